@@ -1,0 +1,42 @@
+# Helpers shared by every folder of the build.
+
+# corvane_library(NAME DEPENDS dep...)
+# One library per folder of src/: every .cpp below src/NAME, included as "NAME/...".
+function(corvane_library name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS;PRECOMPILE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.cpp")
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.h")
+    if(NOT sources)
+        message(STATUS "src/${name} has no sources yet")
+        return()
+    endif()
+    add_library(corvane_${name} STATIC ${sources} ${headers})
+    target_include_directories(corvane_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(corvane_${name} PUBLIC ${ARG_DEPENDS})
+    target_precompile_headers(corvane_${name} PRIVATE
+        <algorithm> <cstdint> <memory> <optional> <string> <string_view> <vector>
+        ${ARG_PRECOMPILE})
+endfunction()
+
+# corvane_tests(LAYER DEPENDS dep...)
+# One test program per folder of tests/, run by CTest test by test.
+function(corvane_tests layer)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${layer}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    set(target ${layer}_tests)
+    add_executable(${target} ${sources})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${target} PRIVATE
+        CORVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+        CORVANE_PROGRAM_FOLDER="${CORVANE_PROGRAM_FOLDER}")
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector>)
+    include(GoogleTest)
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
