@@ -117,8 +117,8 @@ std::optional<std::int32_t> read_leading_int(std::string_view text) {
     std::uint64_t magnitude = 0;
     const auto [end, error] =
         std::from_chars(start.rest.data(), start.rest.data() + digits, magnitude);
-    const std::uint64_t limit = start.negative ? -static_cast<std::uint64_t>(LENGTH_MIN)
-                                               : static_cast<std::uint64_t>(LENGTH_MAX);
+    // A negative number may reach one further than a positive one.
+    const std::uint64_t limit = static_cast<std::uint64_t>(LENGTH_MAX) + (start.negative ? 1 : 0);
     if (error != std::errc() || magnitude > limit)
         return std::nullopt;
     const auto value = static_cast<std::int64_t>(magnitude);
