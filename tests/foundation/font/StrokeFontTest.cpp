@@ -220,4 +220,76 @@ TEST_F(StrokeFontTest, DamagedTranslationFilesKeepOnlyWholeEntriesThatNameAGlyph
     EXPECT_EQ(font.GetCharStrokes('C', 2).result, CharStrokes::kNoGlyph);
 }
 
+// The files that the build converts from the Hershey sets into the program folder.
+class ConvertedFont : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ScriptedPrompter prompter;
+        font = new CStrokeFont(CORVANE_PROGRAM_FOLDER, prompter);
+        ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
+    }
+    static void TearDownTestSuite() { delete font; }
+    static CStrokeFont* font;
+};
+CStrokeFont* ConvertedFont::font = nullptr;
+
+TEST_F(ConvertedFont, EveryPrintableAsciiCharacterOfFontTwoHasStrokes) {
+    for (char32_t code = 33; code <= 126; ++code) {
+        CharStrokes c = font->GetCharStrokes(code, 2);
+        EXPECT_GE(c.result, 1) << "code " << unsigned(code);
+        EXPECT_LT(c.max_x - c.min_x, 40.0) << "code " << unsigned(code);
+    }
+    // The blank draws nothing but still has a box: the users advance by its width plus 8.
+    CharStrokes blank = font->GetCharStrokes(' ', 2);
+    EXPECT_EQ(blank.result, 0);
+    EXPECT_EQ(blank.max_x - blank.min_x, 8.0);
+    // Capitals stand on y = -9 and are 21 units tall, which the users' layout expects.
+    CharStrokes h = font->GetCharStrokes('H', 2);
+    EXPECT_EQ(h.min_y, -9.0);
+    EXPECT_EQ(h.max_y, 12.0);
+}
+
+TEST_F(ConvertedFont, LatinOneLettersAreTheirBaseLetterWithAnAccent) {
+    struct Case {
+        char32_t code;
+        char base;
+        bool accent_above; // else below, as the cedilla
+    };
+    const Case cases[] = {
+        {U'\u00C0', 'A', true}, {U'\u00C5', 'A', true}, {U'\u00C7', 'C', false},
+        {U'\u00C9', 'E', true}, {U'\u00D1', 'N', true}, {U'\u00D6', 'O', true},
+        {U'\u00DC', 'U', true}, {U'\u00E2', 'a', true}, {U'\u00E7', 'c', false},
+        {U'\u00E8', 'e', true}, {U'\u00F5', 'o', true}, {U'\u00FF', 'y', true},
+    };
+    for (int f : {2, 5, 9}) {
+        for (const Case& c : cases) {
+            CharStrokes letter = font->GetCharStrokes(c.code, f);
+            CharStrokes base = font->GetCharStrokes(static_cast<unsigned char>(c.base), f);
+            ASSERT_GT(letter.result, base.result) << "font " << f << " code " << unsigned(c.code);
+            if (f == 2) {
+                EXPECT_LE(letter.result, CStrokeFont::kStrokeBufferSize) << unsigned(c.code);
+            }
+            if (c.accent_above) {
+                EXPECT_GT(letter.max_y, base.max_y + 1) << "font " << f << " " << unsigned(c.code);
+            } else {
+                EXPECT_LT(letter.min_y, base.min_y - 1) << "font " << f << " " << unsigned(c.code);
+            }
+        }
+    }
+    // The accents of i sit where its dot was; the dot is gone.
+    CharStrokes i = font->GetCharStrokes('i', 2);
+    CharStrokes i_acute = font->GetCharStrokes(U'\u00ED', 2);
+    EXPECT_EQ(i_acute.result, i.result - font->GetCharStrokes('.', 2).result + 1);
+    for (char32_t sign : {U'\u00B0', U'\u00B1', U'\u00B5', U'\u00D8', U'\u00F8'})
+        EXPECT_GE(font->GetCharStrokes(sign, 2).result, 1) << "code " << unsigned(sign);
+    EXPECT_EQ(font->GetCharStrokes(U'\u00A0', 2).result, 0);
+}
+
+TEST_F(ConvertedFont, EveryFontNumberHasTheLetters) {
+    for (int f = 0; f < 12; ++f)
+        for (char32_t code : {U'A', U'z', U'0'})
+            EXPECT_GE(font->GetCharStrokes(code, f, 1000).result, 1) << "font " << f;
+    EXPECT_EQ(font->GetCharStrokes(U'\t', 2).result, CharStrokes::kNoGlyph);
+}
+
 } // namespace
