@@ -280,8 +280,8 @@ private:
         double world_per_pixel = 1.0;
         int org_x = 0, org_y = 0; ///< world units
         int max_x = 0, max_y = 0; ///< visible maximum, world units
-        int window_ext_x = 1, window_ext_y = 1;
-        int viewport_ext_x = 1, viewport_ext_y = -1;
+        std::int64_t window_ext_x = 1, window_ext_y = 1;
+        std::int64_t viewport_ext_x = 1, viewport_ext_y = -1;
         double wpp_x = 1.0, wpp_y = -1.0; ///< world units per pixel; y negative
         double bpp_x = 1.0, bpp_y = -1.0; ///< board units per pixel; y negative
     };
@@ -331,7 +331,7 @@ private:
     void PaintDragModeImage(QPainter& painter) const;
     void PaintCrosshair(QPainter& painter) const;
     void UpdateViaShown();
-    void MoveSegment(QPoint n);
+    bool MoveSegment(QPoint n);
     std::vector<const dl_element*> SelectionCandidates(QPoint p, int p4) const;
     void SetCrosshair(int mode, int x, int y);
     void BeginLineDrag(int mode, int x, int y, int crosshair_mode);
