@@ -54,18 +54,18 @@ void draw_side_arc(QPainter& painter, int kind, int x1, int y1, int x2, int y2) 
 
 namespace {
 
-struct CurvePieces {
+struct CurveShape {
     PointD arc_start, arc_end, line_start, line_end, centre;
     double radius = 0.0;
 };
 
 /// The curve from the origin to v, v pointing between 45 and 135 degrees: a 45-degree arc
-/// tangent to a straight piece.
-std::optional<CurvePieces> curve_in_frame(PointD v) {
+/// tangent to a straight run.
+std::optional<CurveShape> curve_in_frame(PointD v) {
     const double k = std::sin(std::numbers::pi / 4) / (1.0 - std::sin(std::numbers::pi / 4));
     const double vx = v.x, vy = v.y;
     auto t = [](double d) { return std::trunc(d); };
-    CurvePieces c;
+    CurveShape c;
     if (vx > 0 && std::abs(vy / vx) > k) {
         c.arc_start = {0, 0};
         c.arc_end = {t(vx), t(k * vx)};
@@ -124,8 +124,8 @@ void draw_side_curve(QPainter& painter, int kind, int x1, int y1, int x2, int y2
     if (a < 0)
         a += 2 * std::numbers::pi;
     const int octant = std::clamp(int(a / (std::numbers::pi / 4)), 0, 7);
-    const auto pieces = curve_in_frame(rotate_by_octant(octant, d));
-    if (!pieces) {
+    const auto shape = curve_in_frame(rotate_by_octant(octant, d));
+    if (!shape) {
         painter.drawLine(QPointF(s.x, s.y), QPointF(e.x, e.y));
         return;
     }
@@ -133,9 +133,9 @@ void draw_side_curve(QPainter& painter, int kind, int x1, int y1, int x2, int y2
         const PointD r = rotate_by_octant(-octant, p);
         return PointD{r.x + s.x, r.y + s.y};
     };
-    const double r = pieces->radius;
-    draw_short_arc(painter, back(pieces->centre), r, r, back(pieces->arc_start),
-                   back(pieces->arc_end));
-    const PointD ls = back(pieces->line_start), le = back(pieces->line_end);
+    const double r = shape->radius;
+    draw_short_arc(painter, back(shape->centre), r, r, back(shape->arc_start),
+                   back(shape->arc_end));
+    const PointD ls = back(shape->line_start), le = back(shape->line_end);
     painter.drawLine(QPointF(ls.x, ls.y), QPointF(le.x, le.y));
 }

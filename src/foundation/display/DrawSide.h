@@ -1,7 +1,7 @@
 #pragma once
 // The two curved side shapes that the display list, the drag images and the footprint
 // preview draw: a quarter of an axis-aligned ellipse (an outline's arc side) and a curved
-// trace (a 45-degree circular arc joined to a straight piece). Coordinates are those of the
+// trace (a 45-degree circular arc joined to a straight run). Coordinates are those of the
 // painter; the shape is the same whichever way its y axis grows.
 
 class QPainter;

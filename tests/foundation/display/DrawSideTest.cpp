@@ -65,7 +65,7 @@ TEST(DrawSide, AxisParallelSidesAreStraightAndUnknownKindsDrawNothing) {
     }
 }
 
-TEST(DrawSide, CurveJoinsBothEndsWithAnArcAndAStraightPiece) {
+TEST(DrawSide, CurveJoinsBothEndsWithAnArcAndAStraightRun) {
     // From (20, 40) to (180, 120): a direction shallower than 45 degrees.
     for (int kind : {SIDE_CURVE_CW, SIDE_CURVE_CCW}) {
         const QImage img = draw(draw_side_curve, kind, {20, 40}, {180, 120});
