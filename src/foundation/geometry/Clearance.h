@@ -60,8 +60,11 @@ struct PadPrimitives {
 
 PadPrimitives pad_outline_primitives(const PadGeometry& pad);
 
-/// True when (x, y) lies on or inside the pad's copper.
+/// True when (x, y) lies on or inside the pad's copper (an octagon's corners included).
 bool pad_contains_point(const PadGeometry& pad, Length x, Length y);
+/// The same with the pad's primitives already made.
+bool pad_contains_point(const PadGeometry& pad, const PadPrimitives& primitives, Length x,
+                        Length y);
 
 /// Clearance between a trace segment of the given width and a pad; 0 when an end of the
 /// segment lies inside the pad, UNLIMITED_CLEARANCE for a pad of shape NONE.
