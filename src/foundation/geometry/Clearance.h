@@ -27,7 +27,8 @@ enum class PadShape : int {
 /// The clearance to a pad that has no copper.
 inline constexpr Length UNLIMITED_CLEARANCE = std::numeric_limits<Length>::max();
 
-/// One pad as the clearance code sees it. For RECT, RRECT and OVAL the extent along x is
+/// One pad as the clearance code sees it; a DEFAULT shape is resolved by the caller (it has
+/// no primitives here). For RECT, RRECT and OVAL the extent along x is
 /// `l` and along y is `w`; at angles 90 and 270 the two are exchanged, other angles are not
 /// applied.
 struct PadGeometry {
@@ -75,9 +76,10 @@ Length segment_pad_clearance(Length x1, Length y1, Length x2, Length y2, Length 
 /// either has shape NONE.
 Length pad_pad_clearance(const PadGeometry& a, const PadGeometry& b);
 
-/// The clearance between two sides and where it was measured (a point of the first side
-/// when it is an arc, or the crossing). `point` is empty when the sides lie out of reach
-/// and the clearance is the limit itself.
+/// The clearance between two sides and where it was measured: the crossing when they
+/// meet, else the nearest point of the arc side when either is an arc, else the nearest
+/// end. `point` is empty when the sides lie out of reach and the clearance is the limit
+/// itself.
 struct SideClearance {
     Length clearance = 0;
     std::optional<Point> point;

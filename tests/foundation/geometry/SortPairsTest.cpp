@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <cstddef>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -100,20 +103,44 @@ TEST(SortIntPairs, SortsOnlyTheGivenRange) {
     EXPECT_EQ(tags, (std::vector<int>{0, 3, 2, 1, 4}));
 }
 
+struct SortJob {
+    std::vector<int> keys;
+    std::vector<int> tags;
+};
+
+void* sort_job(void* job) {
+    auto* j = static_cast<SortJob*>(job);
+    sort_int_pairs(j->keys, j->tags, 0, static_cast<int>(j->keys.size()) - 1);
+    return nullptr;
+}
+
+/// Runs the sort on a thread with a small stack, so that a recursion depth that grows with
+/// the count overflows it in any build.
+void sort_on_small_stack(SortJob& job, std::size_t stack_bytes) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, stack_bytes), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, sort_job, &job), 0);
+    ASSERT_EQ(pthread_join(thread, nullptr), 0);
+    pthread_attr_destroy(&attributes);
+}
+
 TEST(SortIntPairs, LongSortedRunDoesNotExhaustTheStack) {
-    // Descending keys drive the first-pivot quicksort one element deeper into its lower part
-    // per two partitions.
-    constexpr int N = 200000;
-    std::vector<int> keys(N);
-    std::vector<int> tags(N);
+    // Descending keys drive a first-pivot quicksort that recurses into its lower part one
+    // level deeper per two partitions: 10000 levels here, far beyond 256 KiB of stack. (The
+    // order of equal keys ties the sort to its first pivot, which makes sorted input cost
+    // quadratic time; 20000 keys keep the test quick.)
+    constexpr int N = 20000;
+    SortJob job{std::vector<int>(N), std::vector<int>(N)};
     for (int k = 0; k < N; ++k) {
-        keys[k] = N - k;
-        tags[k] = k;
+        job.keys[k] = N - k;
+        job.tags[k] = k;
     }
-    sort_int_pairs(keys, tags, 0, N - 1);
+    sort_on_small_stack(job, 256 * 1024);
     for (int k = 0; k < N; ++k) {
-        ASSERT_EQ(keys[k], k + 1);
-        ASSERT_EQ(tags[k], N - 1 - k);
+        ASSERT_EQ(job.keys[k], k + 1);
+        ASSERT_EQ(job.tags[k], N - 1 - k);
     }
 }
 
