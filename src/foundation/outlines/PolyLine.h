@@ -197,14 +197,14 @@ private:
     void Redraw(bool draw);
     void DeleteContourImpl(int contour, bool draw);
     void CheckCornerIndex(int index) const;
-    int CountCrossings(int first_contour, int last_contour, double intercept, double slope,
-                       Length x, Length y, std::vector<Point>& crossings) const;
+    bool CrossingsContain(int first_contour, int last_contour, Length x, Length y) const;
     void CollectLineCrossings(int contour, double intercept, double slope,
                               std::vector<Point>& crossings) const;
     id ElementId(int sub_type, int sub_index) const;
     dl_element* AddSideElement(int side, int end, SideStyle style, bool selector);
     dl_element* AddCornerSelector(int corner);
     void RemoveHatch();
+    void AddHatchPair(Point a, Point b);
     void SetSideAndHatchVisible(const std::vector<int>& sides, bool visible);
     std::vector<int> MovingSides(int corner) const;
 
