@@ -207,6 +207,9 @@ private:
     void AddHatchPair(Point a, Point b);
     void SetSideAndHatchVisible(const std::vector<int>& sides, bool visible);
     std::vector<int> MovingSides(int corner) const;
+    // Arc recovery (PolyLineClipping.cpp)
+    bool RestoreArc(const CArc& arc);
+    void DeleteMarkedCorners();
 
     CDisplayList* m_dlist = nullptr; ///< not owned
     id m_id;                         ///< the owner's id; elements add their own sst and ii
