@@ -102,7 +102,7 @@ TEST(Hatch, EdgeStyleDrawsStubsFromTheSides) {
         const int dx = std::abs(el->x2 - el->x);
         EXPECT_LT(dx, 1016000);
         stubs += dx == 508000 ? 1 : 0;
-        // Every piece starts on the square's boundary.
+        // Every line and stub starts on the square's boundary.
         const bool on_boundary = el->x <= 1 || el->x >= 9999999 || el->y <= 1 || el->y >= 9999999;
         EXPECT_TRUE(on_boundary) << el->x << ", " << el->y;
     }
