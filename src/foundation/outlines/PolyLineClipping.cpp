@@ -234,7 +234,7 @@ int CPolyLine::RebuildWithGpc(std::vector<std::unique_ptr<CPolyLine>>* new_outli
             new_outlines->push_back(std::move(outline));
         }
     }
-    if (keep_arcs && !arcs->empty()) {
+    if (keep_arcs) {
         RecoverArcSides(*arcs, new_outlines);
     }
     return outers;

@@ -509,3 +509,26 @@ TEST(PolyLineCombine, OperationsAndEmptyResults) {
     d->CombineByClipper(1, none);
     EXPECT_EQ(d->CountCorners(), 4) << "clipping by an empty outline changes nothing";
 }
+
+TEST(PolyLineClipping, DrawnOutlinesAreRedrawnWhole) {
+    CDisplayList dl(2540);
+    auto p = outline({FOUR_QUARTERS, ELLIPSE_HOLE});
+    p->SetSelectorSize(50000);
+    p->AttachDisplayList(&dl);
+    ASSERT_TRUE(p->IsDrawn());
+    EXPECT_EQ(p->RebuildWithGpc(), 1);
+    EXPECT_FALSE(p->IsDrawn()) << "with arcs restored, the caller draws";
+    p->ShowOnDisplayList();
+    EXPECT_EQ(p->GetSideElements().size(), 12u);
+    EXPECT_EQ(p->GetCornerSelectorElements().size(), 12u);
+    EXPECT_GT(p->CountHatchLines(), 0);
+
+    auto cover = outline({{{-ONE_MM, -ONE_MM, S},
+                           {50 * ONE_MM, -ONE_MM, S},
+                           {50 * ONE_MM, 50 * ONE_MM, S},
+                           {-ONE_MM, 50 * ONE_MM, S}}});
+    p->CombineByClipper(1, *cover);
+    EXPECT_TRUE(p->IsDrawn());
+    EXPECT_EQ(p->CountContours(), 1);
+    EXPECT_EQ(p->GetSideElements().size(), static_cast<std::size_t>(p->CountCorners()));
+}
