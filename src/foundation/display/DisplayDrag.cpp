@@ -3,14 +3,29 @@
 
 #include "foundation/display/DisplayList.h"
 
-#include "foundation/display/DisplayGeometry.h"
+#include "foundation/geometry/Geometry.h"
+#include "foundation/text/NumberText.h"
 
 #include <cmath>
 #include <new>
 
 namespace {
 
-using namespace display_geometry;
+/// The crossing of the line through a1 and a2 with the line through b1 and b2; none when
+/// they are parallel.
+std::optional<PointD> intersect_lines(QPoint a1, QPoint a2, QPoint b1, QPoint b2) {
+    const SegmentLinesCrossing c =
+        intersect_segments(a1.x(), a1.y(), a2.x(), a2.y(), b1.x(), b1.y(), b2.x(), b2.y());
+    if (c.kind == LinesCrossing::PARALLEL)
+        return std::nullopt;
+    return c.point;
+}
+
+/// A quarter turn clockwise about the drag origin.
+QPoint rotate_90_cw(QPoint p) {
+    const Point r = rotate_point_90({p.x(), p.y()}, 90, 0, 0);
+    return {r.x, r.y};
+}
 
 QPoint rounded(const PointD& p) {
     return QPoint(int(std::floor(p.x + 0.5)), int(std::floor(p.y + 0.5)));
