@@ -38,24 +38,29 @@ std::array<int, 6> step_signs(QPoint a, QPoint b, QPoint c, QPoint d) {
     return {sx(a, b), sy(a, b), sx(b, c), sy(b, c), sx(c, d), sy(c, d)};
 }
 
+/// Empties a drag array and makes room for n entries; false when that cannot be had.
+template <typename T> bool make_room(std::vector<T>& items, std::size_t& capacity, int n) {
+    items = {};
+    capacity = 0;
+    if (n < 0)
+        return false;
+    try {
+        items.reserve(std::size_t(n));
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    capacity = std::size_t(n);
+    return true;
+}
+
 } // namespace
 
 // --- Preparing lines and ratlines ------------------------------------------------------
 
 int CDisplayList::MakeDragLineArray(int n) {
-    m_drag.lines = {};
-    m_drag.line_capacity = 0;
-    if (n < 0)
-        return 1;
-    try {
-        m_drag.lines.reserve(std::size_t(n));
-    } catch (const std::bad_alloc&) {
-        return 1;
-    } catch (const std::length_error&) {
-        return 1;
-    }
-    m_drag.line_capacity = std::size_t(n);
-    return 0;
+    return make_room(m_drag.lines, m_drag.line_capacity, n) ? 0 : 1;
 }
 
 int CDisplayList::AddDragLine(int x1, int y1, int x2, int y2) {
@@ -66,20 +71,8 @@ int CDisplayList::AddDragLine(int x1, int y1, int x2, int y2) {
 }
 
 int CDisplayList::MakeDragRatlineArray(int n, int width) {
-    m_drag.ratlines = {};
-    m_drag.ratline_capacity = 0;
     m_drag.ratline_width = width;
-    if (n < 0)
-        return 1;
-    try {
-        m_drag.ratlines.reserve(std::size_t(n));
-    } catch (const std::bad_alloc&) {
-        return 1;
-    } catch (const std::length_error&) {
-        return 1;
-    }
-    m_drag.ratline_capacity = std::size_t(n);
-    return 0;
+    return make_room(m_drag.ratlines, m_drag.ratline_capacity, n) ? 0 : 1;
 }
 
 int CDisplayList::AddDragRatline(int fixed_x, int fixed_y, int offset_x, int offset_y) {
