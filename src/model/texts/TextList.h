@@ -7,9 +7,11 @@
 #include "model/texts/Stroke.h"
 
 #include "foundation/text/Units.h"
+#include "foundation/undo/UndoList.h"
 
 #include <QUuid>
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -20,6 +22,9 @@
 
 class CDisplayList;
 class CStrokeFont;
+class Prompter;
+class TextFileReader;
+class TextFileWriter;
 struct dl_element;
 
 /// Sub-types of the ids that a text stamps on its display elements ({ID_TEXT, subtype, ...}).
@@ -90,7 +95,7 @@ enum TextUndoType : int {
 };
 
 /// The undo record of one text: its identity, its values and the list that owns it.
-struct undo_text {
+struct undo_text : UndoData {
     QUuid m_guid;
     Length m_x = 0, m_y = 0;
     int m_layer = 0;
@@ -101,6 +106,9 @@ struct undo_text {
     Length m_stroke_width = 0;
     std::string m_str;
     CTextList* m_tlist = nullptr;
+
+    /// What the record weighs, for the undo list's size.
+    int SizeInBytes() const;
 };
 
 class CTextList {
@@ -166,9 +174,26 @@ public:
     // --- Undo ----------------------------------------------------------------------------
     /// A record of the text's GUID and values, owned by this list.
     std::unique_ptr<undo_text> CreateUndoRecord(const CText& text);
-    /// Applies a record when `undo` (see TextUndoType); a record of an unknown type, or whose
-    /// text is gone, changes nothing. The record is freed in every case.
-    static void TextUndoCallback(int type, std::unique_ptr<undo_text> record, bool undo);
+    /// The undo list's callback of text records (an `UndoCallback`): when `undo`, applies an
+    /// `undo_text` as its TextUndoType says; an unknown type, or a GUID that no text of the
+    /// record's list has any more, changes nothing. The record is freed in every case.
+    static void TextUndoCallback(int type, std::unique_ptr<UndoData> record, bool undo);
+
+    // --- The "[texts]" section of project and group files ----------------------------------
+    // One line per text, each followed by an empty line:
+    //     text: "string" x y layer angle mirror font_size stroke_width negative
+    // Lengths in nanometres (the reader also takes "MIL" and "MM" suffixes); GUIDs and
+    // strokes are not saved.
+
+    /// Writes the section. Throws CorvaneError, writing nothing, when a text cannot stand
+    /// between quotes (IsLegalQuotedText), and when the file fails.
+    void SaveTextsSection(TextFileWriter& file) const;
+    /// Reads the section from the file's current line on, adding each text drawn; the file's
+    /// layer numbers are turned into the current ones by `layer_map`. Without a "[texts]"
+    /// line it tells the user so and reads nothing. Throws CorvaneError, naming the line, for
+    /// a bad text line, and for a file that ends before "[end]"; the texts read so far stay.
+    void LoadTextsSection(TextFileReader& file, const std::array<int, 32>& layer_map,
+                          Prompter& prompter);
 
 private:
     CDisplayList* m_dlist = nullptr;
