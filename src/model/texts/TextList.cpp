@@ -124,9 +124,13 @@ bool operator==(const CTextList& a, const CTextList& b) {
     });
 }
 
-CText* CTextList::GetTextByGuid(const QUuid& guid) const {
+CText* CTextList::GetTextByGuid(const QUuid& guid) {
     const auto found = std::ranges::find(m_texts, guid, &CText::m_guid);
     return found == m_texts.end() ? nullptr : found->get();
+}
+
+const CText* CTextList::GetTextByGuid(const QUuid& guid) const {
+    return const_cast<CTextList*>(this)->GetTextByGuid(guid);
 }
 
 // --- CTextList: editing ------------------------------------------------------------------

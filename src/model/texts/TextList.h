@@ -115,7 +115,8 @@ class CTextList {
 public:
     /// A list whose texts are not drawn (a footprint's texts, the clipboard's).
     CTextList() = default;
-    /// A list that draws its texts with `smfontutil` into `dlist` (the board's texts).
+    /// A list that draws its texts with `smfontutil` into `dlist` (the board's texts). Both
+    /// must outlive the list, whose texts remove their elements when they go.
     CTextList(CDisplayList* dlist, const CStrokeFont* smfontutil);
     ~CTextList();
 
@@ -130,14 +131,14 @@ public:
     // --- The texts, in insertion order -------------------------------------------------
     std::size_t GetNumTexts() const { return m_texts.size(); }
     /// Throws std::out_of_range for an index outside the list.
-    CText& GetText(std::size_t index) const { return *m_texts.at(index); }
+    CText& GetText(std::size_t index) { return *m_texts.at(index); }
+    const CText& GetText(std::size_t index) const { return *m_texts.at(index); }
     /// `for (CText& text : list.Texts())`.
-    auto Texts() const {
-        return m_texts |
-               std::views::transform([](const std::unique_ptr<CText>& t) -> CText& { return *t; });
-    }
+    auto Texts() { return m_texts | std::views::transform(Deref<CText>); }
+    auto Texts() const { return m_texts | std::views::transform(Deref<const CText>); }
     /// The first text with this GUID, or null.
-    CText* GetTextByGuid(const QUuid& guid) const;
+    CText* GetTextByGuid(const QUuid& guid);
+    const CText* GetTextByGuid(const QUuid& guid) const;
 
     CDisplayList* DisplayList() const { return m_dlist; }
     const CStrokeFont* StrokeFont() const { return m_smfontutil; }
@@ -196,6 +197,8 @@ public:
                           Prompter& prompter);
 
 private:
+    template <typename T> static T& Deref(const std::unique_ptr<CText>& text) { return *text; }
+
     CDisplayList* m_dlist = nullptr;
     const CStrokeFont* m_smfontutil = nullptr;
     std::vector<std::unique_ptr<CText>> m_texts;
