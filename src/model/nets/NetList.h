@@ -375,7 +375,7 @@ struct VertexRef {
 
 class CNetList {
 public:
-    using NetMap = std::map<std::string, std::unique_ptr<cnet>>;
+    using NetMap = std::map<std::string, std::unique_ptr<cnet>, std::less<>>;
 
     /// Either pointer may be null: a list without display list never draws, one without part
     /// list links no pins.
@@ -675,12 +675,17 @@ private:
     };
     /// The pin's part, footprint pin, position and layer; nullopt unless all exist.
     std::optional<PinPlace> GetPinPlace(const cpin& pin) const;
-    /// Sets or clears the net of the part pin that a net pin stands for, when it exists.
-    void LinkPartPin(const cpin& pin, cnet* net);
+    /// Sets the net of the part pin that a net pin stands for, when that pin exists.
+    void LinkPartPin(const cpin& pin, cnet& net);
+    /// Clears it, when it is still `net`.
+    void UnlinkPartPin(const cpin& pin, const cnet& net);
     cconnect& Connection(cnet& net, int ic);
     const cconnect& Connection(const cnet& net, int ic) const;
     /// Adds the line and selector elements of one segment (with a display list).
-    void AddSegmentElements(cnet& net, int ic, int is, bool visible);
+    void AddSegmentElements(cnet& net, int ic, int is, bool visible, Length width);
+    /// One step of InstallConnection: the data of vertex is + 1 (and the via of vertex is).
+    void ApplyVertexData(cnet& net, int ic, int is, const ConnectionData& data,
+                         const ConnectionInstall& how, bool last);
     /// Removes connection ic from the array and renumbers the rest.
     void EraseConnectionAt(cnet& net, int ic);
     /// True when a segment on `layer` may end on the pin vertex (its pad layer).
