@@ -686,6 +686,8 @@ private:
     /// One step of InstallConnection: the data of vertex is + 1 (and the via of vertex is).
     void ApplyVertexData(cnet& net, int ic, int is, const ConnectionData& data,
                          const ConnectionInstall& how, bool last);
+    /// Joins two orphan branches of one tee into one connection between their start pins.
+    void JoinBranches(cnet& net, int ic, int other_ic);
     /// Removes connection ic from the array and renumbers the rest.
     void EraseConnectionAt(cnet& net, int ic);
     /// True when a segment on `layer` may end on the pin vertex (its pad layer).

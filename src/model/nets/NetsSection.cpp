@@ -181,9 +181,10 @@ void NetsSectionReader::ReadArea(cnet& net, int ia) {
     const int ncorners = my_atoi(line.params[1]);
     const int layer = Layer(line.params[2]);
     const int hatch = line.params.size() == 4 ? my_atoi(line.params[3]) : CPolyLine::DIAGONAL_FULL;
-    // The area's index once made; none before its first corner and after it was dropped
-    // for closing with too few corners, when its further corner lines are read and dropped.
-    std::optional<int> area;
+    // The area is made by its first corner; when it is dropped for closing with too few
+    // corners, its further corner lines are read and dropped too.
+    bool made = false;
+    int area = 0;
     int previous_style = 0;
     for (int j = 0; j < ncorners; ++j) {
         const KeyLine corner = NextKeyLine("corner", 3);
@@ -193,12 +194,14 @@ void NetsSectionReader::ReadArea(cnet& net, int ia) {
         const Length y = my_atoi(corner.params[2]);
         const int style = corner.params.size() >= 4 ? my_atoi(corner.params[3]) : 0;
         const bool end_contour = corner.params.size() >= 5 && my_atoi(corner.params[4]) != 0;
-        if (j == 0)
+        if (j == 0) {
             area = m_nets.NewArea(net, layer, x, y, hatch);
-        else if (area)
-            m_nets.AddAreaCorner(net, *area, x, y, previous_style, false);
-        if (area && (j == ncorners - 1 || end_contour) && !m_nets.CloseArea(net, *area, style))
-            area.reset();
+            made = true;
+        } else if (made) {
+            m_nets.AddAreaCorner(net, area, x, y, previous_style, false);
+        }
+        if (made && (j == ncorners - 1 || end_contour))
+            made = m_nets.CloseArea(net, area, style);
         previous_style = style;
     }
 }

@@ -13,6 +13,13 @@ class CShape;
 struct cnet;
 struct cpart;
 
+/// A pin's pad on one copper layer as a copper area sees it.
+struct PinAreaPad {
+    bool has_hole = false;
+    bool has_pad = false;    ///< the pad that lies on the layer has a shape
+    int area_connection = 0; ///< the pad's AreaConnection: 0 default, 1 never, 2 and 3 always
+};
+
 class PartPinLinks {
 public:
     virtual ~PartPinLinks() = default;
@@ -42,6 +49,11 @@ public:
     /// Whether (x, y) lies on the pin's pad on `layer`, or in its hole.
     virtual bool TestHitOnPad(const cpart& part, std::string_view pin_name, Length x, Length y,
                               int layer) const = 0;
+
+    /// The pad of the pin that lies on copper `layer` for the part's side: the footprint's
+    /// top or bottom pad on the outer layers, its inner pad on the others.
+    virtual PinAreaPad GetPinAreaPad(const cpart& part, std::string_view pin_name,
+                                     int layer) const = 0;
 
     /// The net of footprint pin `pin_index` of the part; null when none.
     virtual cnet* GetPinNetByIndex(const cpart& part, int pin_index) const = 0;
