@@ -104,9 +104,9 @@ void CNetList::FindAreaContacts(cnet& net, int ia) {
         if (!poly.ContainsPoint(place->point.x, place->point.y))
             continue;
         const int k = static_cast<int>(a.pins.size());
-        a.pins.push_back({ip, thermal({ID_NET, ID_AREA, ia, ID_PIN_THERMAL, k}, place->point.x,
-                                      place->point.y,
-                                      m_plist->GetPinWidth(*place->part, pin.pin_name))});
+        a.pins.push_back(
+            {ip, thermal({ID_NET, ID_AREA, ia, ID_PIN_THERMAL, k}, place->point.x, place->point.y,
+                         m_plist->GetPinWidth(*place->part, pin.pin_name))});
     }
     for (int ic = 0; ic < net.NumCons(); ++ic) {
         const cconnect& c = net.connect[ic];
@@ -117,8 +117,7 @@ void CNetList::FindAreaContacts(cnet& net, int ia) {
             if ((!v.HasVia() && c.seg.back().layer != layer) || !poly.ContainsPoint(v.x, v.y))
                 continue;
             const int k = static_cast<int>(a.vias.size());
-            const Length width =
-                v.HasVia() ? v.via_w : c.seg[iv - 1].width + TRACE_END_CONTACT;
+            const Length width = v.HasVia() ? v.via_w : c.seg[iv - 1].width + TRACE_END_CONTACT;
             a.vias.push_back(
                 {ic, iv, thermal({ID_NET, ID_AREA, ia, ID_VIA_THERMAL, k}, v.x, v.y, width)});
         }

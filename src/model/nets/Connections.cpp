@@ -77,8 +77,7 @@ void CNetList::RemoveConnection(cnet& net, int ic, bool find_contacts) {
         FindNetAreaContacts(&net);
 }
 
-void CNetList::DeleteSegment(cnet& net, int ic, int is, bool resolve_orphans,
-                             bool find_contacts) {
+void CNetList::DeleteSegment(cnet& net, int ic, int is, bool resolve_orphans, bool find_contacts) {
     cconnect& c = Connection(net, ic);
     const int n = c.NumSegs();
     if (is < 0 || is >= n)
@@ -133,8 +132,8 @@ std::optional<int> CNetList::InstallConnection(cnet& net, const ConnectionData& 
                 to = m_plist->GetPinPointByName(*end_pin.part, end_pin.pin_name);
             }
             // Once the route reaches the end pin, the data beyond it has nothing to build.
-            if (!InsertSegment(net, ic, is, to.x, to.y, s.layer, s.width,
-                               RouteDirection::FromStart, true)) {
+            if (!InsertSegment(net, ic, is, to.x, to.y, s.layer, s.width, RouteDirection::FromStart,
+                               true)) {
                 ApplyVertexData(net, ic, is, data, how, is == n - 1);
                 break;
             }

@@ -29,8 +29,8 @@ NetWidths CNetList::ResolveNetWidths(const cnet& net) const {
 
 // --- Nets and pins --------------------------------------------------------------------------
 
-cnet* CNetList::AddNet(std::string_view name, int /*expected_pins*/, Length trace_w,
-                       Length via_w, Length via_hole_w) {
+cnet* CNetList::AddNet(std::string_view name, int /*expected_pins*/, Length trace_w, Length via_w,
+                       Length via_hole_w) {
     if (cnet* old = FindNet(name))
         RemoveNet(*old);
     auto net = std::make_unique<cnet>();
@@ -94,9 +94,9 @@ std::optional<int> CNetList::FindNetPinIndex(const cnet& net, std::string_view r
     return std::nullopt;
 }
 
-std::optional<std::pair<int, int>>
-cnet::FindPinPairIndices(const PartPinLinks& parts, const cpart* part_a, int pin_a,
-                         const cpart* part_b, int pin_b) const {
+std::optional<std::pair<int, int>> cnet::FindPinPairIndices(const PartPinLinks& parts,
+                                                            const cpart* part_a, int pin_a,
+                                                            const cpart* part_b, int pin_b) const {
     std::optional<int> found_a;
     std::optional<int> found_b;
     for (int i = 0; i < NumPins(); ++i) {
@@ -226,10 +226,9 @@ void CNetList::CopyFrom(const CNetList& other) {
                 a.vias.push_back({v.ic, v.iv, nullptr});
         }
         for (const cconnect& sc : source->connect) {
-            const std::optional<int> ic = sc.IsStub()
-                                              ? AddStubConnection(net, sc.start_pin)
-                                              : AddPinToPinConnection(net, sc.start_pin,
-                                                                      *sc.end_pin);
+            const std::optional<int> ic =
+                sc.IsStub() ? AddStubConnection(net, sc.start_pin)
+                            : AddPinToPinConnection(net, sc.start_pin, *sc.end_pin);
             // A connection whose pins are not on the board cannot be built; it is left out.
             if (!ic)
                 continue;

@@ -49,8 +49,8 @@ void CNetList::DrawVia(cnet& net, int ic, int iv) {
         for (int il = 0; il < m_layers; ++il)
             v.dl_el.push_back(dlist->Add(via_id, &net, LAY_TOP_COPPER + il, DL_CIRC, true, v.via_w,
                                          0, v.x, v.y, 0, 0, v.x, v.y));
-        v.dl_hole = dlist->Add(via_id, &net, LAY_PAD_THRU, DL_HOLE, true, v.via_hole_w, 0, v.x,
-                               v.y, 0, 0, v.x, v.y);
+        v.dl_hole = dlist->Add(via_id, &net, LAY_PAD_THRU, DL_HOLE, true, v.via_hole_w, 0, v.x, v.y,
+                               0, 0, v.x, v.y);
     }
     // A branch end on a tee is selected through the tee's trace vertex.
     if (c.IsStub() && iv == c.NumSegs() && v.tee_ID)

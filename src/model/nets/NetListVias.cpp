@@ -91,8 +91,7 @@ void CNetList::DropTeeId(int tee_id) {
         m_tee.erase(m_tee.begin() + *index);
 }
 
-std::optional<std::pair<int, int>> CNetList::FindTeeVertexInNet(const cnet& net,
-                                                                int tee_id) const {
+std::optional<std::pair<int, int>> CNetList::FindTeeVertexInNet(const cnet& net, int tee_id) const {
     for (int ic = 0; ic < net.NumCons(); ++ic) {
         const cconnect& c = net.connect[ic];
         for (int iv = 1; iv < c.NumSegs(); ++iv)

@@ -133,8 +133,7 @@ carea::carea() = default;
 
 carea::carea(carea&& other) noexcept
     : poly(std::move(other.poly)), pins(std::move(other.pins)), vias(std::move(other.vias)),
-      m_dlist(other.m_dlist), utility(other.utility),
-      self_intersection(other.self_intersection) {
+      m_dlist(other.m_dlist), utility(other.utility), self_intersection(other.self_intersection) {
     other.pins.clear();
     other.vias.clear();
 }

@@ -53,8 +53,9 @@ class NetsSectionReader {
 public:
     NetsSectionReader(CNetList& nets, TextFileReader& file, double version,
                       const FileLayerMap& layers)
-        : m_nets(nets), m_file(file), m_layers(layers),
-          m_install{.interior_forced_vias = version > INTERIOR_FORCED_VIAS_AFTER} {}
+        : m_nets(nets), m_file(file),
+          m_layers(layers), m_install{.interior_forced_vias =
+                                          version > INTERIOR_FORCED_VIAS_AFTER} {}
 
     void ReadNet(const KeyLine& line);
 
@@ -137,9 +138,9 @@ void NetsSectionReader::CheckStartPin(const cnet& net, const cpin& pin) const {
         throw CorvaneError(
             fmt::format("{}\r\n\rpart \"{}\" doesn't haved a footprint", head, pin.ref_des));
     if (!parts->GetPinIndex(*pin.part, pin.pin_name))
-        throw CorvaneError(fmt::format(
-            "{}\r\n\r\npin \"{}\" doesn't exist in footprint \"{}\" for part \"{}\"", head,
-            pin.pin_name, *footprint, pin.ref_des));
+        throw CorvaneError(
+            fmt::format("{}\r\n\r\npin \"{}\" doesn't exist in footprint \"{}\" for part \"{}\"",
+                        head, pin.pin_name, *footprint, pin.ref_des));
 }
 
 void NetsSectionReader::ReadConnection(cnet& net) {
@@ -245,12 +246,11 @@ void write_connection(TextFileWriter& file, int ic, const cconnect& c) {
                            c.end_pin.value_or(-1), c.NumSegs(), c.locked ? 1 : 0));
     for (int iv = 0; iv < static_cast<int>(c.vtx.size()); ++iv) {
         const cvertex& v = c.vtx[iv];
-        file.Write(fmt::format("    vtx: {} {} {} {} {} {} {} {}\n", iv + 1, v.x, v.y,
-                               v.pad_layer, v.force_via_flag ? 1 : 0, v.via_w, v.via_hole_w,
-                               v.tee_ID));
+        file.Write(fmt::format("    vtx: {} {} {} {} {} {} {} {}\n", iv + 1, v.x, v.y, v.pad_layer,
+                               v.force_via_flag ? 1 : 0, v.via_w, v.via_hole_w, v.tee_ID));
         if (iv < c.NumSegs())
-            file.Write(fmt::format("    seg: {} {} {} 0 0\n", iv + 1, c.seg[iv].layer,
-                                   c.seg[iv].width));
+            file.Write(
+                fmt::format("    seg: {} {} {} 0 0\n", iv + 1, c.seg[iv].layer, c.seg[iv].width));
     }
 }
 
@@ -274,8 +274,8 @@ bool write_net(TextFileWriter& file, const cnet& net) {
                            net.NumCons(), net.NumAreas(), net.def_w, net.def_via_w,
                            net.def_via_hole_w, net.visible ? 1 : 0));
     for (int ip = 0; ip < net.NumPins(); ++ip)
-        file.Write(fmt::format("  pin: {} {}.{}\n", ip + 1, net.pin[ip].ref_des,
-                               net.pin[ip].pin_name));
+        file.Write(
+            fmt::format("  pin: {} {}.{}\n", ip + 1, net.pin[ip].ref_des, net.pin[ip].pin_name));
     for (int ic = 0; ic < net.NumCons(); ++ic)
         write_connection(file, ic, net.connect[ic]);
     for (int ia = 0; ia < net.NumAreas(); ++ia)

@@ -34,8 +34,7 @@ bool CNetList::PinAllowsLayer(int pad_layer, int layer) {
     return pad_layer == LAY_PAD_THRU || layer == LAY_RAT_LINE || pad_layer == layer;
 }
 
-int CNetList::AppendStubSegment(cnet& net, int ic, Length x, Length y, int layer,
-                                Length width) {
+int CNetList::AppendStubSegment(cnet& net, int ic, Length x, Length y, int layer, Length width) {
     cconnect& c = Connection(net, ic);
     const int n = c.NumSegs();
     cseg& s = c.seg.emplace_back(*this);
@@ -49,16 +48,16 @@ int CNetList::AppendStubSegment(cnet& net, int ic, Length x, Length y, int layer
         AddSegmentElements(net, ic, n, true, width);
         cvertex& v = net.connect[ic].vtx[n + 1];
         v.dl_sel = m_dlist->AddSelector(connection_element_id(ic, ID_SEL_VERTEX, n + 1), &net,
-                                        layer, DL_HOLLOW_RECT, true, 0, 0,
-                                        x - VERTEX_SELECTOR_HALF, y - VERTEX_SELECTOR_HALF,
-                                        x + VERTEX_SELECTOR_HALF, y + VERTEX_SELECTOR_HALF, 0, 0);
+                                        layer, DL_HOLLOW_RECT, true, 0, 0, x - VERTEX_SELECTOR_HALF,
+                                        y - VERTEX_SELECTOR_HALF, x + VERTEX_SELECTOR_HALF,
+                                        y + VERTEX_SELECTOR_HALF, 0, 0);
     }
     UpdateVia(net, ic, n, true);
     return n;
 }
 
-bool CNetList::InsertSegment(cnet& net, int ic, int is, Length x, Length y, int layer,
-                             Length width, RouteDirection dir, bool draw) {
+bool CNetList::InsertSegment(cnet& net, int ic, int is, Length x, Length y, int layer, Length width,
+                             RouteDirection dir, bool draw) {
     EraseConnection(net, ic);
     cconnect& c = Connection(net, ic);
     const int n = c.NumSegs();
@@ -69,8 +68,8 @@ bool CNetList::InsertSegment(cnet& net, int ic, int is, Length x, Length y, int 
         const cvertex& next = c.vtx[is + 1];
         if (std::llabs(std::int64_t{x} - next.x) + std::llabs(std::int64_t{y} - next.y) <
             REACH_DISTANCE)
-            route = is < n - 1 ? layer == c.seg[is + 1].layer
-                               : PinAllowsLayer(next.pad_layer, layer);
+            route =
+                is < n - 1 ? layer == c.seg[is + 1].layer : PinAllowsLayer(next.pad_layer, layer);
     } else if (x == c.vtx[is].x && y == c.vtx[is].y) {
         route = is > 0 ? layer == c.seg[is - 1].layer : PinAllowsLayer(c.vtx[0].pad_layer, layer);
     }
@@ -150,11 +149,10 @@ void CNetList::UnrouteSegmentOnly(cnet& net, int ic, int is) {
     cseg& s = Connection(net, ic).seg.at(is);
     s.layer = LAY_RAT_LINE;
     s.width = 0;
-    if (!m_dlist)
-        return;
     // A drawn ratline is one unit wide, so that it shows at every zoom.
-    if (s.dl_el)
+    if (m_dlist && s.dl_el)
         AddSegmentElements(net, ic, is, net.visible, 1);
+    // Undrawn lists decide their vias too, so that a copy never keeps a stale one.
     UpdateVia(net, ic, is, true);
     UpdateVia(net, ic, is + 1, true);
 }
@@ -166,8 +164,7 @@ id CNetList::MergeRatlineSegments(cnet& net, int ic) {
         EraseConnection(net, ic);
     for (int a = c.NumSegs() - 1; a >= 1; --a) {
         const cvertex& v = c.vtx[a];
-        if (c.seg[a].IsRatline() && c.seg[a - 1].IsRatline() && !v.tee_ID &&
-            !v.force_via_flag) {
+        if (c.seg[a].IsRatline() && c.seg[a - 1].IsRatline() && !v.tee_ID && !v.force_via_flag) {
             c.seg.erase(c.seg.begin() + a);
             c.vtx.erase(c.vtx.begin() + a);
             merged = a - 1;

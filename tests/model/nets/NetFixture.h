@@ -70,7 +70,9 @@ public:
     cnet* GetPinNetByIndex(const cpart& part, int index) const override {
         return Of(part).pins.at(index).net;
     }
-    void SetPinNet(cpart& part, int index, cnet* net) override { Of(part).pins.at(index).net = net; }
+    void SetPinNet(cpart& part, int index, cnet* net) override {
+        Of(part).pins.at(index).net = net;
+    }
 
 private:
     static const FakePin& Pin(const cpart& part, std::string_view name) {

@@ -17,9 +17,9 @@ namespace {
 
 std::filesystem::path temp_file(std::string_view tag) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::filesystem::temp_directory_path() /
-           fmt::format("corvane_nets_{}_{}_{}_{}.txt", test->test_suite_name(), test->name(),
-                       tag, getpid());
+    return std::filesystem::temp_directory_path() / fmt::format("corvane_nets_{}_{}_{}_{}.txt",
+                                                                test->test_suite_name(),
+                                                                test->name(), tag, getpid());
 }
 
 std::string read_bytes(const std::filesystem::path& path) {
@@ -67,8 +67,8 @@ using NetsSectionTest = SectionFixture;
 
 TEST_F(NetsSectionTest, EveryKindOfLineReadsAndWritesBackUnchanged) {
     const std::string file = read_bytes(CORVANE_TEST_DATA "/nets/nets_section.cvp");
-    const std::string section = file.substr(file.find("[nets]"), file.find("[texts]") -
-                                                                     file.find("[nets]"));
+    const std::string section =
+        file.substr(file.find("[nets]"), file.find("[texts]") - file.find("[nets]"));
     Load(file);
     EXPECT_EQ(Save(), section);
 
@@ -121,34 +121,41 @@ TEST_F(NetsSectionTest, BadLinesAreRefusedWithTheirMessage) {
         {"end of file after the nets", "net: \"N\" 0 0 0 0 0 0\n", std::string(END)},
         {"connect line too short", "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n  connect: 1 0 -1 0\n",
          std::string(PARSE)},
-        {"start pin outside the pins", "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n"
-                                       "  connect: 1 1 -1 0 0\n    vtx: 1 0 0 0 0 0 0 0\n",
+        {"start pin outside the pins",
+         "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n"
+         "  connect: 1 1 -1 0 0\n    vtx: 1 0 0 0 0 0 0 0\n",
          std::string(PARSE)},
-        {"end pin outside the pins", "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n"
-                                     "  connect: 1 0 3 1 0\n",
+        {"end pin outside the pins",
+         "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n"
+         "  connect: 1 0 3 1 0\n",
          std::string(PARSE)},
         {"negative start pin", "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n  connect: 1 -1 -1 0 0\n",
          std::string(PARSE)},
-        {"segment line key", "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n  connect: 1 0 -1 1 0\n"
-                             "    vtx: 1 0 0 11 0 0 0 0\n    sg: 1 12 1 0 0\n",
+        {"segment line key",
+         "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n  connect: 1 0 -1 1 0\n"
+         "    vtx: 1 0 0 11 0 0 0 0\n    sg: 1 12 1 0 0\n",
          std::string(PARSE)},
-        {"segment layer outside the map", "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n"
-                                          "  connect: 1 0 -1 1 0\n    vtx: 1 0 0 11 0 0 0 0\n"
-                                          "    seg: 1 32 1 0 0\n    vtx: 2 5 5 0 0 0 0 0\n",
+        {"segment layer outside the map",
+         "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n"
+         "  connect: 1 0 -1 1 0\n    vtx: 1 0 0 11 0 0 0 0\n"
+         "    seg: 1 32 1 0 0\n    vtx: 2 5 5 0 0 0 0 0\n",
          std::string(PARSE)},
-        {"vertex line too short", "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n"
-                                  "  connect: 1 0 -1 1 0\n    vtx: 1 0 0 11 0 0 0 0\n"
-                                  "    seg: 1 12 1 0 0\n    vtx: 2 5 5 0 0 0\n",
+        {"vertex line too short",
+         "net: \"N\" 1 1 0 0 0 0\n  pin: 1 U1.1\n"
+         "  connect: 1 0 -1 1 0\n    vtx: 1 0 0 11 0 0 0 0\n"
+         "    seg: 1 12 1 0 0\n    vtx: 2 5 5 0 0 0\n",
          std::string(PARSE)},
         {"area number", "net: \"N\" 0 0 1 0 0 0\n  area: 2 3 12\n", std::string(PARSE)},
         {"area layer outside the map", "net: \"N\" 0 0 1 0 0 0\n  area: 1 3 -1\n",
          std::string(PARSE)},
-        {"corner number", "net: \"N\" 0 0 1 0 0 0\n  area: 1 3 12\n    corner: 1 0 0\n"
-                          "    corner: 3 9 0\n",
+        {"corner number",
+         "net: \"N\" 0 0 1 0 0 0\n  area: 1 3 12\n    corner: 1 0 0\n"
+         "    corner: 3 9 0\n",
          std::string(PARSE)},
         {"number text", "net: \"N\" .5 0 0 0 0 0\n",
          "my_atoi() unable to convert string \".5\" to int"},
-        {"start pin's part missing", "net: \"N\" 1 1 0 0 0 0\n  pin: 1 Q9.1\n  connect: 1 0 -1 0 0\n",
+        {"start pin's part missing",
+         "net: \"N\" 1 1 0 0 0 0\n  pin: 1 Q9.1\n  connect: 1 0 -1 0 0\n",
          part_error + "Q9\" doesn't exist"},
         {"start pin's part without footprint",
          "net: \"N\" 1 1 0 0 0 0\n  pin: 1 X1.1\n  connect: 1 0 -1 0 0\n",
@@ -250,9 +257,8 @@ TEST_F(NetsSectionTest, InteriorForcedViasDependOnTheFileVersion) {
 
 TEST_F(NetsSectionTest, WriterRefusesNamesThatCannotBeReadBack) {
     const std::filesystem::path path = temp_file("out");
-    for (const auto& [net, ref, pin] :
-         {std::tuple{"A\"B", "U1", "1"}, std::tuple{"A", "U\"1", "1"},
-          std::tuple{"A", "U1", "1 2"}}) {
+    for (const auto& [net, ref, pin] : {std::tuple{"A\"B", "U1", "1"}, std::tuple{"A", "U\"1", "1"},
+                                        std::tuple{"A", "U1", "1 2"}}) {
         nets.RemoveAllNets();
         nets.AddPinToNet(*nets.AddNet(net, 0, 0, 0, 0), ref, pin, false);
         TextFileWriter file(path);
