@@ -9,11 +9,12 @@
 // connections, segments, vertices and areas are positions in their arrays; an index out of
 // range throws std::out_of_range.
 //
-// The operations are spread over files by topic: NetList.cpp (nets, pins, whole list),
-// NetListIteration.cpp, Connections.cpp and TraceEditing.cpp (connections and trace editing),
-// NetsSection.cpp (the project file), NetListVias.cpp (vias and tees), NetListDraw.cpp
-// (drawing and drags), NetListUndo.cpp (undo records), Areas.cpp and AreaClipping.cpp
-// (copper areas), and the files of ratlines, part changes, checks and exchange records.
+// The operations are spread over files by topic: NetRecords.cpp (lifetime of the records),
+// NetList.cpp (nets, pins, whole list), NetListIteration.cpp, Connections.cpp (creating,
+// removing and installing connections), TraceEditing.cpp, TidyConnection.cpp, NetsSection.cpp
+// (the project file), NetListVias.cpp (vias and tees), NetListDraw.cpp (drawing and drags),
+// NetListUndo.cpp (undo records), Areas.cpp and AreaClipping.cpp (copper areas),
+// OrphanBranches.cpp, and the files of ratlines, part changes, checks and exchange records.
 
 #include "foundation/display/DisplayList.h"
 #include "foundation/ids/Id.h"
