@@ -6,9 +6,9 @@
 
 #include "foundation/outlines/PolyLine.h"
 #include "foundation/text/Units.h"
-#include "model/footprints/LineReader.h"
 
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +18,8 @@
 
 class CTextList;
 class Prompter;
+class TextFileReader;
+class TextFileWriter;
 
 /// Pad shape codes as the footprint files store them. A field may hold any other number read
 /// from a file; only these have a meaning.
@@ -214,19 +216,19 @@ public:
     /// footprint's units (MM footprints in NM). Names cut to FOOTPRINT_NAME_MAX. Refuses
     /// (Failed) a footprint whose name, author, source, description, pin name or text cannot
     /// be written between quotes. Bad mask or paste shapes are written after a message.
-    FootprintWriteResult WriteFootprint(LineWriter& file, Prompter& prompter) const;
+    FootprintWriteResult WriteFootprint(TextFileWriter& file, Prompter& prompter) const;
 
     /// Reads one block from the current position of an open file. When `wanted_name` is not
     /// empty the block must carry exactly that name. At a following "name:" or "[section]"
-    /// line the file is put back to the start of that line. Except for NotThisFootprint with
-    /// no line read, the footprint is reset first and keeps what was read up to a failure.
-    FootprintReadResult MakeFromFile(LineReader& file, std::string_view wanted_name,
+    /// line the file is put back to the start of that line. Except for CannotOpen, the
+    /// footprint is reset first and keeps what was read up to a failure. Messages tell of
+    /// names cut to their largest length.
+    FootprintReadResult MakeFromFile(TextFileReader& file, std::string_view wanted_name,
                                      Prompter& prompter);
     /// The same from a library file (ISO 8859-1) opened here, starting at a byte offset that
     /// the library index recorded.
-    FootprintReadResult MakeFromFile(const std::filesystem::path& library,
-                                     LineReader::Position offset, std::string_view wanted_name,
-                                     Prompter& prompter);
+    FootprintReadResult MakeFromFile(const std::filesystem::path& library, std::uint64_t offset,
+                                     std::string_view wanted_name, Prompter& prompter);
 
     /// Builds the footprint from a description such as "DIP_8_RT300" under the given name
     /// (cut to FOOTPRINT_NAME_MAX). Resets the footprint first; shows no message.
