@@ -1,0 +1,47 @@
+#include "foundation/ids/UniqueIdPool.h"
+
+#include "platform/Error.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t FULL_WORD = 0xFFFFFFFFu;
+
+} // namespace
+
+CUniqueIdPool::CUniqueIdPool() : m_words(WORDS, 0u), m_random(0) {}
+
+int CUniqueIdPool::GetNewId() {
+    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
+        const int word = m_random.next() & 0xFFFF;
+        if (m_words[word] != FULL_WORD)
+            return TakeLowestFreeBit(word);
+    }
+    return TakeLowestFreeBit(FindWordWithRoom());
+}
+
+void CUniqueIdPool::ReleaseId(int id) {
+    if (id < 0 || id >= ID_COUNT)
+        return;
+    const int word = id / WORD_BITS;
+    m_words[word] &= ~(1u << (id % WORD_BITS));
+    m_first_word_with_room = std::min(m_first_word_with_room, word);
+}
+
+int CUniqueIdPool::TakeLowestFreeBit(int word) {
+    const int bit = std::countr_one(m_words[word]);
+    m_words[word] |= 1u << bit;
+    return word * WORD_BITS + bit;
+}
+
+int CUniqueIdPool::FindWordWithRoom() {
+    while (m_first_word_with_room < WORDS && m_words[m_first_word_with_room] == FULL_WORD)
+        ++m_first_word_with_room;
+    if (m_first_word_with_room == WORDS)
+        throw CorvaneError("Unable to create a new unique id: all " + std::to_string(ID_COUNT) +
+                           " ids of the pool are in use");
+    return m_first_word_with_room;
+}

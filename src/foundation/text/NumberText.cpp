@@ -1,0 +1,247 @@
+#include "foundation/text/NumberText.h"
+
+#include "foundation/text/Trim.h"
+#include "platform/Error.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t LENGTH_MAX = std::numeric_limits<Length>::max();
+constexpr std::int64_t LENGTH_MIN = std::numeric_limits<Length>::min();
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Where a number starts: past the white space, with its sign read.
+struct NumberStart {
+    bool negative = false;
+    std::string_view rest; ///< the text just past the sign
+};
+
+NumberStart skip_space_and_sign(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && is_white_space(text[pos]))
+        ++pos;
+    NumberStart start;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        start.negative = text[pos] == '-';
+        ++pos;
+    }
+    start.rest = text.substr(pos);
+    return start;
+}
+
+std::size_t count_digits(std::string_view text, std::size_t from) {
+    std::size_t n = 0;
+    while (from + n < text.size() && is_digit(text[from + n]))
+        ++n;
+    return n;
+}
+
+/// Length of the real number's syntax at the start of `text`: digits, an optional point
+/// with more digits, an optional exponent; 0 when there is no digit before the exponent.
+std::size_t real_number_length(std::string_view text) {
+    std::size_t pos = count_digits(text, 0);
+    std::size_t mantissa_digits = pos;
+    if (pos < text.size() && text[pos] == '.') {
+        const std::size_t fraction = count_digits(text, pos + 1);
+        mantissa_digits += fraction;
+        pos += 1 + fraction;
+    }
+    if (mantissa_digits == 0)
+        return 0;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t exponent = pos + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        const std::size_t exponent_digits = count_digits(text, exponent);
+        if (exponent_digits > 0)
+            pos = exponent + exponent_digits;
+    }
+    return pos;
+}
+
+/// The unit suffix of file text: what is left of the text, and its factor to nanometres.
+struct SuffixSplit {
+    std::string_view number;
+    std::int32_t factor = 1;
+};
+
+SuffixSplit split_unit_suffix(std::string_view text) {
+    if (text.size() >= 4 && (text.ends_with("MIL") || text.ends_with("mil")))
+        return {text.substr(0, text.size() - 3), NM_PER_MIL};
+    if (text.size() >= 3 && (text.ends_with("MM") || text.ends_with("mm")))
+        return {text.substr(0, text.size() - 2), NM_PER_MM};
+    return {text, 1};
+}
+
+void make_lower_case(std::string& text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+}
+
+/// Whether the number part spells infinity or not-a-number ("inf", "-NaN", ...), which the
+/// C library would read as a real number but no reader here accepts.
+bool names_non_finite(std::string_view text) {
+    const std::string_view rest = skip_space_and_sign(text).rest.substr(0, 3);
+    std::string lower(rest);
+    make_lower_case(lower);
+    return lower == "inf" || lower == "nan";
+}
+
+double units_factor(Units units) {
+    switch (units) {
+    case MM:
+        return NM_PER_MM;
+    case MIL:
+        return NM_PER_MIL;
+    default:
+        return 1.0;
+    }
+}
+
+} // namespace
+
+std::optional<std::int32_t> read_leading_int(std::string_view text) {
+    const NumberStart start = skip_space_and_sign(text);
+    const std::size_t digits = count_digits(start.rest, 0);
+    if (digits == 0)
+        return 0;
+    std::uint64_t magnitude = 0;
+    const auto [end, error] =
+        std::from_chars(start.rest.data(), start.rest.data() + digits, magnitude);
+    // A negative number may reach one further than a positive one.
+    const std::uint64_t limit = static_cast<std::uint64_t>(LENGTH_MAX) + (start.negative ? 1 : 0);
+    if (error != std::errc() || magnitude > limit)
+        return std::nullopt;
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return static_cast<std::int32_t>(start.negative ? -value : value);
+}
+
+std::optional<double> read_leading_real(std::string_view text) {
+    const NumberStart start = skip_space_and_sign(text);
+    const std::size_t length = real_number_length(start.rest);
+    if (length == 0)
+        return 0.0;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(start.rest.data(), start.rest.data() + length, value);
+    if (error != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return start.negative ? -value : value;
+}
+
+Length my_atoi(std::string_view text) {
+    const SuffixSplit split = split_unit_suffix(text);
+    const auto refuse = [&] {
+        return CorvaneError(fmt::format("my_atoi() unable to convert string \"{}\" to int", text));
+    };
+    const std::optional<std::int32_t> value = read_leading_int(split.number);
+    if (!value || names_non_finite(split.number))
+        throw refuse();
+    if (*value == 0) {
+        for (const char c : split.number) {
+            if (c != '+' && c != '-' && static_cast<unsigned char>(c) < '0')
+                throw refuse();
+        }
+    }
+    const std::int64_t result = std::int64_t{*value} * split.factor;
+    if (result < LENGTH_MIN || result > LENGTH_MAX)
+        throw refuse();
+    return static_cast<Length>(result);
+}
+
+double my_atof(std::string_view text) {
+    const SuffixSplit split = split_unit_suffix(text);
+    const auto refuse = [&] {
+        return CorvaneError(
+            fmt::format("my_atof() unable to convert string \"{}\" to double", text));
+    };
+    const std::optional<double> value = read_leading_real(split.number);
+    if (!value)
+        throw refuse();
+    if (*value == 0.0) {
+        for (const char c : split.number) {
+            if (std::string_view(" +-.0").find(c) == std::string_view::npos)
+                throw refuse();
+        }
+    }
+    // Every caller narrows the result to a Length or an angle; beyond that it is not a
+    // value of a board.
+    const double result = *value * split.factor;
+    if (std::abs(result) > static_cast<double>(LENGTH_MAX))
+        throw refuse();
+    return result;
+}
+
+double text_to_length(std::string_view text, Units default_units, bool round) {
+    double factor = units_factor(default_units);
+    if (text.size() >= 3) {
+        if (text.ends_with("MM"))
+            factor = NM_PER_MM;
+        else if (text.ends_with("MIL"))
+            factor = NM_PER_MIL;
+        else if (text.ends_with("NM"))
+            factor = 1.0;
+    }
+    const double result = read_leading_real(text).value_or(0.0) * factor;
+    if (!(std::abs(result) <= static_cast<double>(LENGTH_MAX)))
+        return 0.0;
+    if (!round)
+        return result;
+    // Half a step away from zero, then truncate toward zero to whole tens of nanometres.
+    const double shifted = result >= 0.0 ? result + 5.0 : result - 5.0;
+    const std::int64_t rounded = static_cast<std::int64_t>(shifted) / 10 * 10;
+    if (rounded < LENGTH_MIN || rounded > LENGTH_MAX)
+        return 0.0;
+    return static_cast<double>(rounded);
+}
+
+std::string length_to_text(Length length, Units units, bool append_unit, bool lower_case,
+                           UnitSpacing spacing, int decimals, bool strip_zeros) {
+    const int places = std::max(decimals, 0);
+    std::string text;
+    std::string_view unit_word;
+    switch (units) {
+    case MM:
+        text = fmt::format("{:.{}f}", length / 1000000.0, places);
+        unit_word = "MM";
+        break;
+    case MIL:
+        text = fmt::format("{:.{}f}", length / 25400.0, places);
+        unit_word = "MIL";
+        break;
+    default:
+        text = fmt::format("{}", length);
+        unit_word = "NM";
+        break;
+    }
+    if (strip_zeros && text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.'))
+            text.pop_back();
+    }
+    if (append_unit) {
+        if (spacing == UnitSpacing::Blank)
+            text += ' ';
+        text += unit_word;
+        if (lower_case)
+            make_lower_case(text);
+    }
+    return text;
+}
+
+std::string number_to_text(double value) {
+    std::string text = fmt::format("{:.4f}", value);
+    while (text.ends_with('0'))
+        text.pop_back();
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
+}
