@@ -18,9 +18,6 @@
 
 namespace {
 
-/// The file has no first line.
-struct NoLine {};
-
 /// Text that cannot be a footprint: a pad line without its pin, too many pins, a bad "str".
 struct BadText {};
 
@@ -45,7 +42,8 @@ private:
     };
     static const std::array<KeyRule, 25> RULES;
 
-    bool ReadName(std::string_view wanted_name);
+    /// Why the first line does not open the wanted footprint, or nullopt when it does.
+    std::optional<FootprintReadResult> ReadName(std::string_view wanted_name);
     void ReadBody();
     void Finish();
 
@@ -116,12 +114,10 @@ const std::array<BlockReader::KeyRule, 25> BlockReader::RULES{{
 FootprintReadResult BlockReader::Read(std::string_view wanted_name) {
     m_shape.Clear();
     m_shape.units = NM;
+    if (const auto refused = ReadName(wanted_name))
+        return *refused;
     try {
-        if (!ReadName(wanted_name))
-            return FootprintReadResult::NotThisFootprint;
         ReadBody();
-    } catch (const NoLine&) {
-        return FootprintReadResult::FileError;
     } catch (const BadText&) {
         return FootprintReadResult::BadText;
     } catch (const CorvaneError&) {
@@ -130,21 +126,21 @@ FootprintReadResult BlockReader::Read(std::string_view wanted_name) {
     return FootprintReadResult::Ok;
 }
 
-bool BlockReader::ReadName(std::string_view wanted_name) {
+std::optional<FootprintReadResult> BlockReader::ReadName(std::string_view wanted_name) {
     const auto line = m_file.ReadLine();
     if (!line)
-        throw NoLine{};
+        return FootprintReadResult::FileError;
     const KeyLine first = parse_key_line(*line);
-    if (first.key != "name" || first.params.empty() || first.result < 2)
-        return false;
+    if (first.key != "name" || first.params.empty())
+        return FootprintReadResult::NotThisFootprint;
     m_first_name = first.params[0];
     if (!wanted_name.empty() && m_first_name != wanted_name)
-        return false;
+        return FootprintReadResult::NotThisFootprint;
     m_shape.name = cut_to_characters(m_first_name, FOOTPRINT_NAME_MAX);
     if (m_shape.name != m_first_name)
         m_prompter.Message(fmt::format("Footprint name \"{}\" too long\nTruncated to \"{}\"",
                                        m_first_name, m_shape.name));
-    return true;
+    return std::nullopt;
 }
 
 void BlockReader::ReadBody() {

@@ -43,9 +43,8 @@ class FootprintFormat : public ::testing::Test {
 protected:
     FootprintFormat() {
         static std::atomic<int> counter = 0;
-        m_dir = fs::temp_directory_path() /
-                ("corvane_footprints_" + std::to_string(::getpid()) + "_" +
-                 std::to_string(counter++));
+        m_dir = fs::temp_directory_path() / ("corvane_footprints_" + std::to_string(::getpid()) +
+                                             "_" + std::to_string(counter++));
         fs::create_directories(m_dir);
     }
     ~FootprintFormat() override { fs::remove_all(m_dir); }
@@ -170,8 +169,9 @@ TEST_F(FootprintFormat, RefusedBlocks) {
         {"no name line", "  units: MIL\nname: \"A\"\n", "", FootprintReadResult::NotThisFootprint},
         {"name without value", "name:\n", "", FootprintReadResult::NotThisFootprint},
         {"names compare exactly", "name: \"so8\"\n", "SO8", FootprintReadResult::NotThisFootprint},
-        {"too many pins", "name: \"A\"\n  n_pins: 2\n    pin: \"1\" 0 0 0 0\n"
-                          "    pin: \"2\" 0 0 0 0\n    pin: \"3\" 0 0 0 0\n",
+        {"too many pins",
+         "name: \"A\"\n  n_pins: 2\n    pin: \"1\" 0 0 0 0\n"
+         "    pin: \"2\" 0 0 0 0\n    pin: \"3\" 0 0 0 0\n",
          "", FootprintReadResult::BadText},
         {"pad line before any pin", "name: \"A\"\n  top_pad: 1 60 0 0 0\n" + pin, "",
          FootprintReadResult::BadText},
@@ -260,9 +260,13 @@ TEST_F(FootprintFormat, ReaderEdgeCases) {
         {"no centroid line: the centre of the pads",
          "  n_pins: 2\n    pin: \"1\" 0 0 0 0\n      top_pad: 1 10 0 0 0\n"
          "    pin: \"2\" 0 101 0 0\n      top_pad: 1 10 0 0 0\n",
-         [](const CShape& s) { EXPECT_EQ(s.centroid, (Centroid{CentroidType::Default, 50, 0, 0})); }},
-        {"centroid without angle", "  centroid: 1 5 6\n",
-         [](const CShape& s) { EXPECT_EQ(s.centroid, (Centroid{CentroidType::Set, 5, 6, 0})); }},
+         [](const CShape& s) {
+             EXPECT_EQ(s.centroid, (Centroid{CentroidType::Default, 50, 0, 0}));
+         }},
+        {"centroid without angle", "  centroid: 1 50 60\n",
+         [](const CShape& s) {
+             EXPECT_EQ(s.centroid, (Centroid{CentroidType::Set, 50, 60, 0}));
+         }},
     };
     for (const auto& c : cases) {
         CShape shape;
@@ -278,27 +282,28 @@ TEST_F(FootprintFormat, ValueTextDefaultsToTwoSizesFromTheReference) {
     for (const auto& [angle, at] : cases) {
         CShape shape;
         const std::string text =
-            "name: \"A\"\n  ref_text: 100 100 100 " + std::to_string(angle) + " 7\n";
+            "name: \"A\"\n  ref_text: 100 100 100 " + std::to_string(angle) + " 70\n";
         ASSERT_EQ(Read(shape, text).result, FootprintReadResult::Ok);
-        EXPECT_EQ(shape.value_text, (TextPlacement{100, at.x, at.y, angle, 7})) << angle;
+        EXPECT_EQ(shape.value_text, (TextPlacement{100, at.x, at.y, angle, 70})) << angle;
     }
 }
 
 TEST_F(FootprintFormat, LongNamesAreCutWithAMessage) {
     const std::string name(61, 'N');
-    const std::string pin = std::string(40, 'p') + "\xC3\xA9"; // 41 characters, the last é
+    // 41 characters, the last é: one byte on disk, two in memory.
+    const std::string pin = std::string(40, 'p') + "\xC3\xA9";
     CShape shape;
-    const Outcome outcome = Read(shape, "name: \"" + name + "\"\n  n_pins: 1\n    pin: \"" + pin +
-                                            "\" 0 0 0 0\n");
+    const Outcome outcome = Read(shape, "name: \"" + name + "\"\n  n_pins: 1\n    pin: \"" +
+                                            std::string(40, 'p') + "\xE9\" 0 0 0 0\n");
     ASSERT_EQ(outcome.result, FootprintReadResult::Ok);
     EXPECT_EQ(shape.name, std::string(59, 'N'));
     EXPECT_EQ(shape.pins[0].name, std::string(39, 'p'));
     ASSERT_EQ(prompter.messages.size(), 2u);
     EXPECT_EQ(prompter.messages[0], "Footprint name \"" + name + "\" too long\nTruncated to \"" +
                                         std::string(59, 'N') + "\"");
-    EXPECT_EQ(prompter.messages[1], "Footprint \"" + std::string(59, 'N') + "\": pin name \"" + pin +
-                                        "\" too long\nTruncated to \"" + std::string(39, 'p') +
-                                        "\"");
+    EXPECT_EQ(prompter.messages[1], "Footprint \"" + std::string(59, 'N') + "\": pin name \"" +
+                                        pin + "\" too long\nTruncated to \"" +
+                                        std::string(39, 'p') + "\"");
     // A name asked for is the name in the file, before any cut.
     CShape again;
     EXPECT_EQ(Read(again, "name: \"" + name + "\"\n", name).result, FootprintReadResult::Ok);
@@ -370,7 +375,8 @@ TEST_F(FootprintFormat, WriterRefusesTextsThatCannotBeReadBack) {
         {"source", [](CShape& s) { s.source = "x\ny"; }},
         {"description", [](CShape& s) { s.description = "5\" reel"; }},
         {"pin name", [](CShape& s) { s.pins.back().name = "\"1"; }},
-        {"text", [](CShape& s) { s.texts->AddText(0, 0, 0, false, false, 4, 1, 1, "\"q\"", false); }},
+        {"text",
+         [](CShape& s) { s.texts->AddText(0, 0, 0, false, false, 4, 1, 1, "\"q\"", false); }},
         {"character beyond ISO 8859-1", [](CShape& s) { s.description = "\xE2\x82\xAC"; }},
     };
     for (const auto& [what, change] : cases) {
@@ -395,13 +401,14 @@ TEST_F(FootprintFormat, BadMaskShapeIsWrittenAfterAMessage) {
 
 TEST_F(FootprintFormat, DescriptionLineBuildsTheFootprint) {
     CShape shape;
-    ASSERT_EQ(Read(shape, "name: \"MY_DIP\"\n  author: \"gone\"\n  str: DIP_8\n  n_pins: 0\n").result,
-              FootprintReadResult::Ok);
+    ASSERT_EQ(
+        Read(shape, "name: \"MY_DIP\"\n  author: \"gone\"\n  str: DIP_8\n  n_pins: 0\n").result,
+        FootprintReadResult::Ok);
     EXPECT_EQ(shape.name, "MY_DIP");
     EXPECT_EQ(shape.GetNumPins(), 8);
     const TextPlacement& ref = shape.ref_text;
-    EXPECT_EQ(shape.value_text, (TextPlacement{ref.size, ref.x, ref.y - 2 * ref.size, 0,
-                                               ref.stroke_width}));
+    EXPECT_EQ(shape.value_text,
+              (TextPlacement{ref.size, ref.x, ref.y - 2 * ref.size, 0, ref.stroke_width}));
 }
 
 } // namespace

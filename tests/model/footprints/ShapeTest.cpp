@@ -109,7 +109,8 @@ TEST(Shape, PadBoundsFollowTheShapeBothExtentsAndThePinAngle) {
         {"rect at 0", WithTop(Pin("0", 0, 0, 0), rect), {-40, 10, 10, -10}},
         {"rect at 90", WithTop(Pin("90", 0, 0, 90), rect), {-10, 40, 10, -10}},
         {"rect at 180", WithTop(Pin("180", 0, 0, 180), rect), {-10, 10, 40, -10}},
-        {"oval at 270", WithTop(Pin("270", 0, 0, 270), Pad(PadShape::Oval, 20, 40, 10)),
+        {"oval at 270",
+         WithTop(Pin("270", 0, 0, 270), Pad(PadShape::Oval, 20, 40, 10)),
          {-10, 10, 10, -40}},
         {"rect at 45", WithTop(Pin("45", 5, 5, 45), rect), {5, 5, 5, 5}},
         {"bottom pad only", bottom_only, {-15, 15, 15, -15}},
@@ -135,13 +136,16 @@ TEST(Shape, BoundsCentroidAndSelectionRectangleCoverPadsAndOutlines) {
     CPolyLine& poly = shape.outlines.emplace_back();
     poly.BeginPolyline(0, 10 * mil, 0, -200 * mil, 0, CPolyLine::NO_HATCH);
     poly.AddCorner(-200 * mil, 100 * mil, SideStyle::STRAIGHT, false);
-    EXPECT_EQ(shape.GetCornerBounds(),
-              (Rect{.left = -200 * mil, .top = 100 * mil, .right = 130 * mil, .bottom = -30 * mil}));
-    EXPECT_EQ(shape.GetBounds(),
-              (Rect{.left = -205 * mil, .top = 105 * mil, .right = 130 * mil, .bottom = -30 * mil}));
+    EXPECT_EQ(
+        shape.GetCornerBounds(),
+        (Rect{.left = -200 * mil, .top = 100 * mil, .right = 130 * mil, .bottom = -30 * mil}));
+    EXPECT_EQ(
+        shape.GetBounds(),
+        (Rect{.left = -205 * mil, .top = 105 * mil, .right = 130 * mil, .bottom = -30 * mil}));
     EXPECT_TRUE(shape.GenerateSelectionRectangle());
-    EXPECT_EQ(shape.sel_rect,
-              (Rect{.left = -215 * mil, .top = 115 * mil, .right = 140 * mil, .bottom = -40 * mil}));
+    EXPECT_EQ(
+        shape.sel_rect,
+        (Rect{.left = -215 * mil, .top = 115 * mil, .right = 140 * mil, .bottom = -40 * mil}));
     // The centroid is the centre of the pads alone, halves truncated toward zero.
     shape.pins.push_back(Pin("2", -3, -3));
     EXPECT_EQ(shape.GetDefaultCentroid(), (Point{(130 * mil - 3) / 2, 0}));
@@ -159,13 +163,14 @@ TEST(Shape, CompareSeesEveryFieldButTheUnits) {
         {"value_text", [](CShape& s) { s.value_text.angle = 90; }},
         {"centroid", [](CShape& s) { s.centroid.angle = 0; }},
         {"adhesive", [](CShape& s) { s.adhesive_spots[0].width = 10; }},
-        {"pin name", [](CShape& s) { s.pins[1].name = "3"; }},
+        {"pin name", [](CShape& s) { s.pins[1].name += "x"; }},
         {"pin pad", [](CShape& s) { s.pins[1].top.right_extent += 10; }},
         {"pin count", [](CShape& s) { s.pins.pop_back(); }},
         {"outline corner", [](CShape& s) { s.outlines[0].SetCornerY(1, 0); }},
         {"outline side", [](CShape& s) { s.outlines[0].SetSideStyle(0, SideStyle::ARC_CCW); }},
-        {"outline closed", [](CShape& s) { s.outlines[0].CloseContour(SideStyle::STRAIGHT, false); }},
-        {"text string", [](CShape& s) { s.texts->GetText(0).m_str = "U"; }},
+        {"outline closed",
+         [](CShape& s) { s.outlines[0].CloseContour(SideStyle::STRAIGHT, false); }},
+        {"text string", [](CShape& s) { s.texts->GetText(0).m_str += "x"; }},
         {"text layer", [](CShape& s) { s.texts->GetText(0).m_layer = 7; }},
     };
     for (const auto& [what, change] : changes) {
