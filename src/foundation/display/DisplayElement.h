@@ -13,11 +13,11 @@ class CDisplayList;
 enum DisplayShape : int {
     DL_NONE = 0,
     DL_LINE = 1,
-    DL_CIRC = 2,          ///< round pad
-    DL_DONUT = 3,         ///< annulus
+    DL_CIRC = 2,  ///< round pad
+    DL_DONUT = 3, ///< annulus
     DL_SQUARE = 4,
     DL_RECT = 5,
-    DL_RRECT = 6,         ///< rounded rectangle
+    DL_RRECT = 6, ///< rounded rectangle
     DL_OVAL = 7,
     DL_OCTAGON = 8,
     DL_HOLE = 9,
@@ -26,7 +26,7 @@ enum DisplayShape : int {
     DL_HOLLOW_RRECT = 12,
     DL_HOLLOW_OVAL = 13,
     DL_HOLLOW_OCTAGON = 14,
-    DL_RECT_X = 15,       ///< crossed rectangle
+    DL_RECT_X = 15, ///< crossed rectangle
     DL_ARC_CW = 17,
     DL_ARC_CCW = 18,
     DL_CURVE_CW = 19,
@@ -39,15 +39,15 @@ struct dl_element {
     CDisplayList* dlist = nullptr; ///< the list that owns the element
     id m_id;
     bool visible = true;
-    int gtype = DL_NONE;           ///< DisplayShape
-    void* ptr = nullptr;           ///< owner: the model object that made the element
-    int orig_layer_flag = 0;       ///< orientation flag, free for the owner's use
-    std::int32_t w = 0;            ///< width
-    std::int32_t holew = 0;        ///< hole width
-    std::int32_t xc = 0, yc = 0;   ///< centre
-    std::int32_t x = 0, y = 0;     ///< first point
-    std::int32_t x2 = 0, y2 = 0;   ///< second point
-    std::int32_t radius = 0;       ///< corner radius
-    int layer = 0;                 ///< the layer that holds it; for a selector, the real layer
-    int visibility_layer = 0;      ///< painted only while this layer is visible too
+    int gtype = DL_NONE;         ///< DisplayShape
+    void* ptr = nullptr;         ///< owner: the model object that made the element
+    int orig_layer_flag = 0;     ///< orientation flag, free for the owner's use
+    std::int32_t w = 0;          ///< width
+    std::int32_t holew = 0;      ///< hole width
+    std::int32_t xc = 0, yc = 0; ///< centre
+    std::int32_t x = 0, y = 0;   ///< first point
+    std::int32_t x2 = 0, y2 = 0; ///< second point
+    std::int32_t radius = 0;     ///< corner radius
+    int layer = 0;               ///< the layer that holds it; for a selector, the real layer
+    int visibility_layer = 0;    ///< painted only while this layer is visible too
 };

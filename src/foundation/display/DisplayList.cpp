@@ -1,0 +1,282 @@
+// Construction, membership, element accessors and layer tables of the display list.
+
+#include "foundation/display/DisplayList.h"
+
+#include "foundation/display/SelectionGrid.h"
+
+#include <numeric>
+#include <stdexcept>
+
+namespace {
+
+bool layer_in_range(int layer) {
+    return layer >= 0 && layer < MAX_LAYERS;
+}
+
+/// The colour a new list gives a layer until the document sets the real ones.
+QRgb default_layer_color(int i) {
+    return qRgb((i * 63) % 256, ((i / 4) * 127) % 256, ((i / 8) * 63) % 256);
+}
+
+/// Side of a cell of the selection index: 2.54 mm.
+constexpr int SELECTION_CELL_NM = 2540000;
+
+} // namespace
+
+CDisplayList::CDisplayList(int scale) : m_scale(scale) {
+    if (scale < 1)
+        throw std::invalid_argument("display list scale must be at least 1");
+    m_grid = std::make_unique<SelectionGrid>(SELECTION_CELL_NM / scale);
+    for (int i = 0; i < MAX_LAYERS; ++i)
+        m_color[i] = default_layer_color(i);
+    m_visible.fill(true);
+    std::iota(m_layer_at_position.begin(), m_layer_at_position.end(), 0);
+    std::iota(m_position_of_layer.begin(), m_position_of_layer.end(), 0);
+}
+
+CDisplayList::~CDisplayList() = default;
+
+// --- Membership ----------------------------------------------------------------------
+
+dl_element* CDisplayList::AddElement(int list_layer, const dl_element& values) {
+    std::list<dl_element>& list = m_layers[list_layer];
+    list.push_back(values);
+    dl_element* el = &list.back();
+    const std::uint64_t seq = m_next_seq++;
+    m_slots[el] = Slot{list_layer, seq, std::prev(list.end())};
+    if (list_layer == LAY_SELECTION)
+        m_grid->Insert(el, seq);
+    return el;
+}
+
+dl_element* CDisplayList::Add(id id, void* owner, int layer, int shape, bool visible, int w,
+                              int holew, int x, int y, int x2, int y2, int xc, int yc, int radius,
+                              int visibility_layer) {
+    if (!layer_in_range(layer) || !layer_in_range(visibility_layer))
+        return nullptr;
+    dl_element v;
+    v.dlist = this;
+    v.m_id = id;
+    v.visible = visible;
+    v.gtype = shape;
+    v.ptr = owner;
+    v.w = ToWorld(w);
+    v.holew = ToWorld(holew);
+    v.x = ToWorld(x);
+    v.y = ToWorld(y);
+    v.x2 = ToWorld(x2);
+    v.y2 = ToWorld(y2);
+    v.xc = ToWorld(xc);
+    v.yc = ToWorld(yc);
+    v.radius = ToWorld(radius);
+    v.layer = layer;
+    v.visibility_layer = visibility_layer;
+    return AddElement(layer, v);
+}
+
+dl_element* CDisplayList::AddSelector(id id, void* owner, int real_layer, int shape, bool visible,
+                                      int w, int holew, int x, int y, int x2, int y2, int xc,
+                                      int yc, int radius) {
+    // A selector lives in layer 0, is seen through its item's layer and names that layer.
+    dl_element* el = Add(id, owner, LAY_SELECTION, shape, visible, w, holew, x, y, x2, y2, xc, yc,
+                         radius, real_layer);
+    if (el)
+        el->layer = real_layer;
+    return el;
+}
+
+const CDisplayList::Slot* CDisplayList::FindSlot(const dl_element* el) const {
+    if (el == nullptr)
+        return nullptr;
+    auto found = m_slots.find(el);
+    return found == m_slots.end() ? nullptr : &found->second;
+}
+
+id CDisplayList::Remove(dl_element* element) {
+    const Slot* slot = FindSlot(element);
+    if (slot == nullptr)
+        return id{};
+    const id removed = element->m_id;
+    if (slot->list_layer == LAY_SELECTION)
+        m_grid->Erase(element);
+    m_layers[slot->list_layer].erase(slot->it);
+    m_slots.erase(element);
+    return removed;
+}
+
+void CDisplayList::RemoveAllFromLayer(int layer) {
+    if (!layer_in_range(layer))
+        return;
+    for (const dl_element& el : m_layers[layer]) {
+        if (layer == LAY_SELECTION)
+            m_grid->Erase(&el);
+        m_slots.erase(&el);
+    }
+    m_layers[layer].clear();
+}
+
+void CDisplayList::RemoveAll() {
+    for (auto& list : m_layers)
+        list.clear();
+    m_slots.clear();
+    m_grid->Clear();
+    m_drag.lines = {};
+    m_drag.line_capacity = 0;
+    m_drag.ratlines = {};
+    m_drag.ratline_capacity = 0;
+}
+
+std::vector<dl_element*> CDisplayList::GetLayerElements(int layer) const {
+    std::vector<dl_element*> out;
+    if (!layer_in_range(layer))
+        return out;
+    for (const dl_element& el : m_layers[layer])
+        out.push_back(const_cast<dl_element*>(&el));
+    return out;
+}
+
+// --- Element accessors ---------------------------------------------------------------
+
+void CDisplayList::ElementMoved(const dl_element* el) {
+    const Slot* slot = FindSlot(el);
+    if (slot != nullptr && slot->list_layer == LAY_SELECTION) {
+        m_grid->Erase(el);
+        m_grid->Insert(el, slot->seq);
+    }
+}
+
+void CDisplayList::SetElementShape(dl_element* el, int shape) {
+    if (el == nullptr)
+        return;
+    el->gtype = shape;
+    ElementMoved(el);
+}
+
+void CDisplayList::SetElementVisible(dl_element* el, bool visible) {
+    if (el != nullptr)
+        el->visible = visible;
+}
+
+void CDisplayList::SetElementOrientationFlag(dl_element* el, int flag) {
+    if (el != nullptr)
+        el->orig_layer_flag = flag;
+}
+
+void CDisplayList::SetElementWidth(dl_element* el, int w) {
+    if (el == nullptr)
+        return;
+    el->w = ToWorld(w);
+    ElementMoved(el);
+}
+
+void CDisplayList::SetElementHoleWidth(dl_element* el, int holew) {
+    if (el != nullptr)
+        el->holew = ToWorld(holew);
+}
+
+void CDisplayList::SetElementX(dl_element* el, int x) {
+    if (el == nullptr)
+        return;
+    el->x = ToWorld(x);
+    ElementMoved(el);
+}
+
+void CDisplayList::SetElementY(dl_element* el, int y) {
+    if (el == nullptr)
+        return;
+    el->y = ToWorld(y);
+    ElementMoved(el);
+}
+
+void CDisplayList::SetElementX2(dl_element* el, int x2) {
+    if (el == nullptr)
+        return;
+    el->x2 = ToWorld(x2);
+    ElementMoved(el);
+}
+
+void CDisplayList::SetElementY2(dl_element* el, int y2) {
+    if (el == nullptr)
+        return;
+    el->y2 = ToWorld(y2);
+    ElementMoved(el);
+}
+
+void CDisplayList::SetElementId(dl_element* el, id id) {
+    if (el != nullptr)
+        el->m_id = id;
+}
+
+int CDisplayList::GetElementWidth(const dl_element* el) const {
+    return el ? ToBoard(el->w) : 0;
+}
+int CDisplayList::GetElementHoleWidth(const dl_element* el) const {
+    return el ? ToBoard(el->holew) : 0;
+}
+int CDisplayList::GetElementXc(const dl_element* el) const {
+    return el ? ToBoard(el->xc) : 0;
+}
+int CDisplayList::GetElementYc(const dl_element* el) const {
+    return el ? ToBoard(el->yc) : 0;
+}
+int CDisplayList::GetElementX(const dl_element* el) const {
+    return el ? ToBoard(el->x) : 0;
+}
+int CDisplayList::GetElementY(const dl_element* el) const {
+    return el ? ToBoard(el->y) : 0;
+}
+int CDisplayList::GetElementX2(const dl_element* el) const {
+    return el ? ToBoard(el->x2) : 0;
+}
+int CDisplayList::GetElementY2(const dl_element* el) const {
+    return el ? ToBoard(el->y2) : 0;
+}
+int CDisplayList::GetElementRadius(const dl_element* el) const {
+    return el ? ToBoard(el->radius) : 0;
+}
+int CDisplayList::GetElementLayer(const dl_element* el) const {
+    return el ? el->layer : 0;
+}
+id CDisplayList::GetElementId(const dl_element* el) const {
+    return el ? el->m_id : id{};
+}
+
+// --- Layers --------------------------------------------------------------------------
+
+bool CDisplayList::SetLayerColor(int layer, QColor color) {
+    if (!layer_in_range(layer))
+        return false;
+    m_color[layer] = color.rgb();
+    return true;
+}
+
+QColor CDisplayList::GetLayerColor(int layer) const {
+    return layer_in_range(layer) ? QColor(m_color[layer]) : QColor(Qt::white);
+}
+
+void CDisplayList::SetLayerVisible(int layer, bool visible) {
+    if (layer_in_range(layer))
+        m_visible[layer] = visible;
+}
+
+bool CDisplayList::GetLayerVisible(int layer) const {
+    return layer_in_range(layer) && m_visible[layer];
+}
+
+bool CDisplayList::SetDrawingOrder(const std::array<int, MAX_LAYERS>& layer_at_position) {
+    std::array<int, MAX_LAYERS> inverse;
+    inverse.fill(-1);
+    for (int pos = 0; pos < MAX_LAYERS; ++pos) {
+        const int layer = layer_at_position[pos];
+        if (!layer_in_range(layer) || inverse[layer] != -1)
+            return false;
+        inverse[layer] = pos;
+    }
+    m_layer_at_position = layer_at_position;
+    m_position_of_layer = inverse;
+    return true;
+}
+
+int CDisplayList::GetLayerDrawPosition(int layer) const {
+    return layer_in_range(layer) ? m_position_of_layer[layer] : -1;
+}

@@ -1,0 +1,100 @@
+// Painting of the display list: background, visible grid, the layers in drawing order and
+// the origin mark.
+
+#include "foundation/display/DisplayList.h"
+
+#include "foundation/display/ElementShapes.h"
+
+#include <cmath>
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+
+/// The copper layers, which dim while a net is highlighted.
+bool is_copper(int layer) {
+    return layer >= LAY_TOP_COPPER && layer <= LAY_INNER16;
+}
+
+QColor quarter_color(QRgb c) {
+    return QColor(qRed(c) >> 2, qGreen(c) >> 2, qBlue(c) >> 2);
+}
+
+/// The grid dots would be closer than this many pixels: no grid.
+constexpr double MIN_GRID_PIXELS = 5.0;
+
+/// The origin mark: ticks from 100 to 25 mil along the axes and a circle of 25 mil.
+constexpr int ORIGIN_TICK_OUTER_NM = 2540000;
+constexpr int ORIGIN_TICK_INNER_NM = 635000;
+
+} // namespace
+
+void CDisplayList::Draw(QPainter& painter, const QRect& client,
+                        const HighlightPredicate& highlighted, bool highlight_box_checked) const {
+    DrawBoard(painter, client, highlighted, highlight_box_checked);
+    DrawDragImage(painter);
+}
+
+void CDisplayList::DrawBoard(QPainter& painter, const QRect& client,
+                             const HighlightPredicate& highlighted,
+                             bool highlight_box_checked) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setWorldTransform(GetWorldTransform());
+    const QColor background(m_color[LAY_BACKGND]);
+    painter.fillRect(QRectF(QPointF(m_map.org_x + client.left(), m_map.org_y + client.top()),
+                            QPointF(m_map.max_x + client.left(), m_map.max_y + client.top()))
+                         .normalized(),
+                     background);
+    PaintGrid(painter);
+    for (int pos = MAX_LAYERS - 1; pos >= 1; --pos) {
+        const int layer = m_layer_at_position[pos];
+        if (layer != LAY_SELECTION && m_visible[layer])
+            PaintLayer(painter, layer, highlighted, highlight_box_checked);
+    }
+    PaintOriginMark(painter);
+    painter.restore();
+}
+
+void CDisplayList::PaintGrid(QPainter& painter) const {
+    const double spacing = m_grid_spacing;
+    if (!m_grid_on || !(spacing > 0.0) || spacing / m_map.world_per_pixel <= MIN_GRID_PIXELS ||
+        !m_visible[LAY_VISIBLE_GRID])
+        return;
+    QPolygonF dots;
+    const double x0 = std::trunc(m_map.org_x / spacing) * spacing;
+    const double y0 = std::trunc(m_map.org_y / spacing) * spacing;
+    for (int i = 0; x0 + i * spacing < m_map.max_x; ++i)
+        for (int j = 0; y0 + j * spacing < m_map.max_y; ++j)
+            dots << QPointF(std::trunc(x0 + i * spacing), std::trunc(y0 + j * spacing));
+    painter.setPen(QPen(QColor(m_color[LAY_VISIBLE_GRID]), 0));
+    painter.drawPoints(dots);
+}
+
+void CDisplayList::PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
+                              bool highlight_box_checked) const {
+    const QColor normal(m_color[layer]);
+    const bool may_dim = highlight_box_checked && highlighted && is_copper(layer);
+    const QColor dim = may_dim ? quarter_color(m_color[layer]) : normal;
+    const WorldArea area{m_map.org_x, m_map.org_y, m_map.max_x, m_map.max_y};
+    ShapePaint paint{dim, QColor(m_color[LAY_BACKGND]), m_map.world_per_pixel};
+    for (const dl_element& el : m_layers[layer]) {
+        if (!el.visible || !GetLayerVisible(el.visibility_layer) || !element_in_view(el, area))
+            continue;
+        paint.color = may_dim && highlighted(el) ? normal : dim;
+        paint_element(painter, el, paint);
+    }
+}
+
+void CDisplayList::PaintOriginMark(QPainter& painter) const {
+    const int outer = ORIGIN_TICK_OUTER_NM / m_scale;
+    const int inner = ORIGIN_TICK_INNER_NM / m_scale;
+    painter.setPen(QPen(QColor(m_color[LAY_VISIBLE_GRID]), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPoint(-outer, 0), QPoint(-inner, 0));
+    painter.drawLine(QPoint(outer, 0), QPoint(inner, 0));
+    painter.drawLine(QPoint(0, -outer), QPoint(0, -inner));
+    painter.drawLine(QPoint(0, outer), QPoint(0, inner));
+    painter.drawEllipse(QPointF(0, 0), inner, inner);
+}

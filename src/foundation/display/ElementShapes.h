@@ -1,0 +1,30 @@
+#pragma once
+// How each display shape is painted, and the box within which it can show, for the display
+// list's painting. Coordinates are world units; the painter maps them to pixels.
+
+#include "foundation/display/DisplayElement.h"
+
+#include <QColor>
+
+class QPainter;
+class QPen;
+
+/// What an element's painting needs besides the element.
+struct ShapePaint {
+    QColor color;           ///< the element's colour, dimmed or not
+    QColor background;      ///< layer 1's colour
+    double world_per_pixel; ///< world units per pixel
+};
+
+/// A pen `w` world units wide with round ends, or a one-pixel pen when that is at most a
+/// pixel wide, as a window system's geometric pens are.
+QPen world_pen(const QColor& color, double w, double world_per_pixel);
+
+/// Paints one element; unknown shapes paint nothing.
+void paint_element(QPainter& painter, const dl_element& el, const ShapePaint& paint);
+
+/// The visible world area, and whether an element can show inside it.
+struct WorldArea {
+    int left, bottom, right, top;
+};
+bool element_in_view(const dl_element& el, const WorldArea& area);

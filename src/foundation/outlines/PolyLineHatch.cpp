@@ -1,0 +1,106 @@
+// The hatch of a closed outline: parallel diagonal lines between pairs of crossings with
+// its sides, full across or as short stubs along the edge. Neighbouring copper layers get
+// opposite slopes and shifted phases so that their hatches do not lie on top of each other.
+
+#include "foundation/outlines/PolyLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double HATCH_SLOPE = 0.707106;
+constexpr std::int64_t FULL_PITCH = 1270000;
+constexpr std::int64_t EDGE_PITCH = 254000;
+/// A pair at least this far apart in x gets two edge stubs instead of one line.
+constexpr double EDGE_MIN_SPAN = 1016000.0;
+constexpr double EDGE_STUB_LENGTH = 508000.0; ///< x extent of one stub
+/// When a line meets a corner the crossing count is odd: shift it up and try again.
+constexpr std::int64_t RETRY_SHIFT = 254;
+constexpr int MAX_TRIES = 3;
+
+/// Phase of the first hatch line as a fraction of the pitch, for each pair of layers from 14
+/// on (inner copper); layers below 14 have none, layers from 28 on a whole pitch.
+struct Phase {
+    int num;
+    int den;
+};
+constexpr Phase INNER_PHASES[] = {{1, 2}, {1, 4}, {3, 4}, {1, 8}, {3, 8}, {5, 8}, {7, 8}};
+constexpr int FIRST_PHASED_LAYER = 14;
+
+std::int64_t HatchPhase(int layer, std::int64_t pitch) {
+    if (layer < FIRST_PHASED_LAYER) {
+        return 0;
+    }
+    const auto pair = static_cast<std::size_t>((layer - FIRST_PHASED_LAYER) / 2);
+    if (pair >= std::size(INNER_PHASES)) {
+        return pitch;
+    }
+    return INNER_PHASES[pair].num * pitch / INNER_PHASES[pair].den;
+}
+
+} // namespace
+
+void CPolyLine::RemoveHatch() {
+    if (m_dlist != nullptr) {
+        for (dl_element* el : m_hatch_el) {
+            m_dlist->Remove(el);
+        }
+    }
+    m_hatch_el.clear();
+}
+
+void CPolyLine::DrawHatch() {
+    // Old hatch lines go first, so that a second call does not leave them behind.
+    RemoveHatch();
+    if (m_hatch == NO_HATCH || m_dlist == nullptr || !IsClosed()) {
+        return;
+    }
+    const Rect box = GetCornerExtent();
+    const double slope = m_layer % 2 == 0 ? HATCH_SLOPE : -HATCH_SLOPE;
+    const std::int64_t pitch = m_hatch == DIAGONAL_FULL ? FULL_PITCH : EDGE_PITCH;
+    // Lines y = c + slope x; c runs over the intercepts that reach the bounding box.
+    const double x_for_max = slope > 0 ? box.left : box.right;
+    const double x_for_min = slope > 0 ? box.right : box.left;
+    const auto c_max = static_cast<std::int64_t>(box.top - slope * x_for_max);
+    const auto c_min = static_cast<std::int64_t>(box.bottom - slope * x_for_min);
+    std::int64_t c = c_min / pitch * pitch + HatchPhase(m_layer, pitch);
+    std::vector<Point> crossings;
+    while (c < c_max) {
+        int tries = 0;
+        do {
+            crossings.clear();
+            for (int k = 0; k < CountContours(); ++k) {
+                CollectLineCrossings(k, static_cast<double>(c), slope, crossings);
+            }
+            c += RETRY_SHIFT;
+            ++tries;
+        } while (crossings.size() % 2 != 0 && tries < MAX_TRIES);
+        if (crossings.size() > 2) {
+            std::stable_sort(crossings.begin(), crossings.end(),
+                             [](const Point& a, const Point& b) { return a.x > b.x; });
+        }
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            AddHatchPair(crossings[k], crossings[k + 1]);
+        }
+        c += pitch;
+    }
+}
+
+void CPolyLine::AddHatchPair(Point a, Point b) {
+    const auto add_line = [this](Length x1, Length y1, Length x2, Length y2) {
+        const int index = static_cast<int>(m_hatch_el.size());
+        m_hatch_el.push_back(m_dlist->Add(ElementId(ID_HATCH, index), m_ptr, m_layer, DL_LINE, true,
+                                          0, 0, x1, y1, x2, y2, 0, 0));
+    };
+    const double dx = static_cast<double>(b.x) - a.x;
+    if (m_hatch == DIAGONAL_FULL || std::abs(dx) < EDGE_MIN_SPAN) {
+        add_line(a.x, a.y, b.x, b.y);
+        return;
+    }
+    const double d = dx > 0 ? EDGE_STUB_LENGTH : -EDGE_STUB_LENGTH;
+    const double rise = (static_cast<double>(b.y) - a.y) / dx * d;
+    add_line(a.x, a.y, static_cast<Length>(a.x + d), static_cast<Length>(a.y + rise));
+    add_line(b.x, b.y, static_cast<Length>(b.x - d), static_cast<Length>(b.y - rise));
+}

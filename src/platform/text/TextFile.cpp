@@ -1,0 +1,242 @@
+#include "platform/text/TextFile.h"
+
+#include "platform/Error.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+std::string SystemReason(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+[[noreturn]] void ThrowFileError(std::string_view what, const std::filesystem::path& path,
+                                 int error) {
+    throw CorvaneError(fmt::format("{} \"{}\": {}", what, path.string(), SystemReason(error)));
+}
+
+/// The length of the UTF-8 sequence that starts with `lead`, or 0 for a byte that cannot
+/// start one.
+int SequenceLength(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+/// A name in the target's own folder that no other file has yet; the caller creates it with
+/// O_EXCL, so a clash only costs another try.
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
+    std::random_device random;
+    return target.parent_path() /
+           fmt::format(".{}.{:08x}.tmp", target.filename().string(), random());
+}
+
+/// Closes the descriptor and removes the temporary file unless the write went through.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::filesystem::path& target) {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            m_path = TemporaryNameBeside(target);
+            m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd >= 0 || errno != EEXIST)
+                break;
+        }
+        if (m_fd < 0)
+            ThrowFileError("Cannot create a file beside", target, errno);
+    }
+    ~TemporaryFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_kept)
+            ::unlink(m_path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int fd() const { return m_fd; }
+    const std::filesystem::path& path() const { return m_path; }
+
+    /// Closes the file; returns 0 or the error of the close.
+    int Close() {
+        int result = ::close(m_fd);
+        m_fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+    void Keep() { m_kept = true; }
+
+private:
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    bool m_kept = false;
+};
+
+/// 0, or the error that stopped the write.
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+/// The file that a write to `target` really replaces: a link's own target.
+std::filesystem::path ResolvedTarget(const std::filesystem::path& target) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(target, error))
+        return std::filesystem::weakly_canonical(target, error);
+    return target;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        ThrowFileError("Cannot open", path, EISDIR);
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        ThrowFileError("Cannot open", path, errno);
+    std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    if (file.bad())
+        ThrowFileError("Cannot read", path, errno);
+    return bytes;
+}
+
+} // namespace
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+    std::string out;
+    out.reserve(latin1.size());
+    for (unsigned char byte : latin1) {
+        if (byte < 0x80) {
+            out.push_back(static_cast<char>(byte));
+        } else {
+            out.push_back(static_cast<char>(0xC0 | byte >> 6));
+            out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::string Utf8ToLatin1(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = SequenceLength(lead);
+        if (length == 0 || i + length > utf8.size())
+            throw CorvaneError("The text is not valid UTF-8");
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80)
+                throw CorvaneError("The text is not valid UTF-8");
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code > 0xFF)
+            throw CorvaneError(fmt::format(
+                "The character U+{:04X} cannot be written: text files hold ISO 8859-1 only",
+                static_cast<std::uint32_t>(code)));
+        out.push_back(static_cast<char>(code));
+        i += length;
+    }
+    return out;
+}
+
+TextFileReader::TextFileReader(const std::filesystem::path& path) : m_bytes(ReadWholeFile(path)) {}
+
+std::optional<std::string> TextFileReader::ReadLine() {
+    if (m_pos >= m_bytes.size())
+        return std::nullopt;
+    std::size_t end = m_bytes.find('\n', m_pos);
+    const std::size_t next = end == std::string::npos ? m_bytes.size() : end + 1;
+    if (end == std::string::npos)
+        end = m_bytes.size();
+    else if (end > m_pos && m_bytes[end - 1] == '\r')
+        --end;
+    std::string line = Latin1ToUtf8(std::string_view(m_bytes).substr(m_pos, end - m_pos));
+    m_pos = next;
+    return line;
+}
+
+void TextFileReader::Seek(std::uint64_t position) {
+    m_pos = static_cast<std::size_t>(std::min<std::uint64_t>(position, m_bytes.size()));
+}
+
+void TextFileWriter::Write(std::string_view text) {
+    const std::string latin1 = Utf8ToLatin1(text);
+    for (char c : latin1) {
+        if (c == '\n')
+            m_bytes.push_back('\r');
+        m_bytes.push_back(c);
+    }
+}
+
+void TextFileWriter::WriteLine(std::string_view line) {
+    Write(line);
+    Write("\n");
+}
+
+void TextFileWriter::Commit() {
+    WriteFileAtomically(m_target, m_bytes);
+}
+
+void WriteFileAtomically(const std::filesystem::path& target_path, std::string_view bytes) {
+    const std::filesystem::path target = ResolvedTarget(target_path);
+    TemporaryFile temporary(target);
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0)
+        ::fchmod(temporary.fd(), existing.st_mode & 07777);
+    if (int error = WriteAll(temporary.fd(), bytes))
+        ThrowFileError("Cannot write", target, error);
+    if (::fsync(temporary.fd()) != 0)
+        ThrowFileError("Cannot write", target, errno);
+    if (int error = temporary.Close())
+        ThrowFileError("Cannot write", target, error);
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0)
+        ThrowFileError("Cannot replace", target, errno);
+    temporary.Keep();
+    // Make the rename itself durable; the file is complete either way.
+    std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd >= 0) {
+        ::fsync(folder_fd);
+        ::close(folder_fd);
+    }
+}
+
+bool MakeBackupCopy(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return false;
+    std::filesystem::path backup = file;
+    backup += ".bak";
+    const std::filesystem::path link = TemporaryNameBeside(backup);
+    if (::link(file.c_str(), link.c_str()) == 0) {
+        if (::rename(link.c_str(), backup.c_str()) == 0)
+            return true;
+        const int rename_error = errno;
+        ::unlink(link.c_str());
+        ThrowFileError("Cannot make the backup", backup, rename_error);
+    }
+    // No hard links here (or no room for one): copy the bytes instead.
+    WriteFileAtomically(backup, ReadWholeFile(file));
+    return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Text files on disk hold ISO 8859-1, one byte a character, with CR LF line ends; in memory
+// text is UTF-8. This is the one place that converts between the two, and the one place that
+// writes files: always beside the target first, checked, then renamed over it, so that a
+// failed save never leaves a damaged or missing file behind.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// ISO 8859-1 bytes as UTF-8.
+std::string Latin1ToUtf8(std::string_view latin1);
+
+/// UTF-8 text as ISO 8859-1 bytes. Throws CorvaneError for a character above 255 or for
+/// bytes that are not UTF-8.
+std::string Utf8ToLatin1(std::string_view utf8);
+
+/// Reads a text file line by line. The file is read whole when the reader is made.
+class TextFileReader {
+public:
+    /// Throws CorvaneError when the file cannot be read.
+    explicit TextFileReader(const std::filesystem::path& path);
+
+    /// The next line as UTF-8, without its LF or CR LF; none at the end of the file.
+    std::optional<std::string> ReadLine();
+
+    /// The byte offset of the next line, which Seek returns to (library indexes keep them).
+    std::uint64_t Position() const { return m_pos; }
+    void Seek(std::uint64_t position);
+
+private:
+    std::string m_bytes;
+    std::size_t m_pos = 0;
+};
+
+/// Collects the text of a file and writes it in one checked atomic write on Commit. Until
+/// then nothing on disk changes; a writer dropped without Commit writes nothing.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(std::filesystem::path target) : m_target(std::move(target)) {}
+
+    /// Appends UTF-8 text; every "\n" is written as "\r\n". Throws CorvaneError for a
+    /// character that ISO 8859-1 cannot hold; the text is then not appended.
+    void Write(std::string_view text);
+
+    /// Appends the text and a line end.
+    void WriteLine(std::string_view line);
+
+    /// Writes everything to the target with WriteFileAtomically. Throws CorvaneError.
+    void Commit();
+
+private:
+    std::filesystem::path m_target;
+    std::string m_bytes;
+};
+
+/// Writes a new file beside `target` under a temporary name, checks every write, the flush
+/// to disk and the close, then renames it over `target` (an existing file keeps its
+/// permissions). On any failure the temporary file is removed, `target` is left as it was,
+/// and CorvaneError says which file could not be written and why.
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+/// Keeps the current `file` as `file` + ".bak" (board.cvp becomes board.cvp.bak), replacing
+/// an older backup: a hard link where the file system allows it, else a copy. `file` itself
+/// stays in place throughout. Returns false when there is no `file` to keep; throws
+/// CorvaneError when the backup cannot be made.
+bool MakeBackupCopy(const std::filesystem::path& file);

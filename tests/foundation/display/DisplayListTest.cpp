@@ -1,0 +1,138 @@
+#include "foundation/display/DisplayList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+dl_element* add_line(CDisplayList& dl, int layer, int x) {
+    return dl.Add(id(ID_NET, 1, 2), nullptr, layer, DL_LINE, true, 2540, 0, x, 0, x, 0, 0, 0);
+}
+
+TEST(DisplayList, LengthsAreKeptInWorldUnitsTruncated) {
+    CDisplayList dl(2540);
+    dl_element* a = add_line(dl, 12, 1000);
+    dl_element* b = add_line(dl, 12, 2540 * 7 + 5);
+    dl_element* c = add_line(dl, 12, -(2540 * 7 + 5));
+    EXPECT_EQ(dl.GetElementX(a), 0);
+    EXPECT_EQ(dl.GetElementX(b), 2540 * 7);
+    EXPECT_EQ(dl.GetElementX(c), -2540 * 7); // toward zero
+    EXPECT_EQ(b->x, 7);
+    dl.SetElementWidth(b, 2540 * 3 + 2539);
+    EXPECT_EQ(dl.GetElementWidth(b), 2540 * 3);
+    EXPECT_EQ(dl.GetElementLayer(b), 12);
+    EXPECT_EQ(b->dlist, &dl);
+}
+
+TEST(DisplayList, SelectorLivesOnLayerZeroWithItsRealLayer) {
+    CDisplayList dl(2540);
+    int owner = 0;
+    dl_element* s = dl.AddSelector(id(ID_PART, 0, 3), &owner, 13, DL_HOLLOW_RECT, true, 0, 0, 0, 0,
+                                   25400, 25400, 0, 0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->layer, 13);
+    EXPECT_EQ(s->visibility_layer, 13);
+    EXPECT_EQ(dl.GetLayerElements(LAY_SELECTION), std::vector<dl_element*>{s});
+    EXPECT_TRUE(dl.GetLayerElements(13).empty());
+}
+
+TEST(DisplayList, RemoveRefusesWhatItDoesNotHold) {
+    CDisplayList dl(2540), other(2540);
+    dl_element* a = add_line(dl, 12, 0);
+    dl_element* foreign = add_line(other, 12, 0);
+    EXPECT_EQ(dl.Remove(nullptr), id{});
+    EXPECT_EQ(dl.Remove(foreign), id{});
+    EXPECT_EQ(other.GetLayerElements(12).size(), 1u);
+    EXPECT_EQ(dl.Remove(a), id(ID_NET, 1, 2));
+    EXPECT_TRUE(dl.GetLayerElements(12).empty());
+}
+
+TEST(DisplayList, RemovalKeepsTheOrderOfTheOthers) {
+    CDisplayList dl(2540);
+    std::vector<dl_element*> els;
+    for (int i = 0; i < 5; ++i)
+        els.push_back(add_line(dl, 7, i * 2540));
+    dl.Remove(els[1]);
+    dl.Remove(els[3]);
+    EXPECT_EQ(dl.GetLayerElements(7), (std::vector<dl_element*>{els[0], els[2], els[4]}));
+    dl.RemoveAllFromLayer(7);
+    EXPECT_TRUE(dl.GetLayerElements(7).empty());
+    add_line(dl, 8, 0);
+    dl.AddSelector(id(ID_PART), nullptr, 8, DL_HOLLOW_RECT, true, 0, 0, 0, 0, 1, 1, 0, 0);
+    dl.RemoveAll();
+    for (int layer = 0; layer < MAX_LAYERS; ++layer)
+        EXPECT_TRUE(dl.GetLayerElements(layer).empty());
+}
+
+TEST(DisplayList, SettersAndGettersIgnoreNull) {
+    CDisplayList dl(2540);
+    dl.SetElementX(nullptr, 5);
+    dl.SetElementShape(nullptr, DL_CIRC);
+    dl.SetElementVisible(nullptr, false);
+    dl.SetElementId(nullptr, id(1));
+    EXPECT_EQ(dl.GetElementX(nullptr), 0);
+    EXPECT_EQ(dl.GetElementId(nullptr), id{});
+}
+
+TEST(DisplayList, EveryLayerOperationRefusesLayersOutsideTheTable) {
+    CDisplayList dl(2540);
+    for (int layer : {-1, 32, 1000}) {
+        SCOPED_TRACE(layer);
+        EXPECT_EQ(add_line(dl, layer, 0), nullptr);
+        EXPECT_EQ(dl.Add(id(), nullptr, 12, DL_LINE, true, 0, 0, 0, 0, 0, 0, 0, 0, 0, layer),
+                  nullptr);
+        EXPECT_EQ(dl.AddSelector(id(), nullptr, layer, DL_LINE, true, 0, 0, 0, 0, 0, 0, 0, 0),
+                  nullptr);
+        EXPECT_FALSE(dl.SetLayerColor(layer, Qt::red));
+        EXPECT_EQ(dl.GetLayerColor(layer), QColor(Qt::white));
+        dl.SetLayerVisible(layer, true);
+        EXPECT_FALSE(dl.GetLayerVisible(layer));
+        EXPECT_EQ(dl.GetLayerDrawPosition(layer), -1);
+        dl.RemoveAllFromLayer(layer);
+    }
+    EXPECT_TRUE(dl.SetLayerColor(31, Qt::red));
+    EXPECT_EQ(dl.GetLayerColor(31), QColor(Qt::red));
+}
+
+TEST(DisplayList, NewListHasDefaultColoursAndIdentityOrder) {
+    CDisplayList dl(2540);
+    EXPECT_EQ(dl.GetLayerColor(0), QColor(0, 0, 0));
+    EXPECT_EQ(dl.GetLayerColor(5), QColor(59, 127, 0));
+    EXPECT_EQ(dl.GetLayerColor(13), QColor(51, 125, 63));
+    EXPECT_EQ(dl.GetLayerColor(31), QColor((31 * 63) % 256, (7 * 127) % 256, (3 * 63) % 256));
+    for (int layer = 0; layer < MAX_LAYERS; ++layer)
+        EXPECT_EQ(dl.GetLayerDrawPosition(layer), layer);
+}
+
+TEST(DisplayList, DrawingOrderMustHoldEveryLayerOnce) {
+    CDisplayList dl(2540);
+    std::array<int, MAX_LAYERS> order = dl.GetDrawingOrder();
+    std::swap(order[12], order[14]);
+    ASSERT_TRUE(dl.SetDrawingOrder(order));
+    EXPECT_EQ(dl.GetLayerDrawPosition(14), 12);
+    EXPECT_EQ(dl.GetLayerDrawPosition(12), 14);
+    std::array<int, MAX_LAYERS> twice = order;
+    twice[13] = twice[12];
+    EXPECT_FALSE(dl.SetDrawingOrder(twice));
+    std::array<int, MAX_LAYERS> outside = order;
+    outside[0] = 32;
+    EXPECT_FALSE(dl.SetDrawingOrder(outside));
+    EXPECT_EQ(dl.GetDrawingOrder(), order);
+}
+
+TEST(DisplayList, HighlightFillsAndCancelClearsLayerThree) {
+    CDisplayList dl(2540);
+    EXPECT_EQ(dl.Highlight(DL_HOLLOW_RECT, 2540, 5080, 7620, 10160, 0, 12), 0);
+    dl.Highlight(DL_LINE, 0, 0, 2540, 0, 2540);
+    auto els = dl.GetLayerElements(LAY_HILITE);
+    ASSERT_EQ(els.size(), 2u);
+    EXPECT_EQ(els[0]->gtype, DL_HOLLOW_RECT);
+    EXPECT_EQ(els[0]->m_id, id{});
+    EXPECT_EQ(els[0]->ptr, nullptr);
+    EXPECT_EQ(els[0]->visibility_layer, 12);
+    EXPECT_EQ(dl.GetElementXc(els[0]), 2540);
+    EXPECT_EQ(dl.GetElementYc(els[0]), 5080);
+    EXPECT_EQ(dl.CancelHighlight(), 0);
+    EXPECT_TRUE(dl.GetLayerElements(LAY_HILITE).empty());
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "platform/text/TextFile.h"
+
+#include "platform/Error.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileTest : public ::testing::Test {
+protected:
+    fs::path Path(const char* name) const { return fs::path(folder.path().toStdString()) / name; }
+
+    static void Put(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Get(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    /// The names in the folder, to see that no temporary file was left behind.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path().toStdString()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    QTemporaryDir folder;
+};
+
+using Lines = std::vector<std::string>;
+
+Lines ReadAll(TextFileReader& reader) {
+    Lines lines;
+    while (auto line = reader.ReadLine())
+        lines.push_back(*line);
+    return lines;
+}
+
+TEST_F(TextFileTest, ReadsLatin1LinesWithEitherLineEnd) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"mixed ends", "one\r\ntwo\n\r\n\nlast", {"one", "two", "", "", "last"}},
+        {"latin-1", "caf\xE9\r\n\xB5m\xFF\n", {"caf\xC3\xA9", "\xC2\xB5m\xC3\xBF"}},
+        {"lone CR stays", "a\rb\n\r", {"a\rb", "\r"}},
+    };
+    for (const Case& c : cases) {
+        Put(Path("in.txt"), c.bytes);
+        TextFileReader reader(Path("in.txt"));
+        EXPECT_EQ(ReadAll(reader), c.lines) << c.name;
+    }
+
+    Put(Path("in.txt"), "first\r\nsecond\r\nthird\r\n");
+    TextFileReader reader(Path("in.txt"));
+    reader.ReadLine();
+    const auto second = reader.Position();
+    EXPECT_EQ(second, 7u);
+    EXPECT_EQ(ReadAll(reader), (Lines{"second", "third"}));
+    reader.Seek(second);
+    EXPECT_EQ(reader.ReadLine(), "second");
+
+    EXPECT_THROW(TextFileReader(Path("missing.txt")), CorvaneError);
+    EXPECT_THROW(TextFileReader(folder.path().toStdString()), CorvaneError);
+}
+
+TEST_F(TextFileTest, WritesLatin1WithCrLfAndRefusesWiderCharacters) {
+    const fs::path target = Path("out.txt");
+    Put(target, "old");
+    ::chmod(target.c_str(), 0640);
+
+    TextFileWriter writer(target);
+    writer.Write("a\nb");
+    writer.WriteLine("\xC3\xA9\xC2\xB5"); // é µ
+    EXPECT_EQ(Get(target), "old");        // nothing is written before the commit
+    writer.Commit();
+    EXPECT_EQ(Get(target), "a\r\nb\xE9\xB5\r\n");
+    struct stat info {};
+    ::stat(target.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    TextFileReader reader(target);
+    EXPECT_EQ(ReadAll(reader), (Lines{"a", "b\xC3\xA9\xC2\xB5"}));
+
+    TextFileWriter wide(target);
+    wide.Write("kept\n");
+    EXPECT_THROW(wide.Write("\xC5\x81\xC3\xB3"
+                            "d\xC5\xBA"),
+                 CorvaneError); // Łódź
+    for (const char* bad : {"\xC3", "\xE2\x82", "\xFF", "\xC0\x80"})
+        EXPECT_THROW(wide.Write(bad), CorvaneError) << bad;
+    wide.Commit();
+    EXPECT_EQ(Get(target), "kept\r\n");
+    EXPECT_EQ(Names(), (Lines{"out.txt"}));
+}
+
+TEST_F(TextFileTest, FailedWriteLeavesTheTargetAsItWas) {
+    // A folder where the target's name is taken by a folder, and a folder that is missing.
+    fs::create_directories(Path("taken") / "child");
+    EXPECT_THROW(WriteFileAtomically(Path("taken"), "new"), CorvaneError);
+    EXPECT_TRUE(fs::is_directory(Path("taken") / "child"));
+    EXPECT_THROW(WriteFileAtomically(Path("missing") / "out.txt", "new"), CorvaneError);
+    EXPECT_EQ(Names(), (Lines{"taken"}));
+
+    // A write that stops half-way (the file-size limit stands in for a full disk).
+    const fs::path target = Path("board.cvp");
+    Put(target, "old");
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    try {
+        WriteFileAtomically(target, std::string(100000, 'x'));
+        ADD_FAILURE() << "the write went through";
+    } catch (const CorvaneError& error) {
+        EXPECT_NE(std::string(error.what()).find("board.cvp"), std::string::npos) << error.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(Get(target), "old");
+    EXPECT_EQ(Names(), (Lines{"board.cvp", "taken"}));
+}
+
+TEST_F(TextFileTest, UnwritableFolderRefusesWritesAndBackups) {
+    const fs::path locked = Path("locked");
+    fs::create_directory(locked);
+    Put(locked / "board.cvp", "old");
+    ::chmod(locked.c_str(), 0555);
+    if (::access(locked.c_str(), W_OK) == 0) {
+        ::chmod(locked.c_str(), 0755);
+        GTEST_SKIP() << "this user may write into any folder";
+    }
+    EXPECT_THROW(WriteFileAtomically(locked / "board.cvp", "new"), CorvaneError);
+    EXPECT_THROW(MakeBackupCopy(locked / "board.cvp"), CorvaneError);
+    ::chmod(locked.c_str(), 0755);
+    EXPECT_EQ(Get(locked / "board.cvp"), "old");
+    EXPECT_EQ(fs::directory_iterator(locked)->path().filename(), "board.cvp");
+}
+
+TEST_F(TextFileTest, BackupKeepsThePreviousVersionBesideTheFile) {
+    const fs::path file = Path("board.cvp");
+    const fs::path backup = Path("board.cvp.bak");
+    EXPECT_FALSE(MakeBackupCopy(file));
+
+    Put(file, "v1");
+    EXPECT_TRUE(MakeBackupCopy(file));
+    EXPECT_EQ(Get(file), "v1");
+    WriteFileAtomically(file, "v2");
+    EXPECT_EQ(Get(backup), "v1"); // the saved file is new, the backup keeps the old one
+
+    EXPECT_TRUE(MakeBackupCopy(file));
+    EXPECT_EQ(Get(backup), "v2");
+    EXPECT_EQ(Names(), (Lines{"board.cvp", "board.cvp.bak"}));
+}
+
+} // namespace
