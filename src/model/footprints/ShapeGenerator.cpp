@@ -164,19 +164,19 @@ pad TopPad(const ShapeDescription& s, bool pin_one) {
     case DescribedPads::None:
         break;
     case DescribedPads::RoundSquarePinOne:
-        return SizedPad(pin_one ? PadShape::Square : PadShape::Round, s.pad_width);
+        return SizedPad(pin_one ? PadShape::SQUARE : PadShape::ROUND, s.pad_width);
     case DescribedPads::Round:
-        return SizedPad(PadShape::Round, s.pad_width);
+        return SizedPad(PadShape::ROUND, s.pad_width);
     case DescribedPads::Square:
-        return SizedPad(PadShape::Square, s.pad_width);
+        return SizedPad(PadShape::SQUARE, s.pad_width);
     case DescribedPads::Octagon:
-        return SizedPad(PadShape::Octagon, s.pad_width);
+        return SizedPad(PadShape::OCTAGON, s.pad_width);
     case DescribedPads::Rect:
-        return ReachingPad(PadShape::Rect, s);
+        return ReachingPad(PadShape::RECT, s);
     case DescribedPads::Oval:
-        return ReachingPad(PadShape::Oval, s);
+        return ReachingPad(PadShape::OVAL, s);
     case DescribedPads::RoundedRect: {
-        pad p = ReachingPad(PadShape::RoundedRect, s);
+        pad p = ReachingPad(PadShape::RRECT, s);
         p.corner_radius = s.corner_radius;
         return p;
     }
@@ -196,12 +196,12 @@ pad InnerPad(const ShapeDescription& s) {
     case DescribedPads::Round:
     case DescribedPads::Square:
     case DescribedPads::Octagon:
-        return SizedPad(PadShape::Round, s.pad_width);
+        return SizedPad(PadShape::ROUND, s.pad_width);
     case DescribedPads::Rect:
     case DescribedPads::Oval:
     case DescribedPads::RoundedRect: {
         const std::int64_t reach = std::int64_t{s.pad_outward} + s.pad_inward;
-        return SizedPad(PadShape::Round,
+        return SizedPad(PadShape::ROUND,
                         static_cast<Length>(std::min<std::int64_t>(s.pad_width, reach)));
     }
     }

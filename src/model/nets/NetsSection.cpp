@@ -9,6 +9,7 @@
 #include "foundation/text/KeyLine.h"
 #include "foundation/text/NumberText.h"
 #include "foundation/text/Trim.h"
+#include "model/QuotedText.h"
 #include "model/nets/PartPinLinks.h"
 #include "platform/Error.h"
 #include "platform/Prompter.h"
@@ -37,16 +38,6 @@ std::string first_chars(std::string_view text, int count) {
             break;
     }
     return std::string(text.substr(0, end));
-}
-
-/// A name written between quotes must not hold a quote or a line break.
-bool quotable(std::string_view text) {
-    return text.find_first_of("\"\r\n") == std::string_view::npos;
-}
-
-/// A reference or pin name written bare must also not hold a separator of the line syntax.
-bool writable_bare(std::string_view text) {
-    return text.find_first_of("\" ,\t\r\n") == std::string_view::npos;
 }
 
 class NetsSectionReader {
@@ -265,10 +256,10 @@ void write_area(TextFileWriter& file, int ia, const carea& a) {
 }
 
 bool write_net(TextFileWriter& file, const cnet& net) {
-    if (!quotable(net.name))
+    if (!is_quotable(net.name))
         return false;
     for (const cpin& pin : net.pin)
-        if (!writable_bare(pin.ref_des) || !writable_bare(pin.pin_name))
+        if (!is_bare_word(pin.ref_des) || !is_bare_word(pin.pin_name))
             return false;
     file.Write(fmt::format("net: \"{}\" {} {} {} {} {} {} {}\n", net.name, net.NumPins(),
                            net.NumCons(), net.NumAreas(), net.def_w, net.def_via_w,

@@ -114,12 +114,12 @@ TEST(ShapeGenerator, DipWithEveryValueItSets) {
                        {8, 0, 300, 90}});
     const padstack& one = shape.pins[0];
     EXPECT_EQ(one.hole, 24 * mil);
-    EXPECT_EQ(one.top, Sized(PadShape::Square, 50));
-    EXPECT_EQ(one.bottom, Sized(PadShape::Square, 50));
-    EXPECT_EQ(one.inner, Sized(PadShape::Round, 50));
-    EXPECT_EQ(shape.pins[1].top, Sized(PadShape::Round, 50));
+    EXPECT_EQ(one.top, Sized(PadShape::SQUARE, 50));
+    EXPECT_EQ(one.bottom, Sized(PadShape::SQUARE, 50));
+    EXPECT_EQ(one.inner, Sized(PadShape::ROUND, 50));
+    EXPECT_EQ(shape.pins[1].top, Sized(PadShape::ROUND, 50));
     for (const pad* opening : {&one.top_mask, &one.top_paste, &one.bottom_mask, &one.bottom_paste})
-        EXPECT_EQ(opening->shape, PadShape::Default);
+        EXPECT_EQ(opening->shape, PadShape::DEFAULT);
 
     ASSERT_EQ(shape.outlines.size(), 1u);
     const CPolyLine& body = shape.outlines[0];
@@ -145,9 +145,9 @@ TEST(ShapeGenerator, HoleIsOneBarePin) {
     ASSERT_EQ(shape.GetNumPins(), 1);
     ExpectPins(shape, {{1, 0, 0, 0}});
     EXPECT_EQ(shape.pins[0].hole, 100 * mil);
-    EXPECT_EQ(shape.pins[0].top.shape, PadShape::None);
-    EXPECT_EQ(shape.pins[0].bottom.shape, PadShape::None);
-    EXPECT_EQ(shape.pins[0].inner.shape, PadShape::None);
+    EXPECT_EQ(shape.pins[0].top.shape, PadShape::NONE);
+    EXPECT_EQ(shape.pins[0].bottom.shape, PadShape::NONE);
+    EXPECT_EQ(shape.pins[0].inner.shape, PadShape::NONE);
     EXPECT_TRUE(shape.outlines.empty());
     EXPECT_EQ(shape.ref_text.x, 100 * mil);
     EXPECT_EQ(shape.ref_text.y, 100 * mil);
@@ -362,42 +362,42 @@ const pad NO_PAD{};
 
 INSTANTIATE_TEST_SUITE_P(
     ShapeGenerator, Pads,
-    testing::Values(PadCase{"DIP_8", 2, 24 * mil, Sized(PadShape::Round, 50),
-                            Sized(PadShape::Round, 50), Sized(PadShape::Round, 50)},
+    testing::Values(PadCase{"DIP_8", 2, 24 * mil, Sized(PadShape::ROUND, 50),
+                            Sized(PadShape::ROUND, 50), Sized(PadShape::ROUND, 50)},
                     // "PH" leaves the pad width at half the package's own pitch.
-                    PadCase{"DIP_8_PH70", 2, 24 * mil, Sized(PadShape::Round, 50),
-                            Sized(PadShape::Round, 50), Sized(PadShape::Round, 50)},
-                    PadCase{"DIP_8_SQUARE", 2, 24 * mil, Sized(PadShape::Square, 50),
-                            Sized(PadShape::Square, 50), Sized(PadShape::Round, 50)},
-                    PadCase{"DIP_8_ROUND", 1, 24 * mil, Sized(PadShape::Round, 50),
-                            Sized(PadShape::Round, 50), Sized(PadShape::Round, 50)},
-                    PadCase{"DIP_8_OCTAGON_PW60_HW30", 1, 30 * mil, Sized(PadShape::Octagon, 60),
-                            Sized(PadShape::Octagon, 60), Sized(PadShape::Round, 60)},
+                    PadCase{"DIP_8_PH70", 2, 24 * mil, Sized(PadShape::ROUND, 50),
+                            Sized(PadShape::ROUND, 50), Sized(PadShape::ROUND, 50)},
+                    PadCase{"DIP_8_SQUARE", 2, 24 * mil, Sized(PadShape::SQUARE, 50),
+                            Sized(PadShape::SQUARE, 50), Sized(PadShape::ROUND, 50)},
+                    PadCase{"DIP_8_ROUND", 1, 24 * mil, Sized(PadShape::ROUND, 50),
+                            Sized(PadShape::ROUND, 50), Sized(PadShape::ROUND, 50)},
+                    PadCase{"DIP_8_OCTAGON_PW60_HW30", 1, 30 * mil, Sized(PadShape::OCTAGON, 60),
+                            Sized(PadShape::OCTAGON, 60), Sized(PadShape::ROUND, 60)},
                     // The inner pad of a long pad is no wider than the pad is long.
                     PadCase{"DIP_8_OVAL_PE20_PI10", 3, 24 * mil,
-                            Reaching(PadShape::Oval, 50, 20, 10),
-                            Reaching(PadShape::Oval, 50, 20, 10), Sized(PadShape::Round, 30)},
+                            Reaching(PadShape::OVAL, 50, 20, 10),
+                            Reaching(PadShape::OVAL, 50, 20, 10), Sized(PadShape::ROUND, 30)},
                     PadCase{"DIP_8_RECT_PE40_PI20", 3, 24 * mil,
-                            Reaching(PadShape::Rect, 50, 40, 20),
-                            Reaching(PadShape::Rect, 50, 40, 20), Sized(PadShape::Round, 50)},
+                            Reaching(PadShape::RECT, 50, 40, 20),
+                            Reaching(PadShape::RECT, 50, 40, 20), Sized(PadShape::ROUND, 50)},
                     PadCase{"DIP_8_RNDRECT_PR10", 1, 24 * mil,
-                            pad{PadShape::RoundedRect, 50 * mil, 50 * mil, 50 * mil, 10 * mil},
-                            pad{PadShape::RoundedRect, 50 * mil, 50 * mil, 50 * mil, 10 * mil},
-                            Sized(PadShape::Round, 50)},
+                            pad{PadShape::RRECT, 50 * mil, 50 * mil, 50 * mil, 10 * mil},
+                            pad{PadShape::RRECT, 50 * mil, 50 * mil, 50 * mil, 10 * mil},
+                            Sized(PadShape::ROUND, 50)},
                     // Without "PR" the corner radius is 0.
-                    PadCase{"SOIC_8_RNDRECT", 1, 0, Reaching(PadShape::RoundedRect, 25, 25, 25),
+                    PadCase{"SOIC_8_RNDRECT", 1, 0, Reaching(PadShape::RRECT, 25, 25, 25),
                             NO_PAD, NO_PAD},
-                    PadCase{"SOIC_8", 1, 0, Reaching(PadShape::Rect, 25, 25, 25), NO_PAD, NO_PAD},
-                    PadCase{"SOIC_8_PW30_PE40_PI10", 5, 0, Reaching(PadShape::Rect, 30, 40, 10),
+                    PadCase{"SOIC_8", 1, 0, Reaching(PadShape::RECT, 25, 25, 25), NO_PAD, NO_PAD},
+                    PadCase{"SOIC_8_PW30_PE40_PI10", 5, 0, Reaching(PadShape::RECT, 30, 40, 10),
                             NO_PAD, NO_PAD},
-                    PadCase{"DIP_8_HW0", 1, 0, Sized(PadShape::Square, 50), NO_PAD, NO_PAD},
+                    PadCase{"DIP_8_HW0", 1, 0, Sized(PadShape::SQUARE, 50), NO_PAD, NO_PAD},
                     PadCase{"SIP_4_NONE_PW0", 1, 24 * mil, NO_PAD, NO_PAD, NO_PAD},
                     // Grid pins have no inner pad.
-                    PadCase{"HDR_4", 1, 24 * mil, Sized(PadShape::Square, 50),
-                            Sized(PadShape::Square, 50), NO_PAD},
-                    PadCase{"HDR_4_HW30_PW60", 2, 30 * mil, Sized(PadShape::Round, 60),
-                            Sized(PadShape::Round, 60), NO_PAD},
-                    PadCase{"CHIP_2", 2, 0, Reaching(PadShape::Rect, 50, 50, 50), NO_PAD, NO_PAD}),
+                    PadCase{"HDR_4", 1, 24 * mil, Sized(PadShape::SQUARE, 50),
+                            Sized(PadShape::SQUARE, 50), NO_PAD},
+                    PadCase{"HDR_4_HW30_PW60", 2, 30 * mil, Sized(PadShape::ROUND, 60),
+                            Sized(PadShape::ROUND, 60), NO_PAD},
+                    PadCase{"CHIP_2", 2, 0, Reaching(PadShape::RECT, 50, 50, 50), NO_PAD, NO_PAD}),
     CaseName<PadCase>);
 
 TEST(ShapeGenerator, UnitsMarkTheFootprintButLengthsStayInMil) {
