@@ -53,12 +53,12 @@ struct PadShapes {
     int opening;
 };
 constexpr std::array<PadShapes, 6> PAD_SHAPES{{
-    {PadShape::Round, DL_CIRC, DL_HOLLOW_CIRC},
-    {PadShape::Square, DL_SQUARE, DL_HOLLOW_RECT},
-    {PadShape::Octagon, DL_OCTAGON, DL_HOLLOW_OCTAGON},
-    {PadShape::Rect, DL_RECT, DL_HOLLOW_RECT},
-    {PadShape::RoundedRect, DL_RRECT, DL_HOLLOW_RRECT},
-    {PadShape::Oval, DL_OVAL, DL_HOLLOW_OVAL},
+    {PadShape::ROUND, DL_CIRC, DL_HOLLOW_CIRC},
+    {PadShape::SQUARE, DL_SQUARE, DL_HOLLOW_RECT},
+    {PadShape::OCTAGON, DL_OCTAGON, DL_HOLLOW_OCTAGON},
+    {PadShape::RECT, DL_RECT, DL_HOLLOW_RECT},
+    {PadShape::RRECT, DL_RRECT, DL_HOLLOW_RRECT},
+    {PadShape::OVAL, DL_OVAL, DL_HOLLOW_OVAL},
 }};
 
 /// How far a pin's elements reach along x and y, full widths.
@@ -81,11 +81,11 @@ dl_element* add_pad(CDisplayList& dl, const padstack& ps, const pad& p, int laye
     const int shape = copper ? found->copper : found->opening;
     const Length x = ps.x, y = ps.y, w = p.width;
     switch (p.shape) {
-    case PadShape::Round:
-    case PadShape::Octagon:
+    case PadShape::ROUND:
+    case PadShape::OCTAGON:
         reach.Grow(w, w);
         return dl.Add(pad_id, nullptr, layer, shape, true, w, 0, x, y, 0, 0, x, y);
-    case PadShape::Square:
+    case PadShape::SQUARE:
         reach.Grow(w, w);
         if (copper)
             return dl.Add(pad_id, nullptr, layer, shape, true, w, 0, x, y, 0, 0, x, y);

@@ -340,7 +340,7 @@ BlockReader::Next BlockReader::OnOpening(const KeyLine& line) {
     }};
     pad p = ReadPad(line, 5, SIZE_MAX);
     if (static_cast<int>(p.shape) > LAST_MASK_SHAPE)
-        p.shape = PadShape::Default;
+        p.shape = PadShape::DEFAULT;
     for (const auto& [key, member] : OPENINGS)
         if (line.key == key)
             ps.*member = p;

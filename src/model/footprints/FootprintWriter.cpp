@@ -1,7 +1,7 @@
 // Writing a footprint as one block of the footprint text format.
 
 #include "model/footprints/CutText.h"
-#include "model/footprints/QuotedText.h"
+#include "model/QuotedText.h"
 #include "model/footprints/Shape.h"
 
 #include "foundation/text/NumberText.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-/// Mask and paste shapes from here up to PadShape::Default are no shapes at all.
+/// Mask and paste shapes from here up to PadShape::DEFAULT are no shapes at all.
 constexpr int FIRST_BAD_MASK_SHAPE = 7;
 
 /// Lengths in the units the block is written in: MIL as mils, anything else as nanometres.
@@ -41,7 +41,7 @@ int code(AreaConnection connection) {
 }
 
 bool IsBadMaskShape(const pad& p) {
-    return code(p.shape) >= FIRST_BAD_MASK_SHAPE && code(p.shape) < code(PadShape::Default);
+    return code(p.shape) >= FIRST_BAD_MASK_SHAPE && code(p.shape) < code(PadShape::DEFAULT);
 }
 
 /// Every text that goes between quotes can be read back.
@@ -86,7 +86,7 @@ void WritePin(TextFileWriter& file, const padstack& ps, const LengthText& len, P
 
     const bool has_hole = ps.hole != 0;
     auto copper = [&](std::string_view key, const pad& p) {
-        if (!has_hole && p.shape == PadShape::None)
+        if (!has_hole && p.shape == PadShape::NONE)
             return;
         std::string line = fmt::format("      {}: {}", key, PadFields(p, len));
         if (p.area_connection != AreaConnection::ProjectDefault)
@@ -94,7 +94,7 @@ void WritePin(TextFileWriter& file, const padstack& ps, const LengthText& len, P
         file.Write(line + "\n");
     };
     auto opening = [&](std::string_view key, const pad& p) {
-        if (p.shape != PadShape::Default)
+        if (p.shape != PadShape::DEFAULT)
             file.Write(fmt::format("      {}: {}\n", key, PadFields(p, len)));
     };
     copper("top_pad", ps.top);

@@ -58,7 +58,7 @@ bool operator==(const pad& a, const pad& b) {
     return a.shape == b.shape && a.left_extent == b.left_extent &&
            a.right_extent == b.right_extent && a.width == b.width &&
            a.area_connection == b.area_connection &&
-           (a.shape != PadShape::RoundedRect || a.corner_radius == b.corner_radius);
+           (a.shape != PadShape::RRECT || a.corner_radius == b.corner_radius);
 }
 
 CShape::CShape() : texts(std::make_unique<CTextList>()) {
@@ -149,21 +149,21 @@ void CShape::ShiftPinNames(std::string_view prefix, int number) {
 Rect CShape::GetPadBounds(int pin) const {
     const padstack& ps = pins.at(pin);
     const pad& p =
-        (ps.top.shape == PadShape::None && ps.bottom.shape != PadShape::None) ? ps.bottom : ps.top;
+        (ps.top.shape == PadShape::NONE && ps.bottom.shape != PadShape::NONE) ? ps.bottom : ps.top;
     // Reach from the pin toward -x, +x, -y, +y.
     Length to_left = 0, to_right = 0, down = 0, up = 0;
     switch (p.shape) {
-    case PadShape::None:
+    case PadShape::NONE:
         to_left = to_right = down = up = ps.hole / 2;
         break;
-    case PadShape::Round:
-    case PadShape::Square:
-    case PadShape::Octagon:
+    case PadShape::ROUND:
+    case PadShape::SQUARE:
+    case PadShape::OCTAGON:
         to_left = to_right = down = up = p.width / 2;
         break;
-    case PadShape::Rect:
-    case PadShape::RoundedRect:
-    case PadShape::Oval: {
+    case PadShape::RECT:
+    case PadShape::RRECT:
+    case PadShape::OVAL: {
         // At angle 0 the left extent reaches toward -x; the pin angle turns it clockwise.
         const Length half = p.width / 2;
         switch (ps.angle) {

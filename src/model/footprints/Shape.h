@@ -4,6 +4,7 @@
 // go, its centroid and its adhesive spots. Placed parts point at a CShape; the footprint text
 // format reads and writes it, and the description generator builds one from a short string.
 
+#include "foundation/geometry/Clearance.h"
 #include "foundation/outlines/PolyLine.h"
 #include "foundation/text/Units.h"
 
@@ -21,19 +22,6 @@ class Prompter;
 class TextFileReader;
 class TextFileWriter;
 
-/// Pad shape codes as the footprint files store them. A field may hold any other number read
-/// from a file; only these have a meaning.
-enum class PadShape : int {
-    None = 0,
-    Round = 1,
-    Square = 2,
-    Rect = 3,
-    RoundedRect = 4,
-    Oval = 5,
-    Octagon = 6,
-    /// Mask and paste pads only: the opening follows the copper pad.
-    Default = 99,
-};
 
 /// How a pad joins a copper area of its net.
 enum class AreaConnection : int {
@@ -45,7 +33,7 @@ enum class AreaConnection : int {
 
 /// One pad of a pin on one layer. Lengths in nm.
 struct pad {
-    PadShape shape = PadShape::None;
+    PadShape shape = PadShape::NONE;
     /// Rect, rounded rect and oval: reach from the pin toward -x at pin angle 0 (away from
     /// the package body).
     Length left_extent = 0;
@@ -73,11 +61,11 @@ struct padstack {
     /// 0, 90, 180 or 270: turns rect, rounded rect and oval pads clockwise.
     int angle = 0;
     pad top;
-    pad top_mask{PadShape::Default};
-    pad top_paste{PadShape::Default};
+    pad top_mask{PadShape::DEFAULT};
+    pad top_paste{PadShape::DEFAULT};
     pad bottom;
-    pad bottom_mask{PadShape::Default};
-    pad bottom_paste{PadShape::Default};
+    pad bottom_mask{PadShape::DEFAULT};
+    pad bottom_paste{PadShape::DEFAULT};
     /// The pad on every inner copper layer; used only when the pin has a hole.
     pad inner;
 

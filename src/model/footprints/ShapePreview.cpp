@@ -58,7 +58,7 @@ struct MainPad {
 };
 
 MainPad main_pad(const padstack& ps) {
-    const bool bottom = ps.top.shape == PadShape::None && ps.bottom.shape != PadShape::None;
+    const bool bottom = ps.top.shape == PadShape::NONE && ps.bottom.shape != PadShape::NONE;
     return {bottom ? ps.bottom : ps.top, bottom};
 }
 
@@ -67,15 +67,15 @@ MainPad main_pad(const padstack& ps) {
 std::optional<Rect> pad_box(const padstack& ps, const pad& p) {
     auto square = [](Length half) { return Rect{-half, half, half, -half}; };
     switch (p.shape) {
-    case PadShape::None:
+    case PadShape::NONE:
         return square(ps.hole / 2);
-    case PadShape::Round:
-    case PadShape::Square:
-    case PadShape::Octagon:
+    case PadShape::ROUND:
+    case PadShape::SQUARE:
+    case PadShape::OCTAGON:
         return square(p.width / 2);
-    case PadShape::Rect:
-    case PadShape::RoundedRect:
-    case PadShape::Oval: {
+    case PadShape::RECT:
+    case PadShape::RRECT:
+    case PadShape::OVAL: {
         const Rect r{-p.left_extent, p.width / 2, p.right_extent, -(p.width / 2)};
         return ps.angle > 0 ? rotate_rect_90(r, ps.angle, 0, 0) : r;
     }
@@ -162,7 +162,7 @@ void draw_circle(QPainter& painter, QPoint centre, int diameter) {
 /// One pin's main pad in the colour of the pass, with its hole.
 void draw_pad(QPainter& painter, const padstack& ps, const pad& p, const QColor& color) {
     const QPoint at = mils(Point{ps.x, ps.y});
-    if (p.shape == PadShape::None) {
+    if (p.shape == PadShape::NONE) {
         set_tools(painter, color, false);
         if (ps.hole != 0)
             draw_circle(painter, at, mils(ps.hole));
@@ -177,24 +177,24 @@ void draw_pad(QPainter& painter, const padstack& ps, const pad& p, const QColor&
         QPointF(mils(std::int64_t{ps.x} + box->right), mils(std::int64_t{ps.y} + box->top)));
     const int w = mils(p.width);
     switch (p.shape) {
-    case PadShape::Round:
+    case PadShape::ROUND:
         draw_circle(painter, at, w);
         break;
-    case PadShape::Square:
-    case PadShape::Rect:
+    case PadShape::SQUARE:
+    case PadShape::RECT:
         painter.drawRect(r);
         break;
-    case PadShape::RoundedRect: {
+    case PadShape::RRECT: {
         const int radius = mils(p.corner_radius);
         painter.drawRoundedRect(r, radius, radius);
         break;
     }
-    case PadShape::Oval: {
+    case PadShape::OVAL: {
         const double radius = std::min(r.width(), r.height()) / 2.0;
         painter.drawRoundedRect(r, radius, radius);
         break;
     }
-    case PadShape::Octagon: {
+    case PadShape::OCTAGON: {
         QPolygonF octagon;
         for (int k = 0; k < 8; ++k) {
             const double a = std::numbers::pi / 8 + k * std::numbers::pi / 4;

@@ -37,8 +37,8 @@ struct Editing : ::testing::Test {
             padstack& ps = fp.pins.emplace_back();
             ps.x = i * 50 * MIL;
             ps.hole = 20 * MIL;
-            ps.top = ps.bottom = ps.inner = pad{PadShape::Round, 0, 0, 40 * MIL};
-            ps.top_mask = pad{PadShape::Round, 0, 0, 44 * MIL};
+            ps.top = ps.bottom = ps.inner = pad{PadShape::ROUND, 0, 0, 40 * MIL};
+            ps.top_mask = pad{PadShape::ROUND, 0, 0, 44 * MIL};
         }
         fp.pins.emplace_back(); // neither pads nor hole
         fp.adhesive_spots = {glue{GluePosition::Set, 20 * MIL, 0, 30 * MIL},

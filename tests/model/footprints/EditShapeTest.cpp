@@ -68,12 +68,12 @@ TEST_F(Drawing, EveryPadShapeAtEveryPinAngle) {
         int copper, opening; // display shapes on copper and on the mask layers
     };
     const std::vector<ShapeCase> shapes{
-        {PadShape::Round, DL_CIRC, DL_HOLLOW_CIRC},
-        {PadShape::Square, DL_SQUARE, DL_HOLLOW_RECT},
-        {PadShape::Octagon, DL_OCTAGON, DL_HOLLOW_OCTAGON},
-        {PadShape::Rect, DL_RECT, DL_HOLLOW_RECT},
-        {PadShape::RoundedRect, DL_RRECT, DL_HOLLOW_RRECT},
-        {PadShape::Oval, DL_OVAL, DL_HOLLOW_OVAL},
+        {PadShape::ROUND, DL_CIRC, DL_HOLLOW_CIRC},
+        {PadShape::SQUARE, DL_SQUARE, DL_HOLLOW_RECT},
+        {PadShape::OCTAGON, DL_OCTAGON, DL_HOLLOW_OCTAGON},
+        {PadShape::RECT, DL_RECT, DL_HOLLOW_RECT},
+        {PadShape::RRECT, DL_RRECT, DL_HOLLOW_RRECT},
+        {PadShape::OVAL, DL_OVAL, DL_HOLLOW_OVAL},
     };
     // The rectangular pads' corners, turned clockwise with the pin: the left extent points
     // toward -x, +y, +x and -y in turn.
@@ -100,9 +100,8 @@ TEST_F(Drawing, EveryPadShapeAtEveryPinAngle) {
             ps.top = ps.bottom = ps.top_mask = p;
             Draw();
             const PinElements& el = fp.GetPinElements(1);
-            const bool rectangular = sc.shape == PadShape::Rect ||
-                                     sc.shape == PadShape::RoundedRect ||
-                                     sc.shape == PadShape::Oval;
+            const bool rectangular = sc.shape == PadShape::RECT || sc.shape == PadShape::RRECT ||
+                                     sc.shape == PadShape::OVAL;
             for (const auto& [e, layer, shape] : {std::tuple{el.top, 12, sc.copper},
                                                   {el.bottom, 14, sc.copper},
                                                   {el.top_mask, 8, sc.opening}}) {
@@ -116,7 +115,7 @@ TEST_F(Drawing, EveryPadShapeAtEveryPinAngle) {
                     ExpectCorners(e, ac.corners);
                     EXPECT_EQ(e->w, 0);
                     EXPECT_EQ(e->radius, RADIUS);
-                } else if (sc.shape == PadShape::Square && layer == 8) {
+                } else if (sc.shape == PadShape::SQUARE && layer == 8) {
                     ExpectCorners(e, selector_box(W, W));
                     EXPECT_EQ(e->w, 1);
                 } else {
@@ -146,11 +145,11 @@ TEST_F(Drawing, HolesInnerPadsAndPinsWithoutPads) {
     padstack& drilled = AddPin();
     drilled.hole = 35 * MIL;
     padstack& smd_inner = AddPin();
-    smd_inner.inner = pad{PadShape::Round, 0, 0, W};
+    smd_inner.inner = pad{PadShape::ROUND, 0, 0, W};
     padstack& through = AddPin();
     through.hole = 30 * MIL;
-    through.top = pad{PadShape::Round, 0, 0, 60 * MIL};
-    through.bottom_mask = pad{PadShape::Round, 0, 0, 64 * MIL};
+    through.top = pad{PadShape::ROUND, 0, 0, 60 * MIL};
+    through.bottom_mask = pad{PadShape::ROUND, 0, 0, 64 * MIL};
     (void)bare;
     Draw();
 
@@ -290,7 +289,7 @@ TEST_F(Drawing, AdhesiveSpotsOutlinesAndTexts) {
 TEST_F(Drawing, EveryWayOutLeavesTheListEmpty) {
     padstack& ps = AddPin();
     ps.hole = 30 * MIL;
-    ps.top = ps.bottom = ps.inner = pad{PadShape::Oval, LEFT, RIGHT, W};
+    ps.top = ps.bottom = ps.inner = pad{PadShape::OVAL, LEFT, RIGHT, W};
     ps.top_mask = ps.top_paste = ps.bottom_mask = ps.bottom_paste = ps.top;
     fp.adhesive_spots.push_back(glue{});
     CPolyLine& poly = fp.outlines.emplace_back();

@@ -126,15 +126,15 @@ TEST_F(FootprintFormat, LibraryFootprintKeepsWhatItsLinesSay) {
     ASSERT_EQ(shape.GetNumPins(), 7);
     const padstack& through = shape.pins[1];
     EXPECT_EQ(through.hole, 30 * mil);
-    EXPECT_EQ(through.inner, (pad{PadShape::Round, 0, 0, 50 * mil, 0, AreaConnection::Thermal}));
+    EXPECT_EQ(through.inner, (pad{PadShape::ROUND, 0, 0, 50 * mil, 0, AreaConnection::Thermal}));
     EXPECT_EQ(through.bottom.area_connection, AreaConnection::NoThermal);
     EXPECT_EQ(through.top_mask.width, 70 * mil);
-    EXPECT_EQ(through.top_paste.shape, PadShape::None);
-    EXPECT_EQ(through.bottom_mask.shape, PadShape::Default);
-    EXPECT_EQ(shape.pins[0].top.shape, PadShape::None);
+    EXPECT_EQ(through.top_paste.shape, PadShape::NONE);
+    EXPECT_EQ(through.bottom_mask.shape, PadShape::DEFAULT);
+    EXPECT_EQ(shape.pins[0].top.shape, PadShape::NONE);
     EXPECT_EQ(shape.pins[4].top.corner_radius, 5 * mil);
-    EXPECT_EQ(shape.pins[5].top.shape, PadShape::None);
-    EXPECT_EQ(shape.pins[5].bottom.shape, PadShape::Oval);
+    EXPECT_EQ(shape.pins[5].top.shape, PadShape::NONE);
+    EXPECT_EQ(shape.pins[5].bottom.shape, PadShape::OVAL);
     EXPECT_EQ(shape.pins[6].hole, 35.5 * mil);
     EXPECT_EQ(shape.pins[6].top.width, 62.5 * mil);
 }
@@ -201,14 +201,14 @@ TEST_F(FootprintFormat, ReaderEdgeCases) {
          "  units: MIL\n  n_pins: 1\n    pin: \"1\" 0 0 0 0\n      top_pad: 4 40 10 10\n"
          "      top_mask: 1 10 0 0\n",
          [](const CShape& s) {
-             EXPECT_EQ(s.pins[0].top, (pad{PadShape::RoundedRect, 10 * mil, 10 * mil, 40 * mil}));
-             EXPECT_EQ(s.pins[0].top_mask.shape, PadShape::Default);
+             EXPECT_EQ(s.pins[0].top, (pad{PadShape::RRECT, 10 * mil, 10 * mil, 40 * mil}));
+             EXPECT_EQ(s.pins[0].top_mask.shape, PadShape::DEFAULT);
          }},
         {"mask shape above 49 follows the copper",
          "  n_pins: 1\n    pin: \"1\" 0 0 0 0\n      top_mask: 60 1 0 0 0\n"
          "      bottom_paste: 49 1 0 0 0\n",
          [](const CShape& s) {
-             EXPECT_EQ(s.pins[0].top_mask.shape, PadShape::Default);
+             EXPECT_EQ(s.pins[0].top_mask.shape, PadShape::DEFAULT);
              EXPECT_EQ(static_cast<int>(s.pins[0].bottom_paste.shape), 49);
          }},
         {"radius clamped to left extent and half width",
@@ -315,14 +315,14 @@ TEST_F(FootprintFormat, WriterLaysOutTheBlockExactly) {
     shape.description = "small";
     padstack smd;
     smd.name = "1";
-    smd.top = pad{PadShape::Rect, 40 * mil, 10 * mil, 20 * mil}; // left, right, width
-    smd.bottom_mask = pad{PadShape::Round, 0, 0, 12700};
+    smd.top = pad{PadShape::RECT, 40 * mil, 10 * mil, 20 * mil}; // left, right, width
+    smd.bottom_mask = pad{PadShape::ROUND, 0, 0, 12700};
     padstack through;
     through.name = "2";
     through.hole = 30 * mil;
     through.x = 100 * mil;
     through.angle = 90;
-    through.top = pad{PadShape::Square, 0, 0, 60 * mil, 0, AreaConnection::Never};
+    through.top = pad{PadShape::SQUARE, 0, 0, 60 * mil, 0, AreaConnection::Never};
     shape.pins = {smd, through};
     shape.adhesive_spots.push_back(glue{GluePosition::AtCentroid, 0, 0, 0});
     CPolyLine& poly = shape.outlines.emplace_back();

@@ -97,13 +97,13 @@ TEST_F(Preview, PadsAreColouredBySideWhereThePinsAre) {
     // Pins along y = 0 from -230 to 230 mil, 30 mil high either side: in a 200 x 100 box the
     // picture shows 2.76 mil a pixel with the origin at pixel (100, 50).
     padstack& through = AddPin(0, 0, 30 * MIL);
-    through.top = through.bottom = pad{PadShape::Round, 0, 0, 60 * MIL};
-    AddPin(200 * MIL, 0, 0).top = pad{PadShape::Square, 0, 0, 60 * MIL};
-    AddPin(-200 * MIL, 0, 0).bottom = pad{PadShape::Round, 0, 0, 60 * MIL};
+    through.top = through.bottom = pad{PadShape::ROUND, 0, 0, 60 * MIL};
+    AddPin(200 * MIL, 0, 0).top = pad{PadShape::SQUARE, 0, 0, 60 * MIL};
+    AddPin(-200 * MIL, 0, 0).bottom = pad{PadShape::ROUND, 0, 0, 60 * MIL};
     AddPin(-100 * MIL, 0, 40 * MIL); // a hole without pads: only its outline
     padstack& oval = AddPin(100 * MIL, 0, 0);
     oval.angle = 90; // 10 mil wide, reaching 25 mil up and 5 down
-    oval.top = pad{PadShape::Oval, 25 * MIL, 5 * MIL, 10 * MIL};
+    oval.top = pad{PadShape::OVAL, 25 * MIL, 5 * MIL, 10 * MIL};
     fp.ref_text = TextPlacement{0, -230 * MIL, -30 * MIL, 0, 0};
     fp.sel_rect = Rect{-250 * MIL, 50 * MIL, 250 * MIL, -50 * MIL};
     fp.value_text = TextPlacement{50 * MIL, -200 * MIL, 0, 0, 10 * MIL}; // never shown

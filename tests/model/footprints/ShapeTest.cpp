@@ -31,9 +31,9 @@ void Fill(CShape& shape) {
     shape.source = "sheet";
     shape.description = "all";
     padstack p1 = Pin("1", 0, 0);
-    p1.top = Pad(PadShape::Round, 60 * mil);
+    p1.top = Pad(PadShape::ROUND, 60 * mil);
     padstack p2 = Pin("2", 100 * mil, 0, 90);
-    p2.top = Pad(PadShape::Rect, 20 * mil, 40 * mil, 10 * mil);
+    p2.top = Pad(PadShape::RECT, 20 * mil, 40 * mil, 10 * mil);
     shape.pins = {p1, p2};
     CPolyLine& poly = shape.outlines.emplace_back();
     poly.BeginPolyline(0, 7 * mil, 0, 0, 0, CPolyLine::NO_HATCH);
@@ -68,18 +68,18 @@ TEST(Shape, FreshFootprintHoldsTheResetValues) {
 
 TEST(Shape, NewPinFollowsTheCopperPadInMaskAndPaste) {
     const padstack ps;
-    EXPECT_EQ(ps.top.shape, PadShape::None);
-    EXPECT_EQ(ps.inner.shape, PadShape::None);
+    EXPECT_EQ(ps.top.shape, PadShape::NONE);
+    EXPECT_EQ(ps.inner.shape, PadShape::NONE);
     for (const pad* p : {&ps.top_mask, &ps.top_paste, &ps.bottom_mask, &ps.bottom_paste})
-        EXPECT_EQ(p->shape, PadShape::Default);
+        EXPECT_EQ(p->shape, PadShape::DEFAULT);
 }
 
 TEST(Shape, PadEqualityCountsTheRadiusOfRoundedRectanglesOnly) {
-    pad a = Pad(PadShape::Rect, 10, 20, 30);
+    pad a = Pad(PadShape::RECT, 10, 20, 30);
     pad b = a;
     b.corner_radius = 5;
     EXPECT_EQ(a, b);
-    a.shape = b.shape = PadShape::RoundedRect;
+    a.shape = b.shape = PadShape::RRECT;
     EXPECT_NE(a, b);
     b = a;
     b.area_connection = AreaConnection::Never;
@@ -98,19 +98,19 @@ padstack WithTop(padstack ps, pad top) {
 }
 
 TEST(Shape, PadBoundsFollowTheShapeBothExtentsAndThePinAngle) {
-    const pad rect = Pad(PadShape::Rect, 20, 40, 10); // width 20, left 40, right 10
+    const pad rect = Pad(PadShape::RECT, 20, 40, 10); // width 20, left 40, right 10
     padstack bottom_only = Pin("b", 0, 0);
-    bottom_only.bottom = Pad(PadShape::Square, 30);
+    bottom_only.bottom = Pad(PadShape::SQUARE, 30);
     padstack hole_only = Pin("h", 0, 0);
     hole_only.hole = 31;
     const PadBoundsCase cases[] = {
-        {"round", WithTop(Pin("r", 100, 200), Pad(PadShape::Round, 61)), {70, 230, 130, 170}},
-        {"octagon", WithTop(Pin("o", 0, 0), Pad(PadShape::Octagon, 40)), {-20, 20, 20, -20}},
+        {"round", WithTop(Pin("r", 100, 200), Pad(PadShape::ROUND, 61)), {70, 230, 130, 170}},
+        {"octagon", WithTop(Pin("o", 0, 0), Pad(PadShape::OCTAGON, 40)), {-20, 20, 20, -20}},
         {"rect at 0", WithTop(Pin("0", 0, 0, 0), rect), {-40, 10, 10, -10}},
         {"rect at 90", WithTop(Pin("90", 0, 0, 90), rect), {-10, 40, 10, -10}},
         {"rect at 180", WithTop(Pin("180", 0, 0, 180), rect), {-10, 10, 40, -10}},
         {"oval at 270",
-         WithTop(Pin("270", 0, 0, 270), Pad(PadShape::Oval, 20, 40, 10)),
+         WithTop(Pin("270", 0, 0, 270), Pad(PadShape::OVAL, 20, 40, 10)),
          {-10, 10, 10, -40}},
         {"rect at 45", WithTop(Pin("45", 5, 5, 45), rect), {5, 5, 5, 5}},
         {"bottom pad only", bottom_only, {-15, 15, 15, -15}},
@@ -129,7 +129,7 @@ TEST(Shape, PadBoundsFollowTheShapeBothExtentsAndThePinAngle) {
 TEST(Shape, BoundsCentroidAndSelectionRectangleCoverPadsAndOutlines) {
     CShape shape;
     padstack ps = Pin("1", 100 * mil, 0);
-    ps.top = Pad(PadShape::Round, 60 * mil);
+    ps.top = Pad(PadShape::ROUND, 60 * mil);
     shape.pins = {ps};
     EXPECT_EQ(shape.GetDefaultCentroid(), (Point{100 * mil, 0}));
 
