@@ -141,7 +141,7 @@ TEST_F(Drawing, EveryPadShapeAtEveryPinAngle) {
 }
 
 TEST_F(Drawing, HolesInnerPadsAndPinsWithoutPads) {
-    padstack& bare = AddPin(); // nothing at all: no elements, nothing to pick
+    AddPin(); // nothing at all: no elements, nothing to pick
     padstack& drilled = AddPin();
     drilled.hole = 35 * MIL;
     padstack& smd_inner = AddPin();
@@ -150,7 +150,6 @@ TEST_F(Drawing, HolesInnerPadsAndPinsWithoutPads) {
     through.hole = 30 * MIL;
     through.top = pad{PadShape::ROUND, 0, 0, 60 * MIL};
     through.bottom_mask = pad{PadShape::ROUND, 0, 0, 64 * MIL};
-    (void)bare;
     Draw();
 
     const PinElements& none = fp.GetPinElements(0);
@@ -277,7 +276,11 @@ TEST_F(Drawing, AdhesiveSpotsOutlinesAndTexts) {
         const id side = poly.GetSideElements()[0]->m_id;
         EXPECT_EQ(id(side.type, side.st, side.i), id(ID_PART, EDIT_OUTLINE, i));
         const id corner = poly.GetCornerSelectorElements()[0]->m_id;
-        EXPECT_EQ(corner.sst, ID_SEL_CORNER);
+        EXPECT_EQ(id(corner.type, corner.st, corner.i, corner.sst),
+                  id(ID_PART, EDIT_OUTLINE, i, ID_SEL_CORNER));
+        const id side_sel = poly.GetSideSelectorElements()[0]->m_id;
+        EXPECT_EQ(id(side_sel.type, side_sel.st, side_sel.i, side_sel.sst),
+                  id(ID_PART, EDIT_OUTLINE, i, ID_SEL_SIDE));
     }
 
     const CText& text = fp.texts->GetText(0);
