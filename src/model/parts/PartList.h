@@ -437,19 +437,32 @@ private:
 
     // PartDisplay.cpp
     void AddPartSelector(cpart& part);
-    void AddTextElements(cpart& part, bool is_ref, int layer);
+    void AddTextElements(cpart& part, const PartText& text, const std::string& str,
+                         PartIdSubtype subtype, int layer);
     void AddOutlineElements(cpart& part, int layer);
     void AddFootprintTextElements(cpart& part, int layer);
     void AddPinElements(cpart& part, int pin);
     void RemoveStrokeElements(std::vector<stroke>& strokes);
+    /// Outlines a selection box on the highlight layer, shown while `layer` is.
+    void HighlightBox(const dl_element* box, int shape, int layer);
     // PartDrag.cpp
-    void AddDragRatlines(cpart& part, bool limit_by_pins, int pin_limit);
-    void ShowConnectionEnds(cpart& part, bool visible);
+    /// A ratline of a part drag: from a trace vertex that stays to a pin that moves.
+    struct DragRatline {
+        Point fixed;
+        Point offset; ///< the pin's offset from the part's origin
+    };
+    /// Hides the trace ends at the part's pins and returns the ratlines that replace them.
+    std::vector<DragRatline> HideDraggedConnections(cpart& part, bool limit_by_pins, int pin_limit);
+    void StartDraggingText(std::vector<stroke>& strokes, const dl_element* box);
+    void CancelDraggingText(std::vector<stroke>& strokes);
     // PartList.cpp
     void MoveText(cpart& part, PartText& text, Length x, Length y, int angle, Length size,
                   Length w);
     Point TextPoint(const cpart& part, const PartText& text) const;
+    /// Draws the part when the list draws and the part has a footprint.
     void Redraw(cpart& part);
+    /// Writes every pin's board position, drawn or not.
+    void UpdatePinPoints(cpart& part);
 
     std::list<cpart> m_parts;
     std::unordered_map<const cpart*, PartSlot> m_slot; ///< where each part is in m_parts
