@@ -3,7 +3,7 @@
 # corvane_library(NAME DEPENDS dep...)
 # One library per folder of src/: every .cpp below src/NAME, included as "NAME/...".
 function(corvane_library name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS;PRECOMPILE" ${ARGN})
+    cmake_parse_arguments(ARG "AUTOMOC" "" "DEPENDS;PRECOMPILE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.cpp")
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.h")
     if(NOT sources)
@@ -16,6 +16,9 @@ function(corvane_library name)
     add_library(corvane_${name} STATIC ${sources} ${headers})
     target_include_directories(corvane_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(corvane_${name} PUBLIC ${ARG_DEPENDS})
+    if(ARG_AUTOMOC)
+        set_target_properties(corvane_${name} PROPERTIES AUTOMOC ON)
+    endif()
     target_precompile_headers(corvane_${name} PRIVATE
         <algorithm> <cstdint> <memory> <optional> <string> <string_view> <vector>
         ${ARG_PRECOMPILE})

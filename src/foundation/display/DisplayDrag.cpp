@@ -3,14 +3,29 @@
 
 #include "foundation/display/DisplayList.h"
 
-#include "foundation/display/DisplayGeometry.h"
+#include "foundation/geometry/Geometry.h"
+#include "foundation/text/NumberText.h"
 
 #include <cmath>
 #include <new>
 
 namespace {
 
-using namespace display_geometry;
+/// The crossing of the line through a1 and a2 with the line through b1 and b2; none when
+/// they are parallel.
+std::optional<PointD> intersect_lines(QPoint a1, QPoint a2, QPoint b1, QPoint b2) {
+    const SegmentLinesCrossing c =
+        intersect_segments(a1.x(), a1.y(), a2.x(), a2.y(), b1.x(), b1.y(), b2.x(), b2.y());
+    if (c.kind == LinesCrossing::PARALLEL)
+        return std::nullopt;
+    return c.point;
+}
+
+/// A quarter turn clockwise about the drag origin.
+QPoint rotate_90_cw(QPoint p) {
+    const Point r = rotate_point_90({p.x(), p.y()}, 90, 0, 0);
+    return {r.x, r.y};
+}
 
 QPoint rounded(const PointD& p) {
     return QPoint(int(std::floor(p.x + 0.5)), int(std::floor(p.y + 0.5)));
@@ -23,24 +38,29 @@ std::array<int, 6> step_signs(QPoint a, QPoint b, QPoint c, QPoint d) {
     return {sx(a, b), sy(a, b), sx(b, c), sy(b, c), sx(c, d), sy(c, d)};
 }
 
+/// Empties a drag array and makes room for n entries; false when that cannot be had.
+template <typename T> bool make_room(std::vector<T>& items, std::size_t& capacity, int n) {
+    items = {};
+    capacity = 0;
+    if (n < 0)
+        return false;
+    try {
+        items.reserve(std::size_t(n));
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    capacity = std::size_t(n);
+    return true;
+}
+
 } // namespace
 
 // --- Preparing lines and ratlines ------------------------------------------------------
 
 int CDisplayList::MakeDragLineArray(int n) {
-    m_drag.lines = {};
-    m_drag.line_capacity = 0;
-    if (n < 0)
-        return 1;
-    try {
-        m_drag.lines.reserve(std::size_t(n));
-    } catch (const std::bad_alloc&) {
-        return 1;
-    } catch (const std::length_error&) {
-        return 1;
-    }
-    m_drag.line_capacity = std::size_t(n);
-    return 0;
+    return make_room(m_drag.lines, m_drag.line_capacity, n) ? 0 : 1;
 }
 
 int CDisplayList::AddDragLine(int x1, int y1, int x2, int y2) {
@@ -51,20 +71,8 @@ int CDisplayList::AddDragLine(int x1, int y1, int x2, int y2) {
 }
 
 int CDisplayList::MakeDragRatlineArray(int n, int width) {
-    m_drag.ratlines = {};
-    m_drag.ratline_capacity = 0;
     m_drag.ratline_width = width;
-    if (n < 0)
-        return 1;
-    try {
-        m_drag.ratlines.reserve(std::size_t(n));
-    } catch (const std::bad_alloc&) {
-        return 1;
-    } catch (const std::length_error&) {
-        return 1;
-    }
-    m_drag.ratline_capacity = std::size_t(n);
-    return 0;
+    return make_room(m_drag.ratlines, m_drag.ratline_capacity, n) ? 0 : 1;
 }
 
 int CDisplayList::AddDragRatline(int fixed_x, int fixed_y, int offset_x, int offset_y) {

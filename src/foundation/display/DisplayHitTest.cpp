@@ -2,16 +2,13 @@
 
 #include "foundation/display/DisplayList.h"
 
-#include "foundation/display/DisplayGeometry.h"
 #include "foundation/display/SelectionGrid.h"
+#include "foundation/geometry/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-using display_geometry::point_distance;
-using display_geometry::point_near_segment;
 
 /// The candidate store of a click holds at most this many hits; later ones are ignored.
 constexpr std::size_t MAX_HIT_CANDIDATES = 10000;

@@ -77,26 +77,12 @@ dl_element* CDisplayList::Add(id id, void* owner, int layer, int shape, bool vis
 dl_element* CDisplayList::AddSelector(id id, void* owner, int real_layer, int shape, bool visible,
                                       int w, int holew, int x, int y, int x2, int y2, int xc,
                                       int yc, int radius) {
-    if (!layer_in_range(real_layer))
-        return nullptr;
-    dl_element v;
-    v.dlist = this;
-    v.m_id = id;
-    v.visible = visible;
-    v.gtype = shape;
-    v.ptr = owner;
-    v.w = ToWorld(w);
-    v.holew = ToWorld(holew);
-    v.x = ToWorld(x);
-    v.y = ToWorld(y);
-    v.x2 = ToWorld(x2);
-    v.y2 = ToWorld(y2);
-    v.xc = ToWorld(xc);
-    v.yc = ToWorld(yc);
-    v.radius = ToWorld(radius);
-    v.layer = real_layer;
-    v.visibility_layer = real_layer;
-    return AddElement(LAY_SELECTION, v);
+    // A selector lives in layer 0, is seen through its item's layer and names that layer.
+    dl_element* el = Add(id, owner, LAY_SELECTION, shape, visible, w, holew, x, y, x2, y2, xc, yc,
+                         radius, real_layer);
+    if (el)
+        el->layer = real_layer;
+    return el;
 }
 
 const CDisplayList::Slot* CDisplayList::FindSlot(const dl_element* el) const {

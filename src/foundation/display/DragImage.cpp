@@ -3,9 +3,9 @@
 
 #include "foundation/display/DisplayList.h"
 
-#include "foundation/display/DisplayGeometry.h"
 #include "foundation/display/DrawSide.h"
 #include "foundation/display/ElementShapes.h"
+#include "foundation/geometry/Geometry.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -43,7 +43,8 @@ void CDisplayList::PaintDragSegment(QPainter& painter, const Segment& seg, QPoin
     painter.setPen(world_pen(GetLayerColor(seg.layer), seg.width, m_map.world_per_pixel));
     switch (seg.style) {
     case DSS_STRAIGHT: {
-        const QPoint bend = display_geometry::bend_point_45(from, to, inflection);
+        const Point b = bend_point_45(from.x(), from.y(), to.x(), to.y(), BendMode(inflection));
+        const QPoint bend(b.x, b.y);
         if (bend != from) {
             painter.drawPolyline(QPolygon({from, bend, to}));
         } else {

@@ -1,6 +1,7 @@
 #include "foundation/display/DrawSide.h"
 
-#include "foundation/display/DisplayGeometry.h"
+#include "foundation/geometry/ArcSide.h"
+#include "foundation/geometry/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,6 @@
 #include <QPainter>
 
 namespace {
-
-using display_geometry::rotate_by_octant;
 
 /// Degrees of the direction from c to p once each axis is divided by its semi-axis.
 double angle_about(PointD c, PointD p, double a, double b) {
@@ -43,11 +42,10 @@ void draw_side_arc(QPainter& painter, int kind, int x1, int y1, int x2, int y2) 
     if (kind != SIDE_ARC_CW && kind != SIDE_ARC_CCW)
         return;
     // The quarter's centre is the corner of the two points' box that gives the turning
-    // sense: for a clockwise side (x2, y1) when x and y grow together, else (x1, y2).
-    const bool same_sense = (x2 > x1) == (y2 > y1);
-    const bool centre_at_x2_y1 = (kind == SIDE_ARC_CW) == same_sense;
-    const PointD c =
-        centre_at_x2_y1 ? PointD{double(x2), double(y1)} : PointD{double(x1), double(y2)};
+    // sense, as for every arc side of an outline.
+    const SideStyle style = kind == SIDE_ARC_CW ? SideStyle::ARC_CW : SideStyle::ARC_CCW;
+    const Point centre = *arc_side_centre(x1, y1, x2, y2, style);
+    const PointD c{double(centre.x), double(centre.y)};
     draw_short_arc(painter, c, std::abs(double(x2) - x1), std::abs(double(y2) - y1),
                    {double(x1), double(y1)}, {double(x2), double(y2)});
 }
@@ -124,13 +122,13 @@ void draw_side_curve(QPainter& painter, int kind, int x1, int y1, int x2, int y2
     if (a < 0)
         a += 2 * std::numbers::pi;
     const int octant = std::clamp(int(a / (std::numbers::pi / 4)), 0, 7);
-    const auto shape = curve_in_frame(rotate_by_octant(octant, d));
+    const auto shape = curve_in_frame(*rotate_by_octant(octant, d));
     if (!shape) {
         painter.drawLine(QPointF(s.x, s.y), QPointF(e.x, e.y));
         return;
     }
     auto back = [&](PointD p) {
-        const PointD r = rotate_by_octant(-octant, p);
+        const PointD r = *rotate_by_octant(-octant, p);
         return PointD{r.x + s.x, r.y + s.y};
     };
     const double r = shape->radius;

@@ -126,3 +126,4 @@ Rect rotate_rect_90(Rect r, int angle, Length cx, Length cy);
 /// The point mapped into the frame of an octant -7 .. 7 of the trace-arc drawing; octant k
 /// and -k are inverse. nullopt for any other octant.
 std::optional<Point> rotate_by_octant(int octant, Point p);
+std::optional<PointD> rotate_by_octant(int octant, PointD p);

@@ -74,8 +74,10 @@ Rect rotate_rect_90(Rect r, int angle, Length cx, Length cy) {
     return r;
 }
 
-std::optional<Point> rotate_by_octant(int octant, Point p) {
-    const auto neg = [](Length v) { return narrow(-std::int64_t{v}); };
+namespace {
+
+/// The quarter turns of the octant table, for integer and real points alike.
+template <typename P, typename Neg> std::optional<P> turn_by_octant(int octant, P p, Neg neg) {
     switch (octant) {
     case 0:
     case 7:
@@ -85,18 +87,28 @@ std::optional<Point> rotate_by_octant(int octant, Point p) {
     case 2:
     case -5:
     case -6:
-        return Point{p.y, neg(p.x)};
+        return P{p.y, neg(p.x)};
     case 3:
     case 4:
     case -3:
     case -4:
-        return Point{neg(p.x), neg(p.y)};
+        return P{neg(p.x), neg(p.y)};
     case 5:
     case 6:
     case -1:
     case -2:
-        return Point{neg(p.y), p.x};
+        return P{neg(p.y), p.x};
     default:
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<Point> rotate_by_octant(int octant, Point p) {
+    return turn_by_octant(octant, p, [](Length v) { return narrow(-std::int64_t{v}); });
+}
+
+std::optional<PointD> rotate_by_octant(int octant, PointD p) {
+    return turn_by_octant(octant, p, [](double v) { return -v; });
 }
