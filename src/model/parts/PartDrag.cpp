@@ -33,17 +33,65 @@ void show_connection_end(CDisplayList& dl, cconnect& c, bool at_start, bool visi
     dl.SetElementVisible(v.dl_hole, visible);
 }
 
-/// The nets of the part's pins, each once, in pin order.
-std::vector<cnet*> part_nets(const cpart& part) {
-    std::vector<cnet*> nets;
+/// Calls visit(net, connection, starts_here, ends_here) for every connection of the part's
+/// shown nets (each net once) that has a segment and an end at one of the part's pins.
+template <typename Visit>
+void for_each_part_connection(const cpart& part, bool limit_by_pins, int pin_limit, Visit&& visit) {
     std::unordered_set<const cnet*> seen;
-    for (const part_pin& pin : part.m_arrPartPins)
-        if (pin.net && seen.insert(pin.net).second)
-            nets.push_back(pin.net);
-    return nets;
+    for (const part_pin& pin : part.m_arrPartPins) {
+        cnet* net = pin.net;
+        if (!net || !seen.insert(net).second || !net->visible)
+            continue;
+        if (limit_by_pins && net->NumPins() > pin_limit)
+            continue;
+        for (cconnect& c : net->connect) {
+            if (c.NumSegs() < 1)
+                continue;
+            const bool starts_here = is_part_pin(*net, c.start_pin, part);
+            const bool ends_here = c.end_pin && is_part_pin(*net, *c.end_pin, part);
+            if (starts_here || ends_here)
+                visit(*net, c, starts_here, ends_here);
+        }
+    }
 }
 
 } // namespace
+
+std::vector<PartDragRatline> CPartList::GetDragRatlines(const cpart& part, bool limit_by_pins,
+                                                        int pin_limit) const {
+    std::vector<PartDragRatline> ratlines;
+    const auto pin_offset = [&](const cnet& net, int pin) {
+        const Point at =
+            GetPinPointByName(part, net.pin.at(static_cast<std::size_t>(pin)).pin_name);
+        return Point{at.x - part.x, at.y - part.y};
+    };
+    for_each_part_connection(
+        part, limit_by_pins, pin_limit,
+        [&](const cnet& net, const cconnect& c, bool starts_here, bool ends_here) {
+            const int n = c.NumSegs();
+            // A short trace between two pins of the part moves with it.
+            const bool own_short_trace = starts_here && ends_here && n <= 2;
+            const bool lone_stub_segment = c.IsStub() && n == 1 && c.vtx[1].tee_ID == 0;
+            if (starts_here && !own_short_trace && !lone_stub_segment)
+                ratlines.push_back({{c.vtx[1].x, c.vtx[1].y}, pin_offset(net, c.start_pin)});
+            if (ends_here && !own_short_trace) {
+                const cvertex& v = c.vtx[static_cast<std::size_t>(n - 1)];
+                ratlines.push_back({{v.x, v.y}, pin_offset(net, *c.end_pin)});
+            }
+        });
+    return ratlines;
+}
+
+void CPartList::ShowDraggedConnections(cpart& part, bool visible, bool limit_by_pins,
+                                       int pin_limit) {
+    for_each_part_connection(part, limit_by_pins, pin_limit,
+                             [&](cnet&, cconnect& c, bool starts_here, bool ends_here) {
+                                 if (starts_here)
+                                     show_connection_end(*m_dlist, c, true, visible);
+                                 if (ends_here)
+                                     show_connection_end(*m_dlist, c, false, visible);
+                             });
+}
 
 void CPartList::StartDraggingPart(cpart& part, bool with_ratlines, bool limit_by_pins,
                                   int pin_limit) {
@@ -61,11 +109,9 @@ void CPartList::StartDraggingPart(cpart& part, bool with_ratlines, bool limit_by
     const Rect& s = part.shape->sel_rect;
     const Point corner[4] = {offset(s.left, s.bottom), offset(s.right, s.bottom),
                              offset(s.right, s.top), offset(s.left, s.top)};
-    for (int i = 0; i < 4; ++i) {
-        const Point a = corner[i];
-        const Point b = corner[(i + 1) % 4];
-        m_dlist->AddDragLine(a.x, a.y, b.x, b.y);
-    }
+    for (int i = 0; i < 4; ++i)
+        m_dlist->AddDragLine(corner[i].x, corner[i].y, corner[(i + 1) % 4].x,
+                             corner[(i + 1) % 4].y);
     for (const padstack& ps : pins) {
         const Length h = ps.top.width / 2;
         for (const auto& [a, b] :
@@ -74,67 +120,25 @@ void CPartList::StartDraggingPart(cpart& part, bool with_ratlines, bool limit_by
             m_dlist->AddDragLine(a.x, a.y, b.x, b.y);
     }
 
-    std::vector<DragRatline> ratlines;
-    if (with_ratlines)
-        ratlines = HideDraggedConnections(part, limit_by_pins, pin_limit);
-    // As many ratlines as the pins' connections have ends here, however many that is.
+    std::vector<PartDragRatline> ratlines;
+    if (with_ratlines) {
+        ratlines = GetDragRatlines(part, limit_by_pins, pin_limit);
+        ShowDraggedConnections(part, false, limit_by_pins, pin_limit);
+    }
+    // Room for every connection end found, however many connections a pin has.
     m_dlist->MakeDragRatlineArray(static_cast<int>(ratlines.size()), 1);
-    for (const DragRatline& r : ratlines)
+    for (const PartDragRatline& r : ratlines)
         m_dlist->AddDragRatline(r.fixed.x, r.fixed.y, r.offset.x, r.offset.y);
 
     const int turn = normalize_angle(part.angle) / 90;
     m_dlist->BeginDrag(part.x, part.y, turn % 2, LAY_SELECTION, CROSSHAIR_PLUS);
 }
 
-std::vector<CPartList::DragRatline>
-CPartList::HideDraggedConnections(cpart& part, bool limit_by_pins, int pin_limit) {
-    std::vector<DragRatline> ratlines;
-    const auto pin_offset = [&](const cnet& net, int pin) {
-        const cpin& p = net.pin.at(static_cast<std::size_t>(pin));
-        const Point at = GetPinPointByName(part, p.pin_name);
-        return Point{at.x - part.x, at.y - part.y};
-    };
-    for (cnet* net : part_nets(part)) {
-        if (!net->visible || (limit_by_pins && net->NumPins() > pin_limit))
-            continue;
-        for (cconnect& c : net->connect) {
-            const int n = c.NumSegs();
-            if (n < 1)
-                continue;
-            const bool starts_here = is_part_pin(*net, c.start_pin, part);
-            const bool ends_here = c.end_pin && is_part_pin(*net, *c.end_pin, part);
-            if (starts_here) {
-                show_connection_end(*m_dlist, c, true, false);
-                const bool both_ends_short = ends_here && n <= 2;
-                const bool lone_stub_segment = c.IsStub() && n == 1 && c.vtx[1].tee_ID == 0;
-                if (!both_ends_short && !lone_stub_segment)
-                    ratlines.push_back({{c.vtx[1].x, c.vtx[1].y}, pin_offset(*net, c.start_pin)});
-            }
-            if (ends_here) {
-                show_connection_end(*m_dlist, c, false, false);
-                const cvertex& v = c.vtx[static_cast<std::size_t>(n - 1)];
-                if (!(starts_here && n <= 2))
-                    ratlines.push_back({{v.x, v.y}, pin_offset(*net, *c.end_pin)});
-            }
-        }
-    }
-    return ratlines;
-}
-
 void CPartList::CancelDraggingPart(cpart& part) {
     if (!m_dlist)
         return;
     MakePartVisible(part, true);
-    for (cnet* net : part_nets(part)) {
-        if (!net->visible)
-            continue;
-        for (cconnect& c : net->connect) {
-            if (is_part_pin(*net, c.start_pin, part))
-                show_connection_end(*m_dlist, c, true, true);
-            if (c.end_pin && is_part_pin(*net, *c.end_pin, part))
-                show_connection_end(*m_dlist, c, false, true);
-        }
-    }
+    ShowDraggedConnections(part, true, false, 0);
     m_dlist->StopDragging();
 }
 

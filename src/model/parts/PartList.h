@@ -238,6 +238,14 @@ struct PadGeometry {
     ThermalKind thermal = ThermalKind::None;
 };
 
+/// A ratline of a part drag: from a trace vertex that stays to a pin that moves.
+struct PartDragRatline {
+    Point fixed;  ///< board position of the vertex
+    Point offset; ///< the pin's position less the part's origin
+
+    friend bool operator==(const PartDragRatline&, const PartDragRatline&) = default;
+};
+
 /// The strokes of one part text and its rectangle.
 struct PartTextStrokes {
     std::vector<stroke> strokes; ///< board coordinates, shape DL_LINE, no elements
@@ -385,6 +393,11 @@ public:
     /// `limit_by_pins`, nets of more than `pin_limit` pins get no ratlines.
     void StartDraggingPart(cpart& part, bool with_ratlines, bool limit_by_pins = false,
                            int pin_limit = 0);
+    /// The ratlines of a part drag: one for every connection end at a pin of the part,
+    /// except a trace of at most two segments between two of its own pins and a lone stub
+    /// segment without tee. Nets not shown, or above the pin limit, give none.
+    std::vector<PartDragRatline> GetDragRatlines(const cpart& part, bool limit_by_pins = false,
+                                                 int pin_limit = 0) const;
     void StartDraggingRefText(cpart& part);
     void StartDraggingValue(cpart& part);
     /// Shows what the start hid and ends the drag.
@@ -446,13 +459,8 @@ private:
     /// Outlines a selection box on the highlight layer, shown while `layer` is.
     void HighlightBox(const dl_element* box, int shape, int layer);
     // PartDrag.cpp
-    /// A ratline of a part drag: from a trace vertex that stays to a pin that moves.
-    struct DragRatline {
-        Point fixed;
-        Point offset; ///< the pin's offset from the part's origin
-    };
-    /// Hides the trace ends at the part's pins and returns the ratlines that replace them.
-    std::vector<DragRatline> HideDraggedConnections(cpart& part, bool limit_by_pins, int pin_limit);
+    /// Shows or hides the trace ends at the part's pins that a part drag replaces.
+    void ShowDraggedConnections(cpart& part, bool visible, bool limit_by_pins, int pin_limit);
     void StartDraggingText(std::vector<stroke>& strokes, const dl_element* box);
     void CancelDraggingText(std::vector<stroke>& strokes);
     // PartList.cpp
