@@ -20,11 +20,11 @@ namespace {
 /// pads given by two corners.
 std::optional<int> centred_shape(PadShape shape) {
     switch (shape) {
-    case PadShape::Round:
+    case PadShape::ROUND:
         return DL_CIRC;
-    case PadShape::Square:
+    case PadShape::SQUARE:
         return DL_SQUARE;
-    case PadShape::Octagon:
+    case PadShape::OCTAGON:
         return DL_OCTAGON;
     default:
         return std::nullopt;
@@ -34,28 +34,15 @@ std::optional<int> centred_shape(PadShape shape) {
 /// The display shape of a pad given by two corners; nullopt for the others.
 std::optional<int> cornered_shape(PadShape shape) {
     switch (shape) {
-    case PadShape::Rect:
+    case PadShape::RECT:
         return DL_RECT;
-    case PadShape::RoundedRect:
+    case PadShape::RRECT:
         return DL_RRECT;
-    case PadShape::Oval:
+    case PadShape::OVAL:
         return DL_OVAL;
     default:
         return std::nullopt;
     }
-}
-
-/// The footprint pad drawn on copper layer index j (layer 12 + j), or null.
-const pad* pad_on_layer(const padstack& ps, int side, int j) {
-    if (j == 0 && side == 0)
-        return &ps.top;
-    if (j == 0 && side == 1)
-        return &ps.bottom;
-    if (j == 1 && side == 0)
-        return &ps.bottom;
-    if (j == 1 && side == 1)
-        return &ps.top;
-    return ps.hole != 0 ? &ps.inner : nullptr;
 }
 
 /// The two corners of a corner-given pad, on the board.
@@ -198,7 +185,7 @@ void CPartList::AddPinElements(cpart& part, int pin) {
     };
     pp.dl_els.assign(static_cast<std::size_t>(std::max(m_layers, 0)), nullptr);
     for (int j = 0; j < m_layers; ++j) {
-        const pad* p = pad_on_layer(ps, part.side, j);
+        const pad* p = copper_pad_on_layer(ps, part.side, LAY_TOP_COPPER + j);
         if (!p)
             continue;
         dl_element*& el = pp.dl_els[static_cast<std::size_t>(j)];

@@ -34,6 +34,16 @@ PartText placement_text(const TextPlacement& from) {
 
 } // namespace
 
+const pad* copper_pad_on_layer(const padstack& ps, int side, int layer) {
+    if (layer == LAY_TOP_COPPER && (side == 0 || side == 1))
+        return side == 0 ? &ps.top : &ps.bottom;
+    if (layer == LAY_BOTTOM_COPPER && (side == 0 || side == 1))
+        return side == 0 ? &ps.bottom : &ps.top;
+    if (layer < LAY_TOP_COPPER)
+        return nullptr;
+    return ps.hole != 0 ? &ps.inner : nullptr;
+}
+
 CPartList::CPartList(CDisplayList* dlist, const CStrokeFont* smfontutil, Prompter& prompter)
     : m_dlist(dlist), m_smfontutil(smfontutil), m_prompter(prompter) {}
 
@@ -273,7 +283,7 @@ int CPartList::GetPinLayer(const cpart& part, int pin) const {
         return LAY_PAD_THRU;
     // A part turned over puts the footprint's bottom pad on the board's top.
     const pad* facing_top = part.side == 0 ? &ps.top : part.side == 1 ? &ps.bottom : nullptr;
-    if (facing_top && facing_top->shape != PadShape::None)
+    if (facing_top && facing_top->shape != PadShape::NONE)
         return LAY_TOP_COPPER;
     return LAY_BOTTOM_COPPER;
 }
@@ -321,6 +331,16 @@ std::optional<int> CPartList::GetPinIndex(const cpart& part, std::string_view pi
     if (!part.shape)
         return std::nullopt;
     return part.shape->GetPinIndexByName(pin_name);
+}
+
+PinAreaPad CPartList::GetPinAreaPad(const cpart& part, std::string_view pin_name, int layer) const {
+    const std::optional<int> index = GetPinIndex(part, pin_name);
+    if (!index)
+        return {};
+    const padstack& ps = footprint_pin(part, *index);
+    const pad* p = copper_pad_on_layer(ps, part.side, layer);
+    return {ps.hole != 0, p && p->shape != PadShape::NONE,
+            p ? static_cast<int>(p->area_connection) : 0};
 }
 
 void CPartList::SetPinNet(cpart& part, int pin, cnet* net) {

@@ -18,6 +18,7 @@
 #include "model/parts/PartPlacement.h"
 #include "model/texts/Stroke.h"
 
+#include "foundation/geometry/Clearance.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
 
@@ -43,11 +44,12 @@ class Prompter;
 class TextFileReader;
 class TextFileWriter;
 enum class AreaConnection : int;
-enum class PadShape : int;
 struct DesignRules;
 struct UndoData;
 struct cnet;
 struct dl_element;
+struct padstack;
+struct pad;
 struct undo_part;
 
 // --- Names of the numbers --------------------------------------------------------------
@@ -223,20 +225,20 @@ struct part_info {
 };
 
 /// What a pin has on one layer (CPartList::GetPadGeometry).
-struct PadGeometry {
+struct PinPad {
     bool present = false; ///< the pin has something on the layer
-    PadShape shape{};
-    Point centre; ///< board position of the pad's centre
-    Length width = 0;
-    Length length = 0;
-    Length radius = 0;
+    PadGeometry pad;      ///< shape, board centre, width, length, radius and angle (0 or 90)
     Length hole = 0;
-    int angle = 0; ///< 0 or 90
     cnet* net = nullptr;
     int connection_status = 0; ///< PinConnectionStatus bits
     AreaConnection pad_connect{};
     ThermalKind thermal = ThermalKind::None;
 };
+
+/// The footprint pad that lies on copper layer `layer` (12 and up) for a part on `side`: on
+/// the outer layers the top or bottom pad as the side turns them, on inner layers (and for a
+/// side other than 0 or 1) the inner pad of a pin with a hole; null when there is none.
+const pad* copper_pad_on_layer(const padstack& ps, int side, int layer);
 
 /// A ratline of a part drag: from a trace vertex that stays to a pin that moves.
 struct PartDragRatline {
@@ -365,6 +367,9 @@ public:
     std::optional<std::string> GetFootprintName(const cpart& part) const override;
     std::optional<int> GetPinIndex(const cpart& part, std::string_view pin_name) const override;
     void SetPinNet(cpart& part, int pin, cnet* net) override;
+    /// The pad on copper `layer` as a copper area sees it; nothing for an unknown pin.
+    PinAreaPad GetPinAreaPad(const cpart& part, std::string_view pin_name,
+                             int layer) const override;
 
     // --- Drawing (PartDisplay.cpp) --------------------------------------------------------
     /// Draws the part afresh (removing old elements first) and writes its pins' positions.
