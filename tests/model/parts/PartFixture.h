@@ -8,7 +8,8 @@
 //            toward -x and 700000 toward +x, 400000 wide;
 //   an outline of three corners whose middle side is a clockwise arc; one footprint text "A";
 //   reference and value text 22000 high (1000 nm per font unit), stroke 2000, at (0, 1500000)
-//   and (0, -1500000); centroid (100000, 200000); an adhesive spot at (300000, -400000).
+//   and (0, -1500000), drawn only for the letters of the test font ("A" and "B"); centroid (100000,
+//   200000); an adhesive spot at (300000, -400000).
 
 #include "model/footprints/Shape.h"
 #include "model/parts/PartList.h"
