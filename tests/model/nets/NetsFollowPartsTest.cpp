@@ -1,6 +1,7 @@
 #include "NetFixture.h"
 
 #include "foundation/display/DisplayList.h"
+#include "model/parts/PartFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,40 @@ TEST_F(Follow, MovedEndsRedrawTheirSegments) {
         EXPECT_EQ(dlist.GetElementX2(el), 7620000);
         EXPECT_EQ(dlist.GetElementY2(el), 2540000);
     }
+}
+
+TEST(FollowRealParts, FlippedPartGivesItsPinEndsThePadLayerOfItsNewSide) {
+    PartBoard board;
+    // Pin "2" becomes a pad-only pin with its pad on the footprint's bottom.
+    padstack& smt = board.fp->pins[1];
+    std::swap(smt.top, smt.bottom);
+    cpart& u1 = board.Add("U1", {0, 0});
+    CNetList nets(&board.dlist, &board.plist);
+    board.plist.SetNetList(&nets);
+    cnet& net = *nets.AddNet("N", 2, 0, 0, 0);
+    nets.AddPinToNet(net, "U1", "1", false);
+    nets.AddPinToNet(net, "U1", "2", false);
+    const int from2 = *nets.AddPinToPinConnection(net, 1, 0);
+    const int to2 = *nets.AddPinToPinConnection(net, 0, 1);
+    EXPECT_EQ(net.connect[to2].vtx[1].pad_layer, BOT);
+
+    board.plist.MovePart(u1, 2000000, 0, 90, 1);
+    nets.OnPartMoved(u1, false);
+    const Point pin1 = board.plist.GetPinPointByName(u1, "1");
+    const Point pin2 = board.plist.GetPinPointByName(u1, "2");
+    EXPECT_EQ(Follow::At(net, from2, 0), pin2);
+    EXPECT_EQ(Follow::End(net, from2), pin1);
+    EXPECT_EQ(net.connect[from2].vtx[0].pad_layer, TOP);
+    EXPECT_EQ(net.connect[to2].vtx[1].pad_layer, TOP);
+    EXPECT_EQ(net.connect[to2].vtx[0].pad_layer, THRU);
+
+    // A footprint without pin "2": its connections go, the net pin stays unlinked.
+    auto one_pin = make_test_footprint();
+    one_pin->pins.pop_back();
+    board.plist.PartFootprintChanged(u1, one_pin.get());
+    EXPECT_EQ(net.NumCons(), 0);
+    EXPECT_EQ(net.NumPins(), 2);
+    EXPECT_EQ(board.plist.GetPinNetByIndex(u1, 0), &net);
 }
 
 // --- Another footprint --------------------------------------------------------------------
