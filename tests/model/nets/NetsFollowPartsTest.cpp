@@ -153,6 +153,9 @@ TEST_F(Follow, MovedEndsRedrawTheirSegments) {
 }
 
 TEST(FollowRealParts, FlippedPartGivesItsPinEndsThePadLayerOfItsNewSide) {
+    // Declared first: the nets and parts refer to the footprints until they go.
+    auto one_pin = make_test_footprint();
+    one_pin->pins.pop_back();
     PartBoard board;
     // Pin "2" becomes a pad-only pin with its pad on the footprint's bottom.
     padstack& smt = board.fp->pins[1];
@@ -178,8 +181,6 @@ TEST(FollowRealParts, FlippedPartGivesItsPinEndsThePadLayerOfItsNewSide) {
     EXPECT_EQ(net.connect[to2].vtx[0].pad_layer, THRU);
 
     // A footprint without pin "2": its connections go, the net pin stays unlinked.
-    auto one_pin = make_test_footprint();
-    one_pin->pins.pop_back();
     board.plist.PartFootprintChanged(u1, one_pin.get());
     EXPECT_EQ(net.NumCons(), 0);
     EXPECT_EQ(net.NumPins(), 2);
