@@ -243,11 +243,3 @@ Rect CTextList::GetTextRectOnPCB(const CText& text) {
 }
 
 // --- Texts in files and dialogs ----------------------------------------------------------
-
-bool IsLegalQuotedText(std::string_view text) {
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (s.toUtf8() != QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))
-        return false; // not UTF-8
-    return std::ranges::none_of(
-        s, [](QChar c) { return c == u'"' || c == u'\r' || c == u'\n' || c.unicode() > 0xFF; });
-}

@@ -8,6 +8,7 @@
 
 #include "foundation/text/Units.h"
 #include "foundation/undo/UndoList.h"
+#include "model/QuotedText.h"
 
 #include <QUuid>
 
@@ -203,7 +204,3 @@ private:
     const CStrokeFont* m_smfontutil = nullptr;
     std::vector<std::unique_ptr<CText>> m_texts;
 };
-
-/// Whether `text` may stand between double quotes in a project or footprint file: it holds
-/// no '"', which would end it early. The text dialog refuses any other.
-bool IsLegalQuotedText(std::string_view text);

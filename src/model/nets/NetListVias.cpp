@@ -1,0 +1,139 @@
+// Vias and tees. Whether a trace vertex has a via is never asked of the user: it follows from
+// the vertex's segments, its forced-via flag and the tee it belongs to, and every operation
+// that changes one of those asks UpdateVia again.
+
+#include "model/nets/NetList.h"
+
+#include <algorithm>
+
+void CNetList::UpdateVia(cnet& net, int ic, int iv, bool draw) {
+    cconnect& c = Connection(net, ic);
+    cvertex& v = c.vtx.at(iv);
+    const int n = c.NumSegs();
+    bool needs_via = false;
+    if (v.force_via_flag) {
+        needs_via = true;
+    } else if (c.IsStub() && iv == n) {
+        // A branch end has no via of its own; the tee's trace vertex decides for both.
+        if (v.tee_ID)
+            if (const auto tee = FindTeeVertexInNet(net, v.tee_ID))
+                UpdateVia(net, tee->first, tee->second, true);
+    } else if (iv == 0 || iv == n) {
+        return;
+    } else if (v.tee_ID) {
+        needs_via = TeeJoinsLayers(net, v.tee_ID);
+    } else {
+        v.pad_layer = 0;
+        const cseg& before = c.seg[iv - 1];
+        const cseg& after = c.seg[iv];
+        needs_via = before.layer != after.layer && !before.IsRatline() && !after.IsRatline();
+    }
+    if (!needs_via) {
+        v.via_w = 0;
+        v.via_hole_w = 0;
+    } else if (v.via_w == 0 || v.via_hole_w == 0) {
+        const NetWidths widths = ResolveNetWidths(net);
+        v.via_w = widths.via_w;
+        v.via_hole_w = widths.via_hole_w;
+    }
+    if (draw && m_dlist)
+        DrawVia(net, ic, iv);
+}
+
+void CNetList::SetForcedVia(cnet& net, int ic, int iv, bool find_contacts) {
+    Connection(net, ic).vtx.at(iv).force_via_flag = true;
+    UpdateVia(net, ic, iv, true);
+    if (find_contacts)
+        FindNetAreaContacts(&net);
+}
+
+void CNetList::ClearForcedVia(cnet& net, int ic, int iv, bool find_contacts) {
+    Connection(net, ic).vtx.at(iv).force_via_flag = false;
+    UpdateVia(net, ic, iv, true);
+    if (find_contacts)
+        FindNetAreaContacts(&net);
+}
+
+bool CNetList::TeeJoinsLayers(const cnet& net, int tee_id) const {
+    std::optional<int> first;
+    for (const cconnect& c : net.connect) {
+        const int n = c.NumSegs();
+        for (int j = 1; j <= n; ++j) {
+            if (c.vtx[j].tee_ID != tee_id)
+                continue;
+            for (int is : {j - 1, j}) {
+                if (is >= n || c.seg[is].layer <= LAY_PAD_THRU)
+                    continue;
+                if (!first)
+                    first = c.seg[is].layer;
+                else if (*first != c.seg[is].layer)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<int> CNetList::FindTeeId(int tee_id) const {
+    const auto it = std::find(m_tee.begin(), m_tee.end(), tee_id);
+    if (it == m_tee.end())
+        return std::nullopt;
+    return static_cast<int>(it - m_tee.begin());
+}
+
+void CNetList::AddTeeId(int tee_id) {
+    if (tee_id != 0 && !FindTeeId(tee_id))
+        m_tee.push_back(tee_id);
+}
+
+void CNetList::DropTeeId(int tee_id) {
+    if (const std::optional<int> index = FindTeeId(tee_id))
+        m_tee.erase(m_tee.begin() + *index);
+}
+
+std::optional<std::pair<int, int>> CNetList::FindTeeVertexInNet(const cnet& net, int tee_id) const {
+    for (int ic = 0; ic < net.NumCons(); ++ic) {
+        const cconnect& c = net.connect[ic];
+        for (int iv = 1; iv < c.NumSegs(); ++iv)
+            if (c.vtx[iv].tee_ID == tee_id)
+                return std::pair{ic, iv};
+    }
+    return std::nullopt;
+}
+
+std::optional<int> CNetList::ClearTee(cnet& net, int tee_id) {
+    std::optional<int> lowest;
+    for (int ic = net.NumCons() - 1; ic >= 0; --ic) {
+        cconnect& c = net.connect[ic];
+        for (int j = 0; j < c.NumSegs(); ++j) {
+            if (c.vtx[j].tee_ID != tee_id)
+                continue;
+            c.vtx[j].tee_ID = 0;
+            UpdateVia(net, ic, j, true);
+            lowest = ic;
+        }
+    }
+    DropTeeId(tee_id);
+    return lowest;
+}
+
+bool CNetList::ClearTeeIfUnused(cnet& net, int tee_id) {
+    for (const cconnect& c : net.connect)
+        if (c.vtx.back().tee_ID == tee_id)
+            return true;
+    if (const std::optional<int> ic = ClearTee(net, tee_id))
+        MergeRatlineSegments(net, *ic);
+    return false;
+}
+
+bool CNetList::DetachBranch(cnet& net, int ic) {
+    cconnect& c = Connection(net, ic);
+    const int tee = c.vtx.back().tee_ID;
+    if (!tee)
+        return false;
+    c.vtx.back().tee_ID = 0;
+    UpdateVia(net, ic, c.NumSegs(), true);
+    if (const auto trace = FindTeeVertexInNet(net, tee))
+        UpdateVia(net, trace->first, trace->second, true);
+    return ClearTeeIfUnused(net, tee);
+}

@@ -1,0 +1,290 @@
+// The "[nets]" section of a project file: each net with its pins, its connections vertex by
+// vertex and segment by segment, and its copper areas corner by corner. The reader rebuilds
+// every trace through the editing operations, so that vias, tees, contacts and display
+// elements come out as the editor makes them.
+
+#include "model/nets/NetList.h"
+
+#include "foundation/outlines/PolyLine.h"
+#include "foundation/text/KeyLine.h"
+#include "foundation/text/NumberText.h"
+#include "foundation/text/Trim.h"
+#include "model/QuotedText.h"
+#include "model/nets/PartPinLinks.h"
+#include "platform/Error.h"
+#include "platform/Prompter.h"
+#include "platform/text/TextFile.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr std::string_view SECTION = "[nets]";
+constexpr std::string_view EOF_MESSAGE = "unexpected EOF in project file";
+constexpr std::string_view PARSE_MESSAGE = "error parsing [nets] section of project file";
+/// Files from this version on keep forced vias on every vertex.
+constexpr double INTERIOR_FORCED_VIAS_AFTER = 1.312001;
+
+[[noreturn]] void parse_error() {
+    throw CorvaneError(std::string(PARSE_MESSAGE));
+}
+
+/// The first `count` characters of UTF-8 text.
+std::string first_chars(std::string_view text, int count) {
+    std::size_t end = 0;
+    for (int chars = 0; end < text.size(); ++end) {
+        const bool continuation = (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;
+        if (!continuation && chars++ == count)
+            break;
+    }
+    return std::string(text.substr(0, end));
+}
+
+class NetsSectionReader {
+public:
+    NetsSectionReader(CNetList& nets, TextFileReader& file, double version,
+                      const FileLayerMap& layers)
+        : m_nets(nets), m_file(file),
+          m_layers(layers), m_install{.interior_forced_vias =
+                                          version > INTERIOR_FORCED_VIAS_AFTER} {}
+
+    void ReadNet(const KeyLine& line);
+
+private:
+    std::string NextLine();
+    /// The next line, which must have `key` and at least `params` parameters.
+    KeyLine NextKeyLine(std::string_view key, std::size_t params);
+    int Layer(const std::string& text) const;
+    void ReadPin(cnet& net);
+    void CheckStartPin(const cnet& net, const cpin& pin) const;
+    void ReadConnection(cnet& net);
+    void ReadArea(cnet& net, int ia);
+
+    CNetList& m_nets;
+    TextFileReader& m_file;
+    const FileLayerMap& m_layers;
+    ConnectionInstall m_install;
+};
+
+std::string NetsSectionReader::NextLine() {
+    std::optional<std::string> line = m_file.ReadLine();
+    if (!line)
+        throw CorvaneError(std::string(EOF_MESSAGE));
+    return std::move(*line);
+}
+
+KeyLine NetsSectionReader::NextKeyLine(std::string_view key, std::size_t params) {
+    KeyLine line = parse_key_line(NextLine());
+    if (line.key != key || line.params.size() < params)
+        parse_error();
+    return line;
+}
+
+int NetsSectionReader::Layer(const std::string& text) const {
+    const int file_layer = my_atoi(text);
+    if (file_layer < 0 || file_layer >= MAX_LAYERS)
+        parse_error();
+    return m_layers[file_layer];
+}
+
+void NetsSectionReader::ReadNet(const KeyLine& line) {
+    if (line.params.size() < 7)
+        parse_error();
+    const std::string name(trim(first_chars(line.params[0], NET_NAME_MAX)));
+    const int npins = my_atoi(line.params[1]);
+    const int ncons = my_atoi(line.params[2]);
+    const int nareas = my_atoi(line.params[3]);
+    cnet& net = *m_nets.AddNet(name, npins, my_atoi(line.params[4]), my_atoi(line.params[5]),
+                               my_atoi(line.params[6]));
+    net.visible = line.params.size() < 8 || my_atoi(line.params[7]) != 0;
+    for (int ip = 0; ip < npins; ++ip)
+        ReadPin(net);
+    for (int ic = 0; ic < ncons; ++ic)
+        ReadConnection(net);
+    for (int ia = 0; ia < nareas; ++ia)
+        ReadArea(net, ia);
+    for (int ia = net.NumAreas() - 1; ia >= 0; --ia)
+        if (net.area[ia].poly->CountCorners() < 3)
+            m_nets.DeleteArea(net, ia);
+    m_nets.TidyConnection(net, nullptr);
+    m_nets.ResolveOrphanBranches(net, 0, false);
+}
+
+void NetsSectionReader::ReadPin(cnet& net) {
+    const KeyLine line = NextKeyLine("pin", 2);
+    const SplitText names = split_at_char(first_chars(line.params[1], NET_NAME_MAX), '.', false);
+    if (names.found)
+        m_nets.AddPinToNet(net, names.before, names.after, true);
+    else
+        m_nets.AddPinToNet(net, "", names.before, true);
+}
+
+void NetsSectionReader::CheckStartPin(const cnet& net, const cpin& pin) const {
+    const std::string head = fmt::format("fatal error in net \"{}\"", net.name);
+    const PartPinLinks* parts = m_nets.GetPartList();
+    if (!pin.part || !parts)
+        throw CorvaneError(fmt::format("{}\r\n\rpart \"{}\" doesn't exist", head, pin.ref_des));
+    const std::optional<std::string> footprint = parts->GetFootprintName(*pin.part);
+    if (!footprint)
+        throw CorvaneError(
+            fmt::format("{}\r\n\rpart \"{}\" doesn't haved a footprint", head, pin.ref_des));
+    if (!parts->GetPinIndex(*pin.part, pin.pin_name))
+        throw CorvaneError(
+            fmt::format("{}\r\n\r\npin \"{}\" doesn't exist in footprint \"{}\" for part \"{}\"",
+                        head, pin.pin_name, *footprint, pin.ref_des));
+}
+
+void NetsSectionReader::ReadConnection(cnet& net) {
+    const KeyLine line = NextKeyLine("connect", 5);
+    ConnectionData data;
+    data.start_pin = my_atoi(line.params[1]);
+    const int end_pin = my_atoi(line.params[2]);
+    const int n = my_atoi(line.params[3]);
+    data.locked = my_atoi(line.params[4]) != 0;
+    const auto is_pin = [&](int index) { return index >= 0 && index < net.NumPins(); };
+    if (!is_pin(data.start_pin) || (end_pin != -1 && !is_pin(end_pin)) || n < 0)
+        parse_error();
+    if (end_pin != -1)
+        data.end_pin = end_pin;
+    CheckStartPin(net, net.pin[data.start_pin]);
+    // Vertex 0 lies on the start pin and is taken from it.
+    NextLine();
+    data.vtx.emplace_back();
+    for (int is = 0; is < n; ++is) {
+        const KeyLine seg = NextKeyLine("seg", 5);
+        data.seg.push_back({Layer(seg.params[1]), my_atoi(seg.params[2])});
+        const KeyLine vtx = NextKeyLine("vtx", 7);
+        ConnectionData::Vertex& v = data.vtx.emplace_back();
+        v.x = my_atoi(vtx.params[1]);
+        v.y = my_atoi(vtx.params[2]);
+        v.force_via = my_atoi(vtx.params[4]) != 0;
+        v.via_w = my_atoi(vtx.params[5]);
+        v.via_hole_w = my_atoi(vtx.params[6]);
+        v.tee_id = vtx.params.size() == 8 ? my_atoi(vtx.params[7]) : 0;
+    }
+    // A connection whose pins are not all on the board is left out with its lines.
+    m_nets.InstallConnection(net, data, m_install);
+}
+
+void NetsSectionReader::ReadArea(cnet& net, int ia) {
+    const KeyLine line = NextKeyLine("area", 3);
+    if (my_atoi(line.params[0]) != ia + 1)
+        parse_error();
+    const int ncorners = my_atoi(line.params[1]);
+    const int layer = Layer(line.params[2]);
+    const int hatch = line.params.size() == 4 ? my_atoi(line.params[3]) : CPolyLine::DIAGONAL_FULL;
+    // The area is made by its first corner; when it is dropped for closing with too few
+    // corners, its further corner lines are read and dropped too.
+    bool made = false;
+    int area = 0;
+    int previous_style = 0;
+    for (int j = 0; j < ncorners; ++j) {
+        const KeyLine corner = NextKeyLine("corner", 3);
+        if (my_atoi(corner.params[0]) != j + 1)
+            parse_error();
+        const Length x = my_atoi(corner.params[1]);
+        const Length y = my_atoi(corner.params[2]);
+        const int style = corner.params.size() >= 4 ? my_atoi(corner.params[3]) : 0;
+        const bool end_contour = corner.params.size() >= 5 && my_atoi(corner.params[4]) != 0;
+        if (j == 0) {
+            area = m_nets.NewArea(net, layer, x, y, hatch);
+            made = true;
+        } else if (made) {
+            m_nets.AddAreaCorner(net, area, x, y, previous_style, false);
+        }
+        if (made && (j == ncorners - 1 || end_contour))
+            made = m_nets.CloseArea(net, area, style);
+        previous_style = style;
+    }
+}
+
+} // namespace
+
+void CNetList::LoadNetsSection(TextFileReader& file, double file_version,
+                               const FileLayerMap& layers, Prompter& prompter) {
+    for (;;) {
+        const std::optional<std::string> line = file.ReadLine();
+        if (!line) {
+            prompter.Ask("Unable to find [nets] section in file", PromptButtons::Ok);
+            return;
+        }
+        if (trim(*line) == SECTION)
+            break;
+    }
+    ClearTeeIds();
+    NetsSectionReader reader(*this, file, file_version, layers);
+    for (;;) {
+        const std::uint64_t position = file.Position();
+        const std::optional<std::string> line = file.ReadLine();
+        if (!line)
+            throw CorvaneError(std::string(EOF_MESSAGE));
+        const std::string_view text = trim(*line);
+        if (text.starts_with('[') && text != SECTION) {
+            file.Seek(position);
+            return;
+        }
+        if (text.starts_with("net:"))
+            reader.ReadNet(parse_key_line(text));
+    }
+}
+
+// --- Writing ----------------------------------------------------------------------------------
+
+namespace {
+
+void write_connection(TextFileWriter& file, int ic, const cconnect& c) {
+    file.Write(fmt::format("  connect: {} {} {} {} {}\n", ic + 1, c.start_pin,
+                           c.end_pin.value_or(-1), c.NumSegs(), c.locked ? 1 : 0));
+    for (int iv = 0; iv < static_cast<int>(c.vtx.size()); ++iv) {
+        const cvertex& v = c.vtx[iv];
+        file.Write(fmt::format("    vtx: {} {} {} {} {} {} {} {}\n", iv + 1, v.x, v.y, v.pad_layer,
+                               v.force_via_flag ? 1 : 0, v.via_w, v.via_hole_w, v.tee_ID));
+        if (iv < c.NumSegs())
+            file.Write(
+                fmt::format("    seg: {} {} {} 0 0\n", iv + 1, c.seg[iv].layer, c.seg[iv].width));
+    }
+}
+
+void write_area(TextFileWriter& file, int ia, const carea& a) {
+    const CPolyLine& poly = *a.poly;
+    file.Write(fmt::format("  area: {} {} {} {}\n", ia + 1, poly.CountCorners(),
+                           poly.GetLayerNumber(), poly.GetHatch()));
+    for (int j = 0; j < poly.CountCorners(); ++j)
+        file.Write(fmt::format("    corner: {} {} {} {} {}\n", j + 1, poly.GetCornerX(j),
+                               poly.GetCornerY(j), static_cast<int>(poly.GetSideStyle(j)),
+                               poly.IsContourEnd(j) ? 1 : 0));
+}
+
+bool write_net(TextFileWriter& file, const cnet& net) {
+    if (!is_quotable(net.name))
+        return false;
+    for (const cpin& pin : net.pin)
+        if (!is_bare_word(pin.ref_des) || !is_bare_word(pin.pin_name))
+            return false;
+    file.Write(fmt::format("net: \"{}\" {} {} {} {} {} {} {}\n", net.name, net.NumPins(),
+                           net.NumCons(), net.NumAreas(), net.def_w, net.def_via_w,
+                           net.def_via_hole_w, net.visible ? 1 : 0));
+    for (int ip = 0; ip < net.NumPins(); ++ip)
+        file.Write(
+            fmt::format("  pin: {} {}.{}\n", ip + 1, net.pin[ip].ref_des, net.pin[ip].pin_name));
+    for (int ic = 0; ic < net.NumCons(); ++ic)
+        write_connection(file, ic, net.connect[ic]);
+    for (int ia = 0; ia < net.NumAreas(); ++ia)
+        write_area(file, ia, net.area[ia]);
+    file.Write("\n");
+    return true;
+}
+
+} // namespace
+
+NetsWriteResult CNetList::SaveNetsSection(TextFileWriter& file) const {
+    try {
+        file.Write("[nets]\n\n");
+        for (const auto& [name, net] : m_map)
+            if (!write_net(file, *net))
+                return NetsWriteResult::Failed;
+    } catch (const CorvaneError&) {
+        return NetsWriteResult::Failed;
+    }
+    return NetsWriteResult::Ok;
+}
