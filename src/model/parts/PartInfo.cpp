@@ -18,36 +18,34 @@
 
 namespace {
 
-constexpr Length GRID_CELL = 2540000; ///< 100 mil
-
 /// Where new parts go when they are placed automatically: a grid of free cells beside the
-/// board, filled column by column. When it is full the next pass takes the next area: left of
-/// the origin above the x axis, then left and below, then right and below.
+/// board, filled column by column. When it is full the next area takes over with an empty
+/// grid: left of the origin above the x axis, then left and below, then right and below.
 class PlacementGrid {
 public:
     /// Sets the entry's placement for a footprint whose selection rectangle is `sel`, or
     /// leaves it when no area has room; either way the rectangle then starts at the point.
     void Place(part_info& pi, const Rect& sel) {
-        const int nx = static_cast<int>(std::llabs(Length64(sel.right) - sel.left) / GRID_CELL) + 2;
-        const int ny = static_cast<int>(std::llabs(Length64(sel.top) - sel.bottom) / GRID_CELL) + 2;
+        const int nx = static_cast<int>(std::llabs(Length64(sel.right) - sel.left) / CELL) + 2;
+        const int ny = static_cast<int>(std::llabs(Length64(sel.top) - sel.bottom) / CELL) + 2;
         auto spot = FindFree(nx, ny);
-        if (!spot && m_pass < LAST_PASS) {
-            // This area is full: the next one starts empty, and a block that fits an empty
-            // grid at all goes there rather than onto the board.
-            ++m_pass;
+        if (!spot && m_area != RIGHT_BELOW) {
+            // A block that fits an empty grid at all goes to the next area rather than
+            // onto the board.
+            m_area = static_cast<Area>(m_area + 1);
             m_used.fill(false);
             spot = FindFree(nx, ny);
         }
         if (spot) {
             Mark(*spot, nx, ny);
+            const auto [c, r] = *spot;
+            const Length64 x =
+                m_area == RIGHT_BELOW ? Length64(c) * CELL : -Length64(c + nx) * CELL;
+            const Length64 y = m_area == LEFT_ABOVE ? Length64(r) * CELL : -Length64(r + ny) * CELL;
+            pi.x = static_cast<Length>(x);
+            pi.y = static_cast<Length>(y);
             pi.angle = 0;
             pi.side = 0;
-            const Length64 c = spot->first;
-            const Length64 r = spot->second;
-            const Length64 left = -(c + nx) * GRID_CELL;
-            const Length64 below = -(r + ny) * GRID_CELL;
-            pi.x = static_cast<Length>(m_pass == 2 ? c * GRID_CELL : left);
-            pi.y = static_cast<Length>(m_pass == 0 ? r * GRID_CELL : below);
         }
         pi.x = static_cast<Length>(Length64(pi.x) - sel.left);
         pi.y = static_cast<Length>(Length64(pi.y) - sel.bottom);
@@ -56,9 +54,10 @@ public:
 private:
     using Length64 = long long;
     using Cell = std::pair<int, int>; ///< column, row
+    enum Area : int { LEFT_ABOVE = 0, LEFT_BELOW = 1, RIGHT_BELOW = 2 };
+    static constexpr Length CELL = 2540000; ///< 100 mil
     static constexpr int COLUMNS = 100;
     static constexpr int ROWS = 50;
-    static constexpr int LAST_PASS = 2;
 
     bool Used(int c, int r) const { return m_used[static_cast<std::size_t>(c * ROWS + r)]; }
 
@@ -86,7 +85,7 @@ private:
     }
 
     std::array<bool, COLUMNS * ROWS> m_used{};
-    int m_pass = 0;
+    Area m_area = LEFT_ABOVE;
 };
 
 void log_line(Log* log, std::string_view line) {

@@ -3,6 +3,7 @@
 // net list that know each other, a log, with helpers to place parts, make nets and describe parts
 // and nets so that a test compares whole states.
 
+#include "foundation/display/DisplayList.h"
 #include "model/footprints/Shape.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
@@ -21,9 +22,11 @@
 inline constexpr Length mil = NM_PER_MIL;
 
 struct PartBoard {
-    PartBoard() {
+    /// With `drawn`, the part list draws into the board's display list.
+    explicit PartBoard(bool drawn = false) : parts(drawn ? &dlist : nullptr, nullptr, prompter) {
         parts.SetNetList(&nets);
         parts.SetFootprintCache(&cache);
+        parts.SetNumCopperLayers(2);
     }
 
     /// A footprint of `pins` pins named "1", "2", ... in the cache, replacing one of that name.
@@ -35,7 +38,9 @@ struct PartBoard {
         shape->ref_text = {50 * mil, 10 * mil, 20 * mil, 90, 5 * mil};
         shape->value_text = {40 * mil, -10 * mil, -20 * mil, 0, 4 * mil};
         for (int i = 0; i < pins; ++i)
-            shape->pins.push_back(padstack{.name = std::to_string(i + 1), .x = i * 100 * mil});
+            shape->pins.push_back(padstack{.name = std::to_string(i + 1),
+                                           .x = i * 100 * mil,
+                                           .top = {.shape = PadShape::ROUND, .width = 50 * mil}});
         const CShape& result = *shape;
         cache[name] = std::move(shape);
         return result;
@@ -70,6 +75,14 @@ struct PartBoard {
         return s;
     }
 
+    /// Every element of the display list, selection boxes included.
+    std::size_t ElementCount() const {
+        std::size_t n = 0;
+        for (int layer = 0; layer < MAX_LAYERS; ++layer)
+            n += dlist.GetLayerElements(layer).size();
+        return n;
+    }
+
     std::string DescribeParts() const {
         std::string s;
         for (const cpart& part : parts.Parts())
@@ -100,6 +113,7 @@ struct PartBoard {
     ScriptedPrompter prompter;
     StringLog log;
     FootprintCache cache;
-    CPartList parts{nullptr, nullptr, prompter};
+    CDisplayList dlist{1};
+    CPartList parts;
     CNetList nets{nullptr, &parts};
 };

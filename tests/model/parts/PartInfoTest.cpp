@@ -12,7 +12,7 @@ using ::testing::Not;
 
 /// Three resistors on three nets: N1 joins R1.1 and R3.1, N2 R1.2 and R2.1, N3 R2.2 and R3.2.
 struct Resistors : PartBoard {
-    Resistors() {
+    explicit Resistors(bool drawn = false) : PartBoard(drawn) {
         const CShape& res = AddFootprint("RES", 2);
         Place("R1", &res, 1000 * mil, 0);
         Place("R2", &res, 2000 * mil, 0);
@@ -70,6 +70,28 @@ TEST(PartInfo, AnUnchangedListChangesNothing) {
     b.parts.ApplyPartInfoList(pl, 0, &b.log);
     EXPECT_EQ(b.DescribeParts() + b.DescribeNets(), before);
     EXPECT_EQ(b.log.Text(), "");
+}
+
+TEST(PartInfo, EveryPartIsDrawnOnceAfterwards) {
+    Resistors b(true);
+    const std::size_t one_part = b.ElementCount() / 3;
+    ASSERT_GT(one_part, 0u);
+    std::vector<part_info> pl = b.Fill();
+    b.Entry(pl, "R1").ref_des = "R2";
+    b.Entry(pl, "R2").ref_des = "R1";
+    b.Entry(pl, "R3").deleted = true;
+    b.Entry(pl, "R2").x = 5;
+    part_info& added = pl.emplace_back(pl[0]);
+    added.part = nullptr;
+    added.ref_des = "R4";
+    added.bOffBoard = true;
+    b.parts.ApplyPartInfoList(pl, 0, nullptr);
+    EXPECT_EQ(b.ElementCount(), 3 * one_part);
+    for (cpart& part : b.parts.Parts()) {
+        EXPECT_TRUE(part.drawn) << part.ref_des;
+        b.parts.RemovePartFromDisplay(part);
+    }
+    EXPECT_EQ(b.ElementCount(), 0u); // no element was left behind by a part
 }
 
 // Renames are applied together, so that names passed round keep each part's own net pins.

@@ -11,9 +11,9 @@ namespace {
 using ::testing::HasSubstr;
 
 /// U1, a three-pin part with long texts, on a net of a long name and on GND; its other pin is
-/// on no net.
+/// on no net. The board is drawn.
 struct UndoBoard : PartBoard {
-    UndoBoard() {
+    UndoBoard() : PartBoard(true) {
         const CShape& dip = AddFootprint("DIP3", 3);
         AddFootprint("SO2", 2);
         Net(LONG_NET, {{"U1", "1"}, {"R5", "1"}});
@@ -26,7 +26,9 @@ struct UndoBoard : PartBoard {
 
     cpart& U1() { return *parts.FindPart("U1"); }
 
-    std::string State() { return DescribeParts() + DescribeNets(); }
+    std::string State() {
+        return DescribeParts() + DescribeNets() + fmt::format("{} elements\n", ElementCount());
+    }
 
     /// Records the part as one undo event.
     void Record(const cpart* part, int type, std::optional<std::string_view> name = {}) {
