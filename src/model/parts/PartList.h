@@ -414,7 +414,7 @@ public:
     // --- Pads per layer and pin status (PadGeometry.cpp) ----------------------------------
     /// What the pin has on copper layer 12 and up or a PadLayerCode. A part without
     /// footprint has nothing.
-    PadGeometry GetPadGeometry(const cpart& part, int pin, int layer, bool th_thermals,
+    PinPad GetPadGeometry(const cpart& part, int pin, int layer, bool th_thermals,
                                bool smt_thermals, Length mask_clearance, Length paste_shrink) const;
     /// PinConnectionStatus bits.
     int GetPinConnectionStatus(const cpart& part, std::string_view pin_name, int layer) const;
