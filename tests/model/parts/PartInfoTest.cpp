@@ -1,4 +1,4 @@
-#include "PartBoard.h"
+#include "ExchangeBoard.h"
 
 #include <gmock/gmock.h>
 
@@ -7,12 +7,14 @@
 
 namespace {
 
+using namespace part_records;
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 /// Three resistors on three nets: N1 joins R1.1 and R3.1, N2 R1.2 and R2.1, N3 R2.2 and R3.2.
-struct Resistors : PartBoard {
-    explicit Resistors(bool drawn = false) : PartBoard(drawn) {
+struct Resistors : ExchangeBoard {
+    explicit Resistors(bool drawn = false) : ExchangeBoard(drawn) {
         const CShape& res = AddFootprint("RES", 2);
         Place("R1", &res, 1000 * mil, 0);
         Place("R2", &res, 2000 * mil, 0);
@@ -303,7 +305,7 @@ TEST(PartInfo, NewPartsAreMadeAndLinkedToTheirNets) {
 // An area that is full hands over to the next: left of the origin above the x axis, then
 // left and below, then right and below.
 TEST(PartInfo, NewPartsArePlacedBesideTheBoard) {
-    PartBoard b;
+    ExchangeBoard b;
     const Length cell = 100 * mil;
     // 250 by 150 mil: blocks of 4 by 3 cells; 16 fit in a column, 25 columns in an area.
     const CShape& small = b.AddFootprint("SMALL", 1, {10 * mil, 170 * mil, 260 * mil, 20 * mil});

@@ -1,6 +1,6 @@
 #include "model/parts/PartUndo.h"
 
-#include "PartBoard.h"
+#include "ExchangeBoard.h"
 
 #include "foundation/undo/UndoList.h"
 
@@ -8,12 +8,14 @@
 
 namespace {
 
+using namespace part_records;
+
 using ::testing::HasSubstr;
 
 /// U1, a three-pin part with long texts, on a net of a long name and on GND; its other pin is
 /// on no net. The board is drawn.
-struct UndoBoard : PartBoard {
-    UndoBoard() : PartBoard(true) {
+struct UndoBoard : ExchangeBoard {
+    UndoBoard() : ExchangeBoard(true) {
         const CShape& dip = AddFootprint("DIP3", 3);
         AddFootprint("SO2", 2);
         Net(LONG_NET, {{"U1", "1"}, {"R5", "1"}});

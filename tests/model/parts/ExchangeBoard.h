@@ -19,11 +19,14 @@
 #include <utility>
 #include <vector>
 
+namespace part_records {
+
 inline constexpr Length mil = NM_PER_MIL;
 
-struct PartBoard {
+struct ExchangeBoard {
     /// With `drawn`, the part list draws into the board's display list.
-    explicit PartBoard(bool drawn = false) : parts(drawn ? &dlist : nullptr, nullptr, prompter) {
+    explicit ExchangeBoard(bool drawn = false)
+        : parts(drawn ? &dlist : nullptr, nullptr, prompter) {
         parts.SetNetList(&nets);
         parts.SetFootprintCache(&cache);
         parts.SetNumCopperLayers(2);
@@ -117,3 +120,5 @@ struct PartBoard {
     CPartList parts;
     CNetList nets{nullptr, &parts};
 };
+
+} // namespace part_records
