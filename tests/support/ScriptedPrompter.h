@@ -25,10 +25,29 @@ public:
 
     void Beep() override { ++beeps; }
 
+    /// File questions are answered from `file_answers` in order (none once it runs out).
+    std::optional<std::string> ChooseOpenFile(const FileQuestion& question) override {
+        return NextFile(question);
+    }
+    std::optional<std::string> ChooseSaveFile(const FileQuestion& question) override {
+        return NextFile(question);
+    }
+
     std::vector<std::string> messages;
     int beeps = 0;
+    std::deque<std::optional<std::string>> file_answers;
+    std::vector<FileQuestion> file_questions;
 
 private:
+    std::optional<std::string> NextFile(const FileQuestion& question) {
+        file_questions.push_back(question);
+        if (file_answers.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = file_answers.front();
+        file_answers.pop_front();
+        return answer;
+    }
+
     std::deque<PromptAnswer> m_answers;
     PromptAnswer m_fallback;
 };
