@@ -1,0 +1,29 @@
+#pragma once
+// Where a placed part's footprint lies on the board, and the one transform from footprint
+// coordinates to board coordinates: mirror x on the bottom side, turn clockwise by whole
+// quarter turns, move to the part's origin. Pins, centroid, adhesive spots, texts, outlines,
+// the rule check and the photoplotter all go through it, so they cannot disagree.
+
+#include "foundation/text/Units.h"
+
+/// The placement of a footprint on the board.
+struct PartPlacement {
+    Point origin;  ///< board position of the footprint origin, nm
+    int side = 0;  ///< 0 top; any other value is the bottom side (x mirrored)
+    int angle = 0; ///< degrees clockwise; only whole quarter turns turn anything
+};
+
+/// The angle as 0 to 359 degrees: a negative angle counts back from 360.
+int normalize_angle(int angle);
+
+/// A footprint point on the board: x negated on the bottom side, then turned clockwise about
+/// the footprint origin by the placement's quarter turns, then moved to the origin. An angle
+/// that is not a multiple of 90 turns by the quarter turns it holds (45 turns nothing).
+Point footprint_to_board(const PartPlacement& where, Point p);
+
+/// The inverse of footprint_to_board.
+Point board_to_footprint(const PartPlacement& where, Point p);
+
+/// Turns a footprint-frame point about the footprint origin like footprint_to_board but
+/// without moving it: for offsets that follow the part (drag images).
+Point footprint_offset_to_board(const PartPlacement& where, Point p);
