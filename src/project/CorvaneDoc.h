@@ -43,6 +43,7 @@ class Log;
 class Prompter;
 class TextFileReader;
 class TextFileWriter;
+struct KeyLine;
 
 /// Footprints by name; the document owns them, parts refer to them.
 using FootprintCache = std::map<std::string, std::unique_ptr<CShape>, std::less<>>;
@@ -262,6 +263,11 @@ private:
     /// Applies the side effects of the options on the model: layer counts, the SMT flag,
     /// default widths and annular rings.
     void ApplyOptionsToModel();
+    /// One line of the "[options]" section: the keys that are more than a value.
+    void ReadKeyLine(TextFileReader& file, const KeyLine& line);
+    void ReadLayerInfo(const KeyLine& line);
+    /// Writes the project over its own file (Save, and Yes to the close prompt).
+    bool SaveProject();
     /// Where "default.cfg" is looked for, in order.
     std::vector<std::filesystem::path> GlobalConfigurationFolders() const;
     /// Absolute form of a folder given relative to the program folder, no closing separator.
