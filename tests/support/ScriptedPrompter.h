@@ -4,6 +4,8 @@
 #include "platform/Prompter.h"
 
 #include <deque>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,11 @@ public:
     explicit ScriptedPrompter(std::deque<PromptAnswer> answers = {},
                               PromptAnswer fallback = PromptAnswer::Ok)
         : m_answers(std::move(answers)), m_fallback(fallback) {}
+
+    /// Appends answers to the script, for a prompter made before the test knows them.
+    void Script(std::initializer_list<PromptAnswer> answers) {
+        m_answers.insert(m_answers.end(), answers.begin(), answers.end());
+    }
 
     PromptAnswer Ask(std::string_view text, PromptButtons) override {
         messages.emplace_back(text);
