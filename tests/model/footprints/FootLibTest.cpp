@@ -1,5 +1,7 @@
 #include "model/footprints/FootLib.h"
 
+#include "model/footprints/Shape.h"
+
 #include "platform/Log.h"
 #include "platform/text/TextFile.h"
 #include "support/ScriptedPrompter.h"
@@ -295,6 +297,73 @@ TEST_F(FootLibTest, LastFolderFallsBackToTheDefault) {
     map.SetLastFolder("/mine");
     EXPECT_EQ(map.GetLastFolder(), "/mine");
     EXPECT_EQ(map.GetDefaultFolder(), "/libs");
+}
+
+/// A footprint of a few pins and an outline, different for each seed.
+void MakeFootprint(CShape& shape, const std::string& name, int seed) {
+    shape.Clear();
+    shape.name = name;
+    shape.units = MIL;
+    for (int i = 0; i < 2 + seed; ++i) {
+        padstack pin;
+        pin.name = std::to_string(i + 1);
+        pin.x = (100 * i + seed) * NM_PER_MIL;
+        pin.hole = 30 * NM_PER_MIL;
+        pin.top = pin.bottom = pin.inner = {PadShape::ROUND, 0, 0, 60 * NM_PER_MIL};
+        shape.pins.push_back(pin);
+    }
+    CPolyLine outline;
+    outline.BeginPolyline(0, 10 * NM_PER_MIL, 0, -50 * NM_PER_MIL, 50 * NM_PER_MIL, 0);
+    outline.AddCorner(seed * 100 * NM_PER_MIL, -50 * NM_PER_MIL);
+    shape.outlines.push_back(std::move(outline));
+    shape.GenerateSelectionRectangle();
+}
+
+TEST_F(FootLibTest, FootprintsReadBackThroughTheIndex) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> libraries = {
+        {"first.cvl", {"DIP8", "SHARED", "TO92"}}, {"second.cvl", {"SHARED", "SIP4"}}};
+    int seed = 0;
+    for (const auto& [file_name, names] : libraries) {
+        TextFileWriter file(PathOf(file_name));
+        CShape shape;
+        for (const std::string& name : names) {
+            MakeFootprint(shape, name, seed++);
+            ASSERT_EQ(shape.WriteFootprint(file, prompter), FootprintWriteResult::Ok);
+        }
+        // A footprint with more pins than it declares, among the good ones.
+        if (file_name == "first.cvl")
+            file.Write("name: \"BROKEN\"\n  n_pins: 1\n    pin: \"1\" 0 0 0 0\n    pin: \"2\" 0 0 "
+                       "0 0\n\n");
+        file.Commit();
+    }
+    CFootLibFolder index = IndexFolder();
+
+    const auto read = [&](std::string_view name, std::optional<std::string_view> path) {
+        const auto found = index.SearchFileForFootprint(name, path);
+        EXPECT_TRUE(found) << name;
+        auto shape = std::make_unique<CShape>();
+        if (found) {
+            EXPECT_EQ(shape->MakeFromFile(found->full_path, found->start_offset, name, prompter),
+                      FootprintReadResult::Ok)
+                << name;
+        }
+        return shape;
+    };
+    seed = 0;
+    for (const auto& [file_name, names] : libraries) {
+        for (const std::string& name : names) {
+            CShape expected;
+            MakeFootprint(expected, name, seed++);
+            EXPECT_TRUE(read(name, PathOf(file_name))->Compare(expected)) << name;
+        }
+    }
+    EXPECT_EQ(read("SHARED", std::nullopt)->GetNumPins(), 2 + 3);
+    const auto broken = index.SearchFileForFootprint("BROKEN");
+    ASSERT_TRUE(broken);
+    CShape shape;
+    EXPECT_EQ(shape.MakeFromFile(broken->full_path, broken->start_offset, "BROKEN", prompter),
+              FootprintReadResult::BadText);
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 } // namespace
