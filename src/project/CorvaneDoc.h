@@ -268,6 +268,9 @@ private:
     void ReadLayerInfo(const KeyLine& line);
     /// Writes the project over its own file (Save, and Yes to the close prompt).
     bool SaveProject();
+    /// Every option to its default but those a new project keeps, passed on to the model
+    /// and the display lists.
+    void SetDefaultOptions();
     /// Where "default.cfg" is looked for, in order.
     std::vector<std::filesystem::path> GlobalConfigurationFolders() const;
     /// Absolute form of a folder given relative to the program folder, no closing separator.

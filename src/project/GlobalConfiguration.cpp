@@ -61,7 +61,7 @@ std::string CCorvaneDoc::AbsoluteFolder(const std::string& folder) const {
     return text;
 }
 
-void CCorvaneDoc::InitializeNewProject() {
+void CCorvaneDoc::SetDefaultOptions() {
     // A new project keeps the snap angles, the report options and the parent folder of the
     // one before; everything else starts again from the defaults.
     ProjectOptions defaults;
@@ -69,6 +69,7 @@ void CCorvaneDoc::InitializeNewProject() {
     defaults.fp_snap_angle = m_options.fp_snap_angle;
     defaults.report_options = m_options.report_options;
     defaults.parent_folder = m_options.parent_folder;
+    defaults.full_library_folder = AbsoluteFolder(defaults.library_folder);
     m_options = std::move(defaults);
 
     m_path_to_folder = DEFAULT_PROJECT_FOLDER;
@@ -85,7 +86,10 @@ void CCorvaneDoc::InitializeNewProject() {
         m_dlist_fp->SetLayerVisible(layer, true);
     }
     m_dlist->SetVisibleGrid(true, m_options.visible_grid.spacing);
+}
 
+void CCorvaneDoc::InitializeNewProject() {
+    SetDefaultOptions();
     for (const std::filesystem::path& folder : GlobalConfigurationFolders()) {
         const std::filesystem::path file_path = folder / CONFIG_FILE_NAME;
         std::error_code error;
@@ -98,44 +102,29 @@ void CCorvaneDoc::InitializeNewProject() {
             continue; // unreadable: the next folder may hold one
         }
         try {
-            ReadOptions(*file);
+            ReadOptions(*file); // passes what it read on to the model, also when it throws
         } catch (const CorvaneError& e) {
-            ApplyOptionsToModel();
+            m_options.full_library_folder = AbsoluteFolder(m_options.library_folder);
             throw e.Prefixed(
                 fmt::format("CCorvaneDoc::InitializeNewProject()\n{}\n", file_path.string()));
         }
         m_options.full_library_folder = AbsoluteFolder(m_options.library_folder);
-        ApplyOptionsToModel();
         return;
     }
     m_prompter.Message(NO_CONFIG_MESSAGE);
-    m_options.full_library_folder = AbsoluteFolder(m_options.library_folder);
-    ApplyOptionsToModel();
 }
 
 void CCorvaneDoc::InitializeNewProjectOrDefaults() {
     try {
         InitializeNewProject();
-        return;
     } catch (const CorvaneError& e) {
         m_prompter.Message(e.what());
         m_log.AddLine(fmt::format("{}\r\nThe global configuration file was not used: the "
                                   "application defaults stand.\r\n",
                                   e.what()));
+        // A half-read configuration is neither the user's nor the program's.
+        SetDefaultOptions();
+        m_file_layer_map = identity_layer_map();
+        m_read_version = PROGRAM_VERSION;
     }
-    // The values read before the error are dropped: a half-read configuration is neither
-    // the user's nor the program's.
-    const int snap_angle = m_options.snap_angle;
-    const int fp_snap_angle = m_options.fp_snap_angle;
-    const std::string parent_folder = m_options.parent_folder;
-    m_options = ProjectOptions{};
-    m_options.snap_angle = snap_angle;
-    m_options.fp_snap_angle = fp_snap_angle;
-    m_options.parent_folder = parent_folder;
-    m_options.full_library_folder = AbsoluteFolder(m_options.library_folder);
-    m_file_layer_map = identity_layer_map();
-    m_read_version = PROGRAM_VERSION;
-    ApplyOptionsToModel();
-    ApplyLayersToDisplayList();
-    m_dlist->SetVisibleGrid(true, m_options.visible_grid.spacing);
 }

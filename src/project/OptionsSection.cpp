@@ -316,6 +316,11 @@ void CCorvaneDoc::ReadOptions(TextFileReader& file) {
     m_options.default_glue_width = ProjectOptions{}.default_glue_width;
     m_options.report_options = 0;
     m_file_layer_map = identity_layer_map();
+    // The values read, or reset, reach the model also when a bad line ends the read.
+    struct ApplyAtEnd {
+        CCorvaneDoc& doc;
+        ~ApplyAtEnd() { doc.ApplyOptionsToModel(); }
+    } apply_at_end{*this};
 
     for (;;) {
         std::optional<std::string> line = file.ReadLine();
@@ -326,12 +331,6 @@ void CCorvaneDoc::ReadOptions(TextFileReader& file) {
         if (trim(*line) == "[options]")
             break;
     }
-
-    // The values read so far reach the model also when a bad line ends the read.
-    struct ApplyAtEnd {
-        CCorvaneDoc& doc;
-        ~ApplyAtEnd() { doc.ApplyOptionsToModel(); }
-    } apply_at_end{*this};
 
     while (std::optional<std::string> text = NextSectionLine(file)) {
         const KeyLine line = parse_key_line(*text);
