@@ -11,6 +11,7 @@
 #include "foundation/font/StrokeFontFormat.h"
 
 #include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
 
 #include <bit>
 #include <cstdint>
@@ -22,15 +23,12 @@
 class TestFont {
 public:
     TestFont() {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("corvane-texts-font-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(m_folder);
+        m_folder = m_temp.Path();
         WriteGlyphs();
         WriteTable();
         ScriptedPrompter prompter;
         font = std::make_unique<CStrokeFont>(m_folder, prompter);
     }
-    ~TestFont() { std::filesystem::remove_all(m_folder); }
 
     std::unique_ptr<CStrokeFont> font;
 
@@ -79,5 +77,6 @@ private:
             Put32(out, static_cast<std::uint32_t>(v));
     }
 
+    TempFolder m_temp;
     std::filesystem::path m_folder;
 };

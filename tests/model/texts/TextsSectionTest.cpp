@@ -6,6 +6,7 @@
 #include "platform/Error.h"
 #include "platform/text/TextFile.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,13 +27,7 @@ std::array<int, 32> IdentityMap() {
 
 class TextsSection : public ::testing::Test {
 protected:
-    TextsSection() {
-        path =
-            std::filesystem::temp_directory_path() /
-            ("corvane-texts-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".cvp");
-    }
-    ~TextsSection() override { std::filesystem::remove(path); }
+    TextsSection() { path = folder / "texts.cvp"; }
 
     /// Writes the bytes as they stand on disk.
     void WriteFile(std::string_view bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
@@ -46,6 +41,7 @@ protected:
         into.LoadTextsSection(reader, IdentityMap(), prompter);
     }
 
+    TempFolder folder;
     std::filesystem::path path;
     TestFont test_font;
     CDisplayList dlist{2540};

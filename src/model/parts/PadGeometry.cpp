@@ -1,0 +1,301 @@
+// Which pad a placed part's pin has on a board layer, the opening that the solder mask and
+// the paste stencil get over it, how the pin joins a copper area there, and whether a point
+// hits it. The screen, the rule check and the Gerber writer all take pads from here.
+
+#include "model/parts/PartList.h"
+
+#include "foundation/outlines/PolyLine.h"
+#include "model/footprints/Shape.h"
+#include "model/nets/NetList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace {
+
+enum class PadLayerKind { Copper, Mask, Paste };
+
+/// The mask and paste layers: the board side each lies on and the footprint's own opening
+/// pads, the one of its top side and the one of its bottom side.
+struct Opening {
+    int layer;
+    PadLayerKind kind;
+    bool board_top;
+    pad padstack::*top_side;
+    pad padstack::*bottom_side;
+};
+
+constexpr Opening OPENINGS[] = {
+    {LAY_MASK_TOP, PadLayerKind::Mask, true, &padstack::top_mask, &padstack::bottom_mask},
+    {LAY_MASK_BOTTOM, PadLayerKind::Mask, false, &padstack::top_mask, &padstack::bottom_mask},
+    {LAY_PASTE_TOP, PadLayerKind::Paste, true, &padstack::top_paste, &padstack::bottom_paste},
+    {LAY_PASTE_BOTTOM, PadLayerKind::Paste, false, &padstack::top_paste, &padstack::bottom_paste},
+};
+
+struct ChosenPad {
+    const pad* p = nullptr;
+    PadLayerKind kind = PadLayerKind::Copper;
+    bool defaulted = false; ///< a mask or paste opening that follows the copper pad
+};
+
+/// The footprint pad that `layer` of the board sees. A part on the bottom side turns the
+/// footprint's top pads to the board's bottom.
+std::optional<ChosenPad> choose_pad(const padstack& ps, int side, int layer) {
+    if (layer >= LAY_TOP_COPPER) {
+        if (const pad* copper = copper_pad_on_layer(ps, side, layer))
+            return ChosenPad{copper};
+        return std::nullopt;
+    }
+    if (side != 0 && side != 1)
+        return std::nullopt;
+    for (const Opening& o : OPENINGS) {
+        if (o.layer != layer)
+            continue;
+        const bool footprint_top = o.board_top == (side == 0);
+        const pad& copper = footprint_top ? ps.top : ps.bottom;
+        const pad& own = ps.*(footprint_top ? o.top_side : o.bottom_side);
+        if (own.shape == PadShape::DEFAULT)
+            return ChosenPad{&copper, o.kind, true};
+        return ChosenPad{&own, o.kind, false};
+    }
+    return std::nullopt;
+}
+
+bool is_elongated(PadShape shape) {
+    return shape == PadShape::RECT || shape == PadShape::RRECT || shape == PadShape::OVAL;
+}
+
+Point pin_point(const cpart& part, const padstack& ps) {
+    return footprint_to_board(part.Placement(), {ps.x, ps.y});
+}
+
+/// The placement that turns a pin's own frame (its pads at pin angle 0) about the pin.
+PartPlacement pin_turn(const padstack& ps) {
+    return {{0, 0}, 0, ps.angle};
+}
+
+/// The footprint pad `p` of pin `ps` on the board. An elongated pad reaches `left_extent`
+/// back from the pin along its axis and `right_extent` forward, so its centre lies half the
+/// difference forward of the pin.
+PadGeometry board_pad(const cpart& part, const padstack& ps, const pad& p, Point pin) {
+    PadGeometry g{.shape = p.shape,
+                  .x = pin.x,
+                  .y = pin.y,
+                  .w = p.width,
+                  .l = p.width,
+                  .r = p.corner_radius,
+                  .angle = normalize_angle(ps.angle + part.angle) % 180};
+    if (is_elongated(p.shape)) {
+        g.l = static_cast<Length>(std::int64_t{p.left_extent} + p.right_extent);
+        const auto forward =
+            static_cast<Length>((std::int64_t{p.right_extent} - p.left_extent) / 2);
+        const Point along = footprint_offset_to_board(pin_turn(ps), {forward, 0});
+        const Point shift = footprint_offset_to_board(part.Placement(), along);
+        g.x += shift.x;
+        g.y += shift.y;
+    }
+    return g;
+}
+
+bool is_pin(const cnet& net, int index, const cpart& part, std::string_view pin_name) {
+    if (index < 0 || index >= net.NumPins())
+        return false;
+    const cpin& p = net.pin[index];
+    return p.part == &part && p.pin_name == pin_name;
+}
+
+/// PinConnectionStatus bits of footprint pin `pin` of the part on `layer`.
+int connection_status(const cpart& part, int pin, int layer) {
+    const cnet* net = part.m_arrPartPins.at(pin).net;
+    if (!net)
+        return 0;
+    const std::string& name = part.shape->pins.at(pin).name;
+    int status = PIN_ON_NET;
+    for (const cconnect& c : net->connect) {
+        if (c.seg.empty())
+            continue;
+        if (is_pin(*net, c.start_pin, part, name) && c.seg.front().layer == layer)
+            status |= PIN_TRACE;
+        if (c.end_pin && is_pin(*net, *c.end_pin, part, name) && c.seg.back().layer == layer)
+            status |= PIN_TRACE;
+    }
+    for (const carea& a : net->area) {
+        if (!a.poly || a.poly->GetLayerNumber() != layer)
+            continue;
+        for (const AreaPinContact& contact : a.pins)
+            if (is_pin(*net, contact.pin, part, name))
+                status |= PIN_IN_AREA;
+    }
+    return status;
+}
+
+/// A pin with a hole keeps it where it has no pad. A trace or an area that uses the pin on
+/// the layer gets a ring of copper round it; a mask that follows the copper opens over it.
+void hole_without_pad(PinPad& r, const ChosenPad& chosen, Length annular_ring) {
+    Length width = 0;
+    if (r.connection_status & (PIN_TRACE | PIN_IN_AREA))
+        width = static_cast<Length>(std::int64_t{r.hole} + 2 * std::int64_t{annular_ring});
+    else if (chosen.kind == PadLayerKind::Mask && chosen.defaulted)
+        width = r.hole;
+    if (width > 0) {
+        r.pad.shape = PadShape::ROUND;
+        r.pad.w = width;
+        r.pad.l = width;
+    }
+}
+
+void grow(PadGeometry& g, Length by) {
+    g.w += 2 * by;
+    g.l += 2 * by;
+    g.r += by;
+}
+
+/// False, with width and length 0, when nothing is left of the pad.
+bool shrink(PadGeometry& g, Length by) {
+    grow(g, -by);
+    g.r = std::max(g.r, 0);
+    if (g.w > 0 && g.l > 0)
+        return true;
+    g.w = 0;
+    g.l = 0;
+    return false;
+}
+
+ThermalKind thermal_kind(AreaConnection flag, bool hole, bool th_thermals, bool smt_thermals) {
+    switch (flag) {
+    case AreaConnection::Never:
+        return ThermalKind::None;
+    case AreaConnection::Thermal:
+        return ThermalKind::Relief;
+    case AreaConnection::NoThermal:
+        return ThermalKind::Solid;
+    case AreaConnection::ProjectDefault:
+        return (hole ? th_thermals : smt_thermals) ? ThermalKind::Relief : ThermalKind::Solid;
+    }
+    return ThermalKind::None;
+}
+
+/// The pad that a click on `layer` may hit: a surface pin only on the copper layer that its
+/// top pad faces; a pin with a hole its outer pads on the outer copper layers, else its
+/// inner pad.
+const pad* hit_pad(const padstack& ps, int side, int layer) {
+    if (ps.hole <= 0) {
+        const bool faces =
+            (layer == LAY_TOP_COPPER && side == 0) || (layer == LAY_BOTTOM_COPPER && side == 1);
+        return faces ? &ps.top : nullptr;
+    }
+    if (side == 0 || side == 1) {
+        if (layer == LAY_TOP_COPPER)
+            return side == 0 ? &ps.top : &ps.bottom;
+        if (layer == LAY_BOTTOM_COPPER)
+            return side == 0 ? &ps.bottom : &ps.top;
+    }
+    return &ps.inner;
+}
+
+/// Whether a point at (u, v) from the pin, in the pin's own frame, lies strictly inside the
+/// pad: a point on its edge is no hit. Rounded corners count as square ones.
+bool inside_pad(const pad& p, double u, double v) {
+    const double hw = p.width / 2.0;
+    const double au = std::abs(u);
+    const double av = std::abs(v);
+    switch (p.shape) {
+    case PadShape::ROUND:
+        return std::hypot(u, v) < hw;
+    case PadShape::SQUARE:
+        return au < hw && av < hw;
+    case PadShape::OCTAGON:
+        // Sides across the axes and the diagonals, each at hw from the centre.
+        return au < hw && av < hw && au + av < hw * std::numbers::sqrt2;
+    case PadShape::RECT:
+    case PadShape::RRECT:
+    case PadShape::OVAL:
+        return u > -double(p.left_extent) && u < double(p.right_extent) && av < hw;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+PinPad CPartList::GetPadGeometry(const cpart& part, int pin, int layer, bool th_thermals,
+                                 bool smt_thermals, Length mask_clearance,
+                                 Length paste_shrink) const {
+    if (!part.shape)
+        return {};
+    const padstack& ps = part.shape->pins.at(pin);
+    PinPad r;
+    const Point at = pin_point(part, ps);
+    r.pad = {.shape = PadShape::NONE, .x = at.x, .y = at.y};
+    r.hole = ps.hole;
+    r.net = part.m_arrPartPins.at(pin).net;
+    r.connection_status = connection_status(part, pin, layer);
+    const std::optional<ChosenPad> chosen = choose_pad(ps, part.side, layer);
+    if (!chosen)
+        return r;
+    r.pad_connect = chosen->p->area_connection;
+    if (chosen->p->shape != PadShape::NONE)
+        r.pad = board_pad(part, ps, *chosen->p, at);
+    else if (ps.hole > 0)
+        hole_without_pad(r, *chosen, m_annular_ring);
+    else
+        return r;
+    r.present = true;
+    switch (chosen->kind) {
+    case PadLayerKind::Mask:
+        if (chosen->defaulted)
+            grow(r.pad, mask_clearance);
+        break;
+    case PadLayerKind::Paste:
+        if (!chosen->defaulted)
+            break;
+        if (ps.hole > 0) {
+            // Paste over a hole would run into it.
+            r.pad.w = 0;
+            r.pad.l = 0;
+            r.present = false;
+        } else if (!shrink(r.pad, paste_shrink)) {
+            r.present = false;
+        }
+        break;
+    case PadLayerKind::Copper:
+        if (r.connection_status & PIN_IN_AREA)
+            r.thermal = thermal_kind(r.pad_connect, ps.hole > 0, th_thermals, smt_thermals);
+        break;
+    }
+    return r;
+}
+
+int CPartList::GetPinConnectionStatus(const cpart& part, std::string_view pin_name,
+                                      int layer) const {
+    // A pin that the footprint lacks is on no net.
+    const std::optional<int> pin =
+        part.shape ? part.shape->GetPinIndexByName(pin_name) : std::nullopt;
+    return pin ? connection_status(part, *pin, layer) : 0;
+}
+
+bool CPartList::TestHitOnPad(const cpart& part, std::string_view pin_name, Length x, Length y,
+                             int layer) const {
+    if (!part.shape)
+        return false;
+    const std::optional<int> pin = part.shape->GetPinIndexByName(pin_name);
+    if (!pin)
+        return false;
+    const padstack& ps = part.shape->pins[*pin];
+    const pad* p = hit_pad(ps, part.side, layer);
+    if (!p)
+        return false;
+    // The point in the pin's own frame: back to footprint coordinates, then the pin's turn
+    // undone.
+    const Point f = board_to_footprint(part.Placement(), {x, y});
+    const Point local =
+        board_to_footprint(pin_turn(ps), {static_cast<Length>(std::int64_t{f.x} - ps.x),
+                                          static_cast<Length>(std::int64_t{f.y} - ps.y)});
+    const double u = local.x;
+    const double v = local.y;
+    if (std::hypot(u, v) < ps.hole / 2.0)
+        return true;
+    return inside_pad(*p, u, v);
+}

@@ -1,0 +1,237 @@
+// The "[parts]" section of a project file: a record of lines for each placed part with its
+// reference designator, the placement of its reference and value texts, its package, value,
+// footprint name and position. The reader finds footprints by name in the footprint cache,
+// which the "[footprints]" section has filled before.
+
+#include "model/parts/PartList.h"
+
+#include "foundation/text/KeyLine.h"
+#include "foundation/text/NumberText.h"
+#include "foundation/text/Trim.h"
+#include "model/QuotedText.h"
+#include "model/footprints/CutText.h"
+#include "model/footprints/Shape.h"
+#include "platform/Error.h"
+#include "platform/Prompter.h"
+#include "platform/text/TextFile.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view SECTION = "[parts]";
+constexpr std::string_view NO_SECTION_MESSAGE = "Unable to find [parts] section in file";
+constexpr std::string_view EOF_MESSAGE = "unexpected EOF in project file";
+/// Longest reference designator and package name that files hold, in characters.
+constexpr std::size_t REF_DES_MAX = 39;
+constexpr std::size_t PACKAGE_MAX = 59;
+
+bool starts_record(std::string_view line) {
+    return line.starts_with("part:") || line.starts_with("ref:");
+}
+
+bool starts_section(std::string_view line) {
+    return line.starts_with('[');
+}
+
+/// Every text of the record reads back as it was written. The reference goes bare but is
+/// read to the end of its line, so it follows the rule of quoted texts too.
+bool is_writable(const cpart& part) {
+    return is_quotable(part.ref_des) && is_quotable(part.package) && is_quotable(part.value) &&
+           (!part.shape || is_quotable(part.shape->name));
+}
+
+/// Size, stroke width, angle, x and y of a part text, then its visible flag.
+std::string text_numbers(const PartText& t) {
+    return fmt::format("{} {} {} {} {} {}", t.size, t.w, normalize_angle(t.angle), t.x, t.y,
+                       t.visible ? 1 : 0);
+}
+
+/// The same five numbers read from `params` from `first` on; without the visible flag a
+/// text is visible when it has a size.
+PartText read_text_numbers(const std::vector<std::string>& params, std::size_t first) {
+    PartText t;
+    t.size = my_atoi(params[first]);
+    t.w = my_atoi(params[first + 1]);
+    t.angle = my_atoi(params[first + 2]);
+    t.x = my_atoi(params[first + 3]);
+    t.y = my_atoi(params[first + 4]);
+    t.visible = params.size() > first + 5 ? my_atoi(params[first + 5]) != 0 : t.size != 0;
+    return t;
+}
+
+/// One record as read, before a part is made of it.
+struct PartRecord {
+    std::string ref_des;
+    std::string package;
+    std::string value;
+    const CShape* shape = nullptr; ///< none when the name is not in the cache
+    PartText ref;
+    PartText value_text;
+    Length x = 0;
+    Length y = 0;
+    int side = 0;
+    int angle = 0;
+    bool glued = false;
+};
+
+/// The text after the first `n` characters of the line, trimmed and cut.
+std::string line_rest(std::string_view line, std::size_t n) {
+    return cut_to_characters(trim(line.substr(std::min(n, line.size()))), REF_DES_MAX);
+}
+
+void read_record_line(PartRecord& r, std::string_view line, const FootprintCache* cache) {
+    const KeyLine kl = parse_key_line(line);
+    const std::size_t n = kl.params.size();
+    if (kl.key == "part") {
+        r.ref_des = line_rest(line, 5);
+    } else if (kl.key == "ref") {
+        r.ref_des = line_rest(line, 4);
+    } else if (kl.key == "ref_text" && n >= 5) {
+        r.ref = read_text_numbers(kl.params, 0);
+    } else if (kl.key == "value" && n >= 1) {
+        r.value = kl.params[0];
+        if (n >= 6)
+            r.value_text = read_text_numbers(kl.params, 1);
+    } else if (kl.key == "package") {
+        r.package = cut_to_characters(kl.param(0), PACKAGE_MAX);
+    } else if (kl.key == "shape" && n >= 1) {
+        const std::string name = cut_to_characters(kl.params[0], FOOTPRINT_NAME_MAX);
+        const auto found = cache ? cache->find(name) : FootprintCache::const_iterator{};
+        r.shape = cache && found != cache->end() ? found->second.get() : nullptr;
+    } else if (kl.key == "pos") {
+        const bool full = n >= 5;
+        r.x = full ? my_atoi(kl.params[0]) : 0;
+        r.y = full ? my_atoi(kl.params[1]) : 0;
+        r.side = full ? my_atoi(kl.params[2]) : 0;
+        r.angle = full ? my_atoi(kl.params[3]) : 0;
+        r.glued = full && my_atoi(kl.params[4]) != 0;
+    }
+}
+
+/// Reads the lines of one record; a line that cannot be read is named in the message.
+PartRecord read_record(std::string_view text, const FootprintCache* cache) {
+    PartRecord r;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = trim(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.empty())
+            continue;
+        try {
+            read_record_line(r, line, cache);
+        } catch (const CorvaneError& e) {
+            throw e.Prefixed(fmt::format("bad line in [parts] section: \"{}\"\r\n", line));
+        }
+    }
+    return r;
+}
+
+std::string next_line(TextFileReader& file) {
+    std::optional<std::string> line = file.ReadLine();
+    if (!line)
+        throw CorvaneError(std::string(EOF_MESSAGE));
+    return std::move(*line);
+}
+
+/// The record that starts with `first`: every line up to the next record or section, which
+/// the file is put back to.
+std::string gather_record(TextFileReader& file, std::string_view first) {
+    std::string record(first);
+    record += '\n';
+    for (;;) {
+        const std::uint64_t start = file.Position();
+        const std::string line = next_line(file);
+        const std::string_view trimmed = trim(line);
+        if (starts_record(trimmed) || starts_section(trimmed)) {
+            file.Seek(start);
+            return record;
+        }
+        record += line;
+        record += '\n';
+    }
+}
+
+/// Reads up to and including the section's header; false when the file ends first.
+bool find_section(TextFileReader& file) {
+    while (std::optional<std::string> line = file.ReadLine())
+        if (trim(*line) == SECTION)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool CPartList::SavePartsSection(TextFileWriter& file) const {
+    try {
+        file.Write(fmt::format("{}\n\n", SECTION));
+        for (const cpart& part : m_parts) {
+            if (!is_writable(part))
+                return false;
+            file.Write(FormatPartRecord(part));
+        }
+    } catch (const CorvaneError&) {
+        // A character that the file's encoding cannot hold.
+        return false;
+    }
+    return true;
+}
+
+std::string CPartList::FormatPartRecord(const cpart& part) const {
+    std::string out = fmt::format("part: {}\n", part.ref_des);
+    out += part.shape ? fmt::format("  ref_text: {}\n", text_numbers(part.m_ref))
+                      : std::string("  ref_text: \n");
+    out += fmt::format("  package: \"{}\"\n", part.package);
+    if (!part.value.empty())
+        out += part.shape
+                   ? fmt::format("  value: \"{}\" {}\n", part.value, text_numbers(part.m_value))
+                   : fmt::format("  value: \"{}\"\n", part.value);
+    out += part.shape ? fmt::format("  shape: \"{}\"\n", part.shape->name)
+                      : std::string("  shape: \n");
+    out += fmt::format("  pos: {} {} {} {} {}\n\n", part.x, part.y, part.side,
+                       normalize_angle(part.angle), part.glued ? 1 : 0);
+    return out;
+}
+
+void CPartList::LoadPartsSection(TextFileReader& file) {
+    if (!find_section(file)) {
+        m_prompter.Message(NO_SECTION_MESSAGE);
+        return;
+    }
+    for (;;) {
+        const std::uint64_t start = file.Position();
+        const std::string line = next_line(file);
+        const std::string_view trimmed = trim(line);
+        if (starts_section(trimmed) && trimmed != SECTION) {
+            file.Seek(start);
+            return;
+        }
+        if (starts_record(trimmed))
+            ParsePartRecord(gather_record(file, trimmed));
+    }
+}
+
+cpart* CPartList::ParsePartRecord(std::string_view record) {
+    // Read first, so that a record with bad text leaves no part behind.
+    const PartRecord r = read_record(record, m_footprint_cache);
+    cpart* part = NewPart();
+    if (!part)
+        return nullptr;
+    try {
+        SetPartData(*part, r.shape, r.ref_des, r.package, r.x, r.y, r.side, r.angle, true, r.glued);
+        SetValue(*part, r.value, r.value_text.x, r.value_text.y, r.value_text.angle,
+                 r.value_text.size, r.value_text.w, r.value_text.visible);
+        if (part->shape) {
+            part->m_ref.x = r.ref.x;
+            part->m_ref.y = r.ref.y;
+            part->m_ref.angle = r.ref.angle;
+            ResizeRefText(*part, r.ref.size, r.ref.w, r.ref.visible);
+        }
+    } catch (...) {
+        RemovePart(*part);
+        throw;
+    }
+    return part;
+}
