@@ -178,21 +178,15 @@ ThermalKind thermal_kind(AreaConnection flag, bool hole, bool th_thermals, bool 
 }
 
 /// The pad that a click on `layer` may hit: a surface pin only on the copper layer that its
-/// top pad faces; a pin with a hole its outer pads on the outer copper layers, else its
-/// inner pad.
+/// top pad faces; a pin with a hole its copper pad on the layer, off copper its inner pad.
 const pad* hit_pad(const padstack& ps, int side, int layer) {
     if (ps.hole <= 0) {
         const bool faces =
             (layer == LAY_TOP_COPPER && side == 0) || (layer == LAY_BOTTOM_COPPER && side == 1);
         return faces ? &ps.top : nullptr;
     }
-    if (side == 0 || side == 1) {
-        if (layer == LAY_TOP_COPPER)
-            return side == 0 ? &ps.top : &ps.bottom;
-        if (layer == LAY_BOTTOM_COPPER)
-            return side == 0 ? &ps.bottom : &ps.top;
-    }
-    return &ps.inner;
+    const pad* copper = copper_pad_on_layer(ps, side, layer);
+    return copper ? copper : &ps.inner;
 }
 
 /// Whether a point at (u, v) from the pin, in the pin's own frame, lies strictly inside the

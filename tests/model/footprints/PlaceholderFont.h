@@ -10,6 +10,7 @@
 #include "foundation/font/StrokeFontFormat.h"
 
 #include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
 
 #include <bit>
 #include <cstdint>
@@ -22,16 +23,12 @@
 class PlaceholderFont {
 public:
     PlaceholderFont() {
-        m_folder =
-            std::filesystem::temp_directory_path() /
-            ("corvane-editshape-font-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(m_folder);
+        m_folder = m_temp.Path();
         WriteGlyphs();
         WriteTable();
         ScriptedPrompter prompter;
         font = std::make_unique<CStrokeFont>(m_folder, prompter);
     }
-    ~PlaceholderFont() { std::filesystem::remove_all(m_folder); }
     PlaceholderFont(const PlaceholderFont&) = delete;
     PlaceholderFont& operator=(const PlaceholderFont&) = delete;
 
@@ -74,5 +71,6 @@ private:
             Put32(out, static_cast<std::uint32_t>(v));
     }
 
+    TempFolder m_temp;
     std::filesystem::path m_folder;
 };
