@@ -5,6 +5,7 @@
 #include "project/CorvaneDoc.h"
 
 #include "foundation/text/Trim.h"
+#include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "platform/Error.h"
 #include "platform/Prompter.h"
@@ -68,6 +69,23 @@ std::string WithPlace(std::string_view message, const std::string& path, std::si
     return fmt::format("{}\nin line {} of file \"{}\"", message, line, path);
 }
 
+/// A net pin of a part that is not on the board, or of a pin that its footprint lacks, would
+/// stay in the net unseen and be written back as it came.
+std::optional<std::string> FindUnknownNetPin(const CNetList& nets, const CPartList& parts) {
+    for (const auto& [name, net] : nets.Nets())
+        for (const cpin& pin : net->pin) {
+            const cpart* part = parts.FindPart(pin.ref_des);
+            if (!part)
+                return fmt::format("fatal error in net \"{}\"\npart \"{}\" doesn't exist", name,
+                                   pin.ref_des);
+            if (!part->shape || !part->shape->GetPinIndexByName(pin.pin_name))
+                return fmt::format("fatal error in net \"{}\"\npin \"{}\" doesn't exist in the "
+                                   "footprint of part \"{}\"",
+                                   name, pin.pin_name, pin.ref_des);
+        }
+    return std::nullopt;
+}
+
 /// The file name of a path and its folder, the folder without a closing separator.
 struct PathParts {
     std::string folder;
@@ -110,6 +128,12 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
         // What was read stays on the board, but the project is not open; the next File
         // command empties it.
         m_prompter.Message(WithPlace(e.what(), path, LineNumberAt(path, file->Position())));
+        if (m_view)
+            m_view->PaintNow();
+        return false;
+    }
+    if (const std::optional<std::string> unknown = FindUnknownNetPin(*m_nlist, *m_plist)) {
+        m_prompter.Message(fmt::format("{}\nin file \"{}\"", *unknown, path));
         if (m_view)
             m_view->PaintNow();
         return false;

@@ -114,7 +114,8 @@ bool CCorvaneDoc::FileSave(const std::string& folder, const std::string& file_na
     } catch (const CorvaneError& e) {
         std::error_code ignored;
         fs::remove(staged, ignored);
-        m_prompter.Message(fmt::format("Unable to save file \"{}\"\n{}", path.string(), e.what()));
+        m_prompter.Message(
+            fmt::format("File save failed\nUnable to write \"{}\"\n{}", path.string(), e.what()));
         if (m_view)
             m_view->PaintNow();
         return false;
