@@ -15,6 +15,7 @@
 
 #include <array>
 #include <filesystem>
+#include <unordered_map>
 
 namespace {
 
@@ -72,12 +73,17 @@ std::string WithPlace(std::string_view message, const std::string& path, std::si
 /// A net pin of a part that is not on the board, or of a pin that its footprint lacks, would
 /// stay in the net unseen and be written back as it came.
 std::optional<std::string> FindUnknownNetPin(const CNetList& nets, const CPartList& parts) {
+    // By reference designator; the first part of a reference wins, as in the part list.
+    std::unordered_map<std::string_view, const cpart*> by_ref;
+    for (const cpart& part : parts.Parts())
+        by_ref.try_emplace(part.ref_des, &part);
     for (const auto& [name, net] : nets.Nets())
         for (const cpin& pin : net->pin) {
-            const cpart* part = parts.FindPart(pin.ref_des);
-            if (!part)
+            const auto found = by_ref.find(pin.ref_des);
+            if (found == by_ref.end())
                 return fmt::format("fatal error in net \"{}\"\npart \"{}\" doesn't exist", name,
                                    pin.ref_des);
+            const cpart* part = found->second;
             if (!part->shape || !part->shape->GetPinIndexByName(pin.pin_name))
                 return fmt::format("fatal error in net \"{}\"\npin \"{}\" doesn't exist in the "
                                    "footprint of part \"{}\"",
