@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -33,6 +34,7 @@ QSpinBox* NumberBox(QWidget* parent, const char* object_name) {
     auto* box = new QSpinBox(parent);
     box->setObjectName(QString::fromLatin1(object_name));
     box->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    box->setMaximumWidth(110);
     return box;
 }
 
@@ -169,6 +171,8 @@ QWidget* CDlgProjectOptions::BuildNameBox() {
     grid->setContentsMargins(0, 0, 0, 0);
     QPushButton* browse_name = Button(tr("..."), "browseName", box);
     QPushButton* browse_library = Button(tr("..."), "browseLibrary", box);
+    browse_name->setFixedWidth(32);
+    browse_library->setFixedWidth(32);
     grid->addWidget(new QLabel(tr("Name"), box), 0, 0);
     grid->addWidget(m_name, 0, 1);
     grid->addWidget(browse_name, 0, 2);
@@ -209,7 +213,8 @@ QWidget* CDlgProjectOptions::BuildMenuBox() {
     m_menu->setColumnCount(3);
     m_menu->setHeaderLabels({tr("Trace width"), tr("Via pad width"), tr("Via hole width")});
     for (int column = 0; column < 3; ++column)
-        m_menu->setColumnWidth(column, MENU_COLUMN_WIDTHS[column]);
+        m_menu->setColumnWidth(column, std::max(MENU_COLUMN_WIDTHS[column],
+                                                m_menu->header()->sectionSizeHint(column)));
     m_menu->setRootIsDecorated(false);
     m_menu->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_menu->setSelectionMode(QAbstractItemView::ExtendedSelection);
