@@ -651,11 +651,20 @@ public:
     AreaMessageSwitches& AreaMessages() { return m_area_messages; }
     const AreaMessageSwitches& AreaMessages() const { return m_area_messages; }
 
-    // --- Ratlines (Ratlines.cpp) ---------------------------------------------------------
-    /// Returns the tracked connection's new index; nullopt when none was tracked or it went.
+    // --- Ratlines (Ratlines.cpp, the tree in RatlineTree.h) ------------------------------
+    /// Replaces the net's unlocked one-segment ratlines by the shortest tree of its placed
+    /// pins, counting as joined what traces, locked ratlines, tee branches and areas (whose
+    /// contacts it finds again) join. A hidden net only loses its loose ratlines. Returns
+    /// the tracked connection's new index; nullopt when none was tracked, the index was out
+    /// of range or the connection went. A net skipped (hidden with `visible_only`, at or
+    /// above `pin_limit` pins with `limit_by_pins`, or above RatlineTree::MAX_PINS) is left
+    /// as it is and the tracked index comes back as passed.
     std::optional<int> OptimizeNetRatlines(cnet& net, std::optional<int> tracked_ic,
                                            bool limit_by_pins, int pin_limit, bool visible_only);
+    /// Each net of the part's pins once; nothing for a part without footprint. Uses the nets'
+    /// utility words.
     void OptimizePartNets(cpart& part, bool limit_by_pins, int pin_limit, bool visible_only);
+    /// Every net by name; hidden nets are skipped with `visible_only`.
     void OptimizeAllNets(bool limit_by_pins, int pin_limit, bool visible_only);
 
     // --- Nets following part changes (PartChanges.cpp) --------------------------------------

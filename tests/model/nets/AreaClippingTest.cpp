@@ -148,6 +148,20 @@ TEST_F(AreaClippingTest, OutlineThatEnclosesNothingVanishes) {
     }
 }
 
+TEST_F(AreaClippingTest, OutlineStillBeingDrawnIsLeftAlone) {
+    const int open = nets.NewArea(net, TOP, 5 * mm, 5 * mm, 0);
+    nets.AddAreaCorner(net, open, 20 * mm, 5 * mm, 0, false);
+    Rectangle(net, TOP, 0, 0, 10 * mm, 10 * mm);
+
+    EXPECT_EQ(nets.CheckAreaSelfIntersection(net, open), SelfIntersection::None);
+    EXPECT_EQ(nets.ClipArea(net, open, true, true, &prompter), ClipResult::NoCrossing);
+    EXPECT_EQ(Outline(open).CountCorners(), 2);
+    EXPECT_FALSE(nets.CombineAreaPair(net, open, 1));
+    nets.MergeIntersectingAreas(net, true, false, &prompter);
+    EXPECT_EQ(net.NumAreas(), 2);
+    EXPECT_EQ(Outline(open).CountCorners(), 2);
+}
+
 TEST_F(AreaClippingTest, PairTestsByLayerExtentAndKindOfCrossing) {
     // Each row against the square (0, 0)-(10, 10) mm on top copper.
     struct Row {
