@@ -119,13 +119,14 @@ std::optional<int> IntPairSorter::Next() {
         if (first == last) {
             return first;
         }
-        if (first > last) {
-            continue;
-        }
         const int i = partition(m_keys.data(), m_tags.data(), first, last);
-        m_pending.emplace_back(i + 1, last);
+        if (i < last) {
+            m_pending.emplace_back(i + 1, last);
+        }
         m_pending.emplace_back(i, i);
-        m_pending.emplace_back(first, i - 1);
+        if (first < i) {
+            m_pending.emplace_back(first, i - 1);
+        }
     }
     return std::nullopt;
 }
