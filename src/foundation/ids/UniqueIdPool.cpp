@@ -31,6 +31,17 @@ void CUniqueIdPool::ReleaseId(int id) {
     m_first_word_with_room = std::min(m_first_word_with_room, word);
 }
 
+bool CUniqueIdPool::ClaimId(int id) {
+    if (id < 0 || id >= ID_COUNT)
+        return false;
+    std::uint32_t& word = m_words[id / WORD_BITS];
+    const std::uint32_t bit = 1u << (id % WORD_BITS);
+    if (word & bit)
+        return false;
+    word |= bit;
+    return true;
+}
+
 int CUniqueIdPool::TakeLowestFreeBit(int word) {
     const int bit = std::countr_one(m_words[word]);
     m_words[word] |= 1u << bit;

@@ -41,6 +41,10 @@ public:
     /// Marks `id` free again. An id that is not in use, or not of this pool, changes nothing.
     void ReleaseId(int id);
 
+    /// Marks the given `id` in use, as undo does when it brings an object back under its
+    /// former id. False (nothing changed) when the id is in use already or not of this pool.
+    bool ClaimId(int id);
+
 private:
     /// Random draws before the pool is searched word by word.
     static constexpr int MAX_DRAWS = 64;

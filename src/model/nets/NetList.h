@@ -12,9 +12,10 @@
 // The operations are spread over files by topic: NetRecords.cpp (lifetime of the records),
 // NetList.cpp (nets, pins, whole list), NetListIteration.cpp, Connections.cpp (creating,
 // removing and installing connections), TraceEditing.cpp, TidyConnection.cpp, NetsSection.cpp
-// (the project file), NetListVias.cpp (vias and tees), NetListDraw.cpp (drawing and drags),
-// NetListUndo.cpp (undo records), Areas.cpp and AreaClipping.cpp (copper areas),
-// OrphanBranches.cpp, and the files of ratlines, part changes, checks and exchange records.
+// (the project file), NetListVias.cpp (vias and tees), NetListDraw.cpp (drawing, highlight,
+// hit tests), NetListDrags.cpp, NetListUndo.cpp (undo records, NetUndo.h), Areas.cpp and
+// AreaClipping.cpp (copper areas), OrphanBranches.cpp, and the files of ratlines, part changes,
+// checks and exchange records.
 
 #include "foundation/display/DisplayList.h"
 #include "foundation/ids/Id.h"
@@ -143,6 +144,8 @@ class PooledId {
 public:
     PooledId() = default;
     explicit PooledId(CUniqueIdPool& pool) : m_pool(&pool), m_value(pool.GetNewId()) {}
+    /// Takes over `claimed`, which the caller has claimed from the pool (ClaimId) already.
+    PooledId(CUniqueIdPool& pool, int claimed) : m_pool(&pool), m_value(claimed) {}
     PooledId(PooledId&& other) noexcept
         : m_pool(std::exchange(other.m_pool, nullptr)), m_value(other.m_value) {}
     PooledId& operator=(PooledId&& other) noexcept;

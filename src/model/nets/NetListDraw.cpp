@@ -1,8 +1,14 @@
 // Drawing a connection: a line and a selector per segment, and per vertex a selector box
-// and, where there is a via, a round pad on each copper layer and a hole. A net list without
-// a display list draws nothing.
+// and, where there is a via, a round pad on each copper layer and a hole. Also showing and
+// hiding ratlines, highlighting, and finding the vertex or pad under the cursor. A net list
+// without a display list draws nothing.
 
 #include "model/nets/NetList.h"
+
+#include "model/nets/PartPinLinks.h"
+
+#include <algorithm>
+#include <cmath>
 
 void CNetList::DrawConnection(cnet& net, int ic) {
     if (!m_dlist)
@@ -17,6 +23,11 @@ void CNetList::DrawConnection(cnet& net, int ic) {
     const int last = c.IsStub() ? n : n - 1;
     for (int iv = 1; iv <= last; ++iv)
         UpdateVia(net, ic, iv, true);
+    // A pin vertex changes its via only by forcing, so a forced one is drawn as it stands.
+    if (net.connect[ic].vtx.front().HasVia())
+        DrawVia(net, ic, 0);
+    if (!c.IsStub() && net.connect[ic].vtx.back().HasVia())
+        DrawVia(net, ic, n);
     const cconnect& after = net.connect[ic];
     if (after.IsStub() && after.vtx.back().tee_ID)
         if (const auto tee = FindTeeVertexInNet(net, after.vtx.back().tee_ID))
@@ -60,4 +71,123 @@ void CNetList::DrawVia(cnet& net, int ic, int iv) {
                                   DL_HOLLOW_RECT, true, 0, 0, v.x - VERTEX_SELECTOR_HALF,
                                   v.y - VERTEX_SELECTOR_HALF, v.x + VERTEX_SELECTOR_HALF,
                                   v.y + VERTEX_SELECTOR_HALF, 0, 0);
+}
+
+// --- Showing and hiding ---------------------------------------------------------------------
+
+void CNetList::SetNetVisible(cnet& net, bool visible) {
+    if (net.visible == visible)
+        return;
+    for (cconnect& c : net.connect)
+        for (cseg& s : c.seg) {
+            // Routed copper stays visible and selectable while the ratlines are hidden.
+            if (!s.m_dlist || (!visible && !s.IsRatline()))
+                continue;
+            s.m_dlist->SetElementVisible(s.dl_el, visible);
+            s.m_dlist->SetElementVisible(s.dl_sel, visible);
+        }
+    for (carea& a : net.area)
+        if (a.m_dlist)
+            for (AreaPinContact& contact : a.pins)
+                a.m_dlist->SetElementVisible(contact.thermal, visible);
+    net.visible = visible;
+}
+
+void CNetList::ShowViaAtVertex(cnet& net, int ic, int iv, bool visible) {
+    cvertex& v = Connection(net, ic).vtx.at(iv);
+    if (!v.m_dlist)
+        return;
+    for (dl_element* pad : v.dl_el)
+        v.m_dlist->SetElementVisible(pad, visible);
+    v.m_dlist->SetElementVisible(v.dl_hole, visible);
+}
+
+// --- Highlighting ---------------------------------------------------------------------------
+
+namespace {
+
+/// The smallest vertex highlight, nm.
+constexpr Length MIN_VERTEX_HIGHLIGHT = 508000;
+/// The smallest size of a vertex for hit testing, nm.
+constexpr Length MIN_VERTEX_HIT = 254000;
+
+} // namespace
+
+void CNetList::HighlightSegment(const cnet& net, int ic, int is) {
+    const cseg& s = Connection(net, ic).seg.at(is);
+    if (!m_dlist || !s.dl_el)
+        return;
+    const dl_element* el = s.dl_el;
+    m_dlist->Highlight(DL_LINE, m_dlist->GetElementX(el), m_dlist->GetElementY(el),
+                       m_dlist->GetElementX2(el), m_dlist->GetElementY2(el),
+                       m_dlist->GetElementWidth(el), s.layer);
+}
+
+void CNetList::HighlightVertex(const cnet& net, int ic, int iv) {
+    const cconnect& c = Connection(net, ic);
+    const cvertex& v = c.vtx.at(iv);
+    if (!m_dlist)
+        return;
+    const int n = c.NumSegs();
+    Length size = 0;
+    if (iv > 0 && iv < n)
+        size = 2 * c.seg[iv - 1].width;
+    if (iv < n)
+        size = std::max(size, 2 * c.seg[iv].width);
+    size = std::max({size, v.via_w, MIN_VERTEX_HIGHLIGHT});
+    const Length half = size / 2;
+    m_dlist->Highlight(DL_HOLLOW_RECT, v.x - half, v.y - half, v.x + half, v.y + half, 0, 0);
+}
+
+void CNetList::HighlightConnection(const cnet& net, int ic) {
+    for (int is = 0; is < Connection(net, ic).NumSegs(); ++is)
+        HighlightSegment(net, ic, is);
+}
+
+void CNetList::HighlightNet(const cnet& net) {
+    for (int ic = 0; ic < net.NumCons(); ++ic)
+        HighlightConnection(net, ic);
+}
+
+// --- Hit tests ------------------------------------------------------------------------------
+
+std::optional<VertexRef> CNetList::HitTestVertices(cnet& net, int layer, Length x, Length y) const {
+    for (int ic = 0; ic < net.NumCons(); ++ic) {
+        const cconnect& c = net.connect[ic];
+        for (int j = 1; j < c.NumSegs(); ++j) {
+            const cvertex& v = c.vtx[j];
+            const cseg& before = c.seg[j - 1];
+            const cseg& after = c.seg[j];
+            // A bend is found only on the layer of its segments; a via on every layer.
+            if (!v.HasVia() && layer != 0 && layer != before.layer && layer != after.layer &&
+                !(before.IsRatline() && after.IsRatline()))
+                continue;
+            const Length size = std::max({before.width, v.via_w, after.width, MIN_VERTEX_HIT});
+            const double distance = std::hypot(double(x) - v.x, double(y) - v.y);
+            if (size / 2 > distance)
+                return VertexRef{&net, ic, j};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> CNetList::HitTestNetPads(Length x, Length y, int layer, const cnet& net) const {
+    if (!m_plist)
+        return std::nullopt;
+    for (int ip = 0; ip < net.NumPins(); ++ip) {
+        const cpin& pin = net.pin[ip];
+        if (pin.part && m_plist->TestHitOnPad(*pin.part, pin.pin_name, x, y, layer))
+            return ip;
+    }
+    return std::nullopt;
+}
+
+bool CNetList::HitTestConnectionEndPad(Length x, Length y, const cnet& net, int ic, int layer,
+                                       bool at_start) const {
+    const cconnect& c = Connection(net, ic);
+    const std::optional<int> ip = at_start ? std::optional<int>(c.start_pin) : c.end_pin;
+    if (!ip || !m_plist)
+        return false;
+    const cpin& pin = net.pin.at(*ip);
+    return pin.part && m_plist->TestHitOnPad(*pin.part, pin.pin_name, x, y, layer);
 }

@@ -4,7 +4,11 @@
 
 #include "model/nets/NetList.h"
 
+#include "foundation/outlines/PolyLine.h"
+#include "platform/Error.h"
+
 #include <algorithm>
+#include <chrono>
 
 void CNetList::UpdateVia(cnet& net, int ic, int iv, bool draw) {
     cconnect& c = Connection(net, ic);
@@ -19,6 +23,13 @@ void CNetList::UpdateVia(cnet& net, int ic, int iv, bool draw) {
             if (const auto tee = FindTeeVertexInNet(net, v.tee_ID))
                 UpdateVia(net, tee->first, tee->second, true);
     } else if (iv == 0 || iv == n) {
+        // A pin vertex has a via exactly while it is forced: clearing the force takes it away.
+        if (v.HasVia()) {
+            v.via_w = 0;
+            v.via_hole_w = 0;
+            if (draw)
+                EraseVia(net, ic, iv);
+        }
         return;
     } else if (v.tee_ID) {
         needs_via = TeeJoinsLayers(net, v.tee_ID);
@@ -54,6 +65,50 @@ void CNetList::ClearForcedVia(cnet& net, int ic, int iv, bool find_contacts) {
         FindNetAreaContacts(&net);
 }
 
+int CNetList::GetViaLayerStatus(const cnet& net, int ic, int iv, int layer) const {
+    const cconnect& c = Connection(net, ic);
+    const cvertex& v = c.vtx.at(iv);
+    const int n = c.NumSegs();
+    if (iv == 0 || (!v.HasVia() && !v.tee_ID))
+        return 0;
+    // A branch end on a tee that joins no layers is plain trace copper on its own layer.
+    if (iv == n && v.tee_ID && c.seg[n - 1].layer == layer && !TeeJoinsLayers(net, v.tee_ID))
+        return 0;
+    int status = 0;
+    if (c.seg[iv - 1].layer == layer || (iv < n && c.seg[iv].layer == layer))
+        status |= VIA_TRACE;
+    for (const carea& a : net.area) {
+        if (a.poly->GetLayerNumber() != layer)
+            continue;
+        for (const AreaViaContact& contact : a.vias)
+            if (contact.ic == ic && contact.iv == iv)
+                status |= VIA_AREA;
+    }
+    return status;
+}
+
+ViaPad CNetList::GetViaPadOnLayer(const cnet& net, int ic, int iv, int layer) const {
+    const cconnect& c = Connection(net, ic);
+    const cvertex& v = c.vtx.at(iv);
+    ViaPad pad{v.via_w, v.via_hole_w, GetViaLayerStatus(net, ic, iv, layer)};
+    if (layer <= LAY_BOTTOM_COPPER)
+        return pad;
+    // On an inner layer a via has a pad only where a trace or an area joins it there.
+    if (pad.status == 0) {
+        pad.pad_w = 0;
+        return pad;
+    }
+    if (c.IsStub() && iv == c.NumSegs() && v.tee_ID)
+        if (const auto tee = FindTeeVertexInNet(net, v.tee_ID)) {
+            const cvertex& trace = net.connect[tee->first].vtx[tee->second];
+            pad.pad_w = trace.via_w;
+            pad.hole_w = trace.via_hole_w;
+            return pad;
+        }
+    pad.pad_w = static_cast<Length>(std::int64_t{pad.hole_w} + 2 * std::int64_t{m_annular_ring});
+    return pad;
+}
+
 bool CNetList::TeeJoinsLayers(const cnet& net, int tee_id) const {
     std::optional<int> first;
     for (const cconnect& c : net.connect) {
@@ -81,6 +136,22 @@ std::optional<int> CNetList::FindTeeId(int tee_id) const {
     return static_cast<int>(it - m_tee.begin());
 }
 
+int CNetList::NewTeeId() {
+    // Tee ids lie in 1 .. PoolRandom::MAX, drawn from a generator of the call's own, so that
+    // making a tee never disturbs the sequences of the id pools.
+    if (static_cast<int>(m_tee.size()) >= PoolRandom::MAX)
+        throw CorvaneError("Unable to create a new tee: all tee ids are in use");
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    PoolRandom random(static_cast<std::uint32_t>(seconds.count()));
+    int tee_id = 0;
+    do
+        tee_id = random.next();
+    while (tee_id == 0 || FindTeeId(tee_id));
+    m_tee.push_back(tee_id);
+    return tee_id;
+}
+
 void CNetList::AddTeeId(int tee_id) {
     if (tee_id != 0 && !FindTeeId(tee_id))
         m_tee.push_back(tee_id);
@@ -98,6 +169,13 @@ std::optional<std::pair<int, int>> CNetList::FindTeeVertexInNet(const cnet& net,
             if (c.vtx[iv].tee_ID == tee_id)
                 return std::pair{ic, iv};
     }
+    return std::nullopt;
+}
+
+std::optional<VertexRef> CNetList::FindTeeVertex(int tee_id) const {
+    for (const auto& [name, net] : m_map)
+        if (const auto found = FindTeeVertexInNet(*net, tee_id))
+            return VertexRef{net.get(), found->first, found->second};
     return std::nullopt;
 }
 

@@ -75,4 +75,21 @@ TEST(UniqueIdPool, FillsEveryIdThenReportsExhaustion) {
     EXPECT_THROW(pool.GetNewId(), CorvaneError);
 }
 
+// Undo brings objects back under their former ids: a claimed id is in use until released and
+// is never handed out meanwhile; an id in use or outside the pool cannot be claimed.
+TEST(UniqueIdPool, ClaimsAGivenFreeIdOnly) {
+    CUniqueIdPool pool;
+    PoolRandom random(0);
+    const int word = random.next() & 0xFFFF; // the word of the first draw
+    const int first = word * CUniqueIdPool::WORD_BITS;
+    EXPECT_TRUE(pool.ClaimId(first));
+    EXPECT_FALSE(pool.ClaimId(first));
+    EXPECT_EQ(pool.GetNewId(), first + 1);
+    EXPECT_FALSE(pool.ClaimId(first + 1));
+    EXPECT_FALSE(pool.ClaimId(-1));
+    EXPECT_FALSE(pool.ClaimId(CUniqueIdPool::ID_COUNT));
+    pool.ReleaseId(first);
+    EXPECT_TRUE(pool.ClaimId(first));
+}
+
 } // namespace
