@@ -49,8 +49,7 @@ std::optional<std::string> degenerate_connection_error(const cnet& net, const cc
 
 /// The line of a connection not fully routed; none for a routed one.
 std::optional<std::string> unrouted_connection_line(const cnet& net, const cconnect& c) {
-    const bool unrouted =
-        std::ranges::any_of(c.seg, [](const cseg& s) { return s.IsRatline(); });
+    const bool unrouted = std::ranges::any_of(c.seg, [](const cseg& s) { return s.IsRatline(); });
     if (!unrouted)
         return std::nullopt;
     const std::string from = end_text(net, c.start_pin);
@@ -193,9 +192,9 @@ void NetVerifier::CheckUnlinkedPin(const cnet& net, const cpin& pin) {
     else if (!parts->GetFootprintName(*part))
         Warning(fmt::format("Warning: {} connected, part doesn't have footprint\r\n", head));
     else if (!parts->GetPinIndex(*part, pin.pin_name))
-        Error(fmt::format("ERROR: {} not connected, but part exists although pin doesn't\r\n",
-                          head),
-              HINT_REOPEN);
+        Error(
+            fmt::format("ERROR: {} not connected, but part exists although pin doesn't\r\n", head),
+            HINT_REOPEN);
     else
         Error(fmt::format("ERROR: {} not connected, but part and pin exist\r\n", head),
               HINT_REOPEN);
@@ -294,8 +293,8 @@ void CNetList::CheckTeesAndBranches(std::string* log) {
             *log += line;
     };
     report(tidy_log.Text());
-    report(fmt::format("\r\nChecking tees and branches:\r\n  {} tee_IDs in array:\r\n",
-                       m_tee.size()));
+    report(
+        fmt::format("\r\nChecking tees and branches:\r\n  {} tee_IDs in array:\r\n", m_tee.size()));
     for (std::size_t i = 0; i < m_tee.size();) {
         const int tee = m_tee[i];
         if (FindTeeVertex(tee)) {

@@ -52,8 +52,8 @@ std::optional<std::string> pin_net_error(const CNetList* nlist, const cpart& par
         problem = "which doesn't contain this pin";
     else
         return std::nullopt;
-    return fmt::format("ERROR: Part \"{}\" pin \"{}\" connected to net \"{}\" {}\r\n",
-                       part.ref_des, pin_name, pin_net.name, problem);
+    return fmt::format("ERROR: Part \"{}\" pin \"{}\" connected to net \"{}\" {}\r\n", part.ref_des,
+                       pin_name, pin_net.name, problem);
 }
 
 } // namespace
