@@ -421,6 +421,17 @@ TEST_F(NetChecks, RemappedLayersMoveTracesAndAreasOrTakeThemAway) {
     }
 }
 
+TEST_F(NetChecks, AreasRemappedOntoOneLayerAreCombined) {
+    nets.SetNumCopperLayers(4);
+    cnet& net = Net("N", {{"U1", "1"}});
+    Area(net, TOP, 0, 0);
+    Area(net, INNER1, 500000, 500000);
+    nets.RemapCopperLayers(2, {0, 1, 0, -1});
+    ASSERT_EQ(net.NumAreas(), 1);
+    EXPECT_EQ(net.area[0].poly->GetLayerNumber(), TOP);
+    EXPECT_EQ(net.area[0].poly->CountCorners(), 8);
+}
+
 TEST_F(NetChecks, RemappingCopesWithAnAreaOfTooFewCorners) {
     cnet& net = Net("N", {{"U1", "1"}});
     const int ia = nets.NewArea(net, BOT, 0, 0, CPolyLine::NO_HATCH);
