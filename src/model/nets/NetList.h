@@ -702,7 +702,7 @@ public:
     /// Disconnects every net pin of the part's reference, then resolves orphan branches.
     void DisconnectPartFromNets(cpart& part, bool find_contacts);
 
-    // --- Net checks (NetChecks.cpp) -----------------------------------------------------
+    // --- Net checks (NetChecks.cpp, OrphanBranches.cpp, CopperLayerRemap.cpp) -----------
     /// Returns the error count.
     int VerifyNets(std::string& log);
     /// Returns the number of problems reported.
@@ -711,8 +711,11 @@ public:
     void CheckTeesAndBranches(std::string* log);
     /// Whether an orphan branch was found. A non-zero tee id limits the search to that tee.
     bool ResolveOrphanBranches(cnet& net, int tee_id, bool remove);
-    /// map[old copper layer - 12] = new copper layer - 12, or -1 when the layer goes away.
-    void RemapCopperLayers(int new_layers, const std::vector<int>& layer_map);
+    /// map[old copper layer - 12] = new copper layer - 12, or -1 when the layer goes away; a
+    /// layer past the map's end, or mapped outside the new layers, goes away too. Overlapping
+    /// areas are merged afterwards, their messages told through the prompter when given.
+    void RemapCopperLayers(int new_layers, const std::vector<int>& layer_map,
+                           Prompter* prompter = nullptr);
 
     // --- Exchange records (NetInfo.cpp) -------------------------------------------------
     void FillNetInfoList(std::vector<net_info>& list) const;
