@@ -354,6 +354,7 @@ public:
     /// Null for a name the footprint lacks or a pin on no net.
     cnet* GetPinNet(const cpart& part, std::string_view pin_name) const;
     cnet* GetPinNetByIndex(const cpart& part, int pin) const override;
+    bool IsKeptByImport(const cpart& part) const override { return part.bPreserve; }
     /// The largest of the top pad, bottom pad and hole; 0 for a name the footprint lacks.
     Length GetPinWidth(const cpart& part, std::string_view pin_name) const override;
     /// The point turned clockwise about `centre` by angle / 90 quarter turns.
@@ -415,7 +416,7 @@ public:
     /// What the pin has on copper layer 12 and up or a PadLayerCode. A part without
     /// footprint has nothing.
     PinPad GetPadGeometry(const cpart& part, int pin, int layer, bool th_thermals,
-                               bool smt_thermals, Length mask_clearance, Length paste_shrink) const;
+                          bool smt_thermals, Length mask_clearance, Length paste_shrink) const;
     /// PinConnectionStatus bits.
     int GetPinConnectionStatus(const cpart& part, std::string_view pin_name, int layer) const;
     bool TestHitOnPad(const cpart& part, std::string_view pin_name, Length x, Length y,
