@@ -673,7 +673,7 @@ public:
     /// map[old copper layer - 12] = new copper layer - 12, or -1 when the layer goes away.
     void RemapCopperLayers(int new_layers, const std::vector<int>& layer_map);
 
-    // --- Exchange records (NetInfo.cpp, NetInfo.h) ---------------------------------------
+    // --- Exchange records (NetInfo.cpp, NetInfoTraces.cpp; the record in NetInfo.h) --------
     /// One record per net, by name: its name, pointer, visibility, own widths and pins.
     void FillNetInfoList(std::vector<net_info>& list) const;
     /// Makes the nets agree with the records (removing, renaming, making nets, their widths,

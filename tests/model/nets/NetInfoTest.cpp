@@ -135,8 +135,9 @@ TEST_F(NetInfoTest, RenamesAreMadeAllAtOnce) {
                 << row.what;
             EXPECT_EQ(PartPinNet(pins[i].first, pins[i].second), net) << row.what;
         }
-        if (row.before[0] == "N1")
+        if (row.before[0] == "N1") {
             EXPECT_EQ(nets.FindNet("N1"), nullptr);
+        }
     }
 }
 
