@@ -361,6 +361,7 @@ public:
     /// Null for a name the footprint lacks or a pin on no net.
     cnet* GetPinNet(const cpart& part, std::string_view pin_name) const;
     cnet* GetPinNetByIndex(const cpart& part, int pin) const override;
+    bool IsKeptByImport(const cpart& part) const override { return part.bPreserve; }
     /// The largest of the top pad, bottom pad and hole; 0 for a name the footprint lacks.
     Length GetPinWidth(const cpart& part, std::string_view pin_name) const override;
     /// The point turned clockwise about `centre` by angle / 90 quarter turns.
