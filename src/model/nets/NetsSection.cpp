@@ -108,6 +108,8 @@ void NetsSectionReader::ReadNet(const KeyLine& line) {
             m_nets.DeleteArea(net, ia);
     m_nets.TidyConnection(net, nullptr);
     m_nets.ResolveOrphanBranches(net, 0, false);
+    // The clean-up renumbers vertices and connections that the areas' contacts name.
+    m_nets.FindNetAreaContacts(&net);
 }
 
 void NetsSectionReader::ReadPin(cnet& net) {
