@@ -260,8 +260,10 @@ void write_area(TextFileWriter& file, int ia, const carea& a) {
 bool write_net(TextFileWriter& file, const cnet& net) {
     if (!is_quotable(net.name))
         return false;
+    // "REF.PIN" is split at its first full stop, so a reference may hold none.
     for (const cpin& pin : net.pin)
-        if (!is_bare_word(pin.ref_des) || !is_bare_word(pin.pin_name))
+        if (!is_bare_word(pin.ref_des) || !is_bare_word(pin.pin_name) ||
+            pin.ref_des.find('.') != std::string::npos)
             return false;
     file.Write(fmt::format("net: \"{}\" {} {} {} {} {} {} {}\n", net.name, net.NumPins(),
                            net.NumCons(), net.NumAreas(), net.def_w, net.def_via_w,

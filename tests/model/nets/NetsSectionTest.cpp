@@ -276,8 +276,10 @@ TEST_F(NetsSectionTest, InteriorForcedViasDependOnTheFileVersion) {
 
 TEST_F(NetsSectionTest, WriterRefusesNamesThatCannotBeReadBack) {
     const std::filesystem::path path = temp_file("out");
-    for (const auto& [net, ref, pin] : {std::tuple{"A\"B", "U1", "1"}, std::tuple{"A", "U\"1", "1"},
-                                        std::tuple{"A", "U1", "1 2"}}) {
+    for (const auto& [net, ref, pin] :
+         {std::tuple{"A\"B", "U1", "1"}, std::tuple{"A", "U\"1", "1"}, std::tuple{"A", "U1", "1 2"},
+          // The reader splits at the first full stop.
+          std::tuple{"A", "U.1", "1"}}) {
         nets.RemoveAllNets();
         nets.AddPinToNet(*nets.AddNet(net, 0, 0, 0, 0), ref, pin, false);
         TextFileWriter file(path);
