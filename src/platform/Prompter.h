@@ -73,11 +73,4 @@ public:
 
     /// A plain message with an OK button.
     void Message(std::string_view text) { Ask(text, PromptButtons::Ok); }
-
-    /// A message with an OK button and a "Don't show this message again" check box; true when
-    /// the user ticked the box. A prompter without check boxes shows a plain message.
-    virtual bool MessageWithDontShowAgain(std::string_view text) {
-        Message(text);
-        return false;
-    }
 };

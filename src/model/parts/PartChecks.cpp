@@ -95,10 +95,10 @@ int CPartList::VerifyParts(std::string& log) const {
     return errors;
 }
 
-bool CPartList::WarnObsoleteHeaderFootprints(bool& show_warning) const {
+bool CPartList::WarnObsoleteHeaderFootprints(MessageSwitch& warning) const {
     const bool found = std::ranges::any_of(
         m_parts, [](const cpart& part) { return part.shape && is_obsolete_header(*part.shape); });
-    if (found && show_warning)
-        show_warning = !m_prompter.MessageWithDontShowAgain(OBSOLETE_HEADER_MESSAGE);
+    if (found)
+        m_prompter.AskUnlessSwitchedOff(OBSOLETE_HEADER_MESSAGE, PromptButtons::Ok, warning);
     return found;
 }

@@ -41,6 +41,7 @@ class CStrokeFont;
 class DRErrorList;
 class Log;
 class Prompter;
+struct MessageSwitch;
 class TextFileReader;
 class TextFileWriter;
 enum class AreaConnection : int;
@@ -462,9 +463,9 @@ public:
     /// count; changes nothing.
     int VerifyParts(std::string& log) const;
     /// Whether a part uses a 100 mil header footprint with the 28 mil holes of an outdated
-    /// library. When one does and `show_warning` is on, tells the user through the prompter;
-    /// a tick in "Don't show this message again" turns `show_warning` off.
-    bool WarnObsoleteHeaderFootprints(bool& show_warning) const;
+    /// library. When one does and the warning is switched on, tells the user through the
+    /// prompter; a tick in "Don't show this message again" switches it off.
+    bool WarnObsoleteHeaderFootprints(MessageSwitch& warning) const;
 
     // --- The design rule check (its own files) -------------------------------------------
     void RunDesignRuleCheck(Log* log, int copper_layers, Units units, bool check_unrouted,

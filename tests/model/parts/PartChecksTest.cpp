@@ -8,15 +8,6 @@
 
 namespace {
 
-/// A prompter whose message boxes have the "Don't show this message again" check box.
-struct TickingPrompter : ScriptedPrompter {
-    bool tick = false;
-    bool MessageWithDontShowAgain(std::string_view text) override {
-        messages.emplace_back(text);
-        return tick;
-    }
-};
-
 /// Parts U1 and U2 of the test footprint (pins "1" and "2"), without a display list, and the
 /// nets GND (U1.1, U2.1) and VCC (U1.2) of the board's net list.
 struct CheckBoard {
@@ -37,7 +28,7 @@ struct CheckBoard {
         return log;
     }
 
-    TickingPrompter prompter;
+    ScriptedPrompter prompter;
     std::unique_ptr<CShape> fp = make_test_footprint();
     CPartList plist{nullptr, nullptr, prompter};
     CNetList nets{nullptr, &plist};
@@ -135,7 +126,7 @@ TEST_F(PartChecks, ObsoleteHeaderFootprintsAreFoundByNameEndAndFirstHole) {
         {"HDR-100", 0, false},
     };
     for (const Case& c : cases) {
-        TickingPrompter asked;
+        ScriptedPrompter asked;
         CPartList list(nullptr, nullptr, asked);
         CShape header;
         header.name = c.name;
@@ -145,10 +136,10 @@ TEST_F(PartChecks, ObsoleteHeaderFootprintsAreFoundByNameEndAndFirstHole) {
         }
         list.AddPart(nullptr, "X1", "PKG", 0, 0, 0, 0, true, false);
         list.AddPart(&header, "J1", "PKG", 0, 0, 0, 0, true, false);
-        bool show = true;
-        EXPECT_EQ(list.WarnObsoleteHeaderFootprints(show), c.obsolete) << c.name;
+        MessageSwitch warning;
+        EXPECT_EQ(list.WarnObsoleteHeaderFootprints(warning), c.obsolete) << c.name;
         EXPECT_EQ(asked.messages.size(), c.obsolete ? 1u : 0u) << c.name;
-        EXPECT_TRUE(show) << c.name;
+        EXPECT_TRUE(warning.show) << c.name;
     }
 }
 
@@ -157,19 +148,19 @@ TEST_F(PartChecks, HeaderWarningStaysAwayOnceTheBoxIsTicked) {
     header.name = "HDR-100";
     header.pins.emplace_back().hole = 711200;
     plist.AddPart(&header, "J1", "PKG", 0, 0, 0, 0, true, false);
-    bool show = true;
-    EXPECT_TRUE(plist.WarnObsoleteHeaderFootprints(show));
+    MessageSwitch warning;
+    EXPECT_TRUE(plist.WarnObsoleteHeaderFootprints(warning));
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_TRUE(prompter.messages[0].starts_with(
         "WARNING: You are loading footprint(s) for through-hole headers with 100 mil pin "
         "spacing and 28 mil holes.\n\nThese may be from an obsolete version of the library "
         "\"th_header.cvl\""));
-    EXPECT_TRUE(show) << "the box was not ticked";
+    EXPECT_TRUE(warning.show) << "the box was not ticked";
 
-    prompter.tick = true;
-    EXPECT_TRUE(plist.WarnObsoleteHeaderFootprints(show));
-    EXPECT_FALSE(show);
-    EXPECT_TRUE(plist.WarnObsoleteHeaderFootprints(show)) << "found, though not shown";
+    prompter.tick_check_box = true;
+    EXPECT_TRUE(plist.WarnObsoleteHeaderFootprints(warning));
+    EXPECT_FALSE(warning.show);
+    EXPECT_TRUE(plist.WarnObsoleteHeaderFootprints(warning)) << "found, though not shown";
     EXPECT_EQ(prompter.messages.size(), 2u);
 }
 
