@@ -82,7 +82,7 @@ std::vector<std::pair<int, int>> RatlineTree::Span(std::span<const std::optional
         roots.push_back(Find(i));
     std::ranges::sort(roots);
     const auto groups =
-        static_cast<std::size_t>(std::ranges::unique(roots).begin() - roots.begin());
+        static_cast<std::size_t>(std::unique(roots.begin(), roots.end()) - roots.begin());
     const std::size_t most = groups == 0 ? 0 : groups - 1;
 
     std::vector<std::pair<int, int>> accepted;

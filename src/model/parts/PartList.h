@@ -299,8 +299,8 @@ public:
     // --- The parts, in the order they were made (PartList.cpp) ------------------------------
     int GetNumParts() const { return static_cast<int>(m_parts.size()); }
     /// `for (cpart& part : list.Parts())`; the list itself cannot be changed through it.
-    auto Parts() { return std::views::all(m_parts); }
-    auto Parts() const { return std::views::all(m_parts); }
+    std::list<cpart>& Parts() { return m_parts; }
+    const std::list<cpart>& Parts() const { return m_parts; }
     cpart* GetFirstPart();
     /// The part after `part`, null after the last.
     cpart* GetNextPart(const cpart& part);

@@ -119,9 +119,11 @@ CTextList& CTextList::operator=(const CTextList& other) {
 }
 
 bool operator==(const CTextList& a, const CTextList& b) {
-    return std::ranges::equal(a.Texts(), b.Texts(), [](const CText& ta, const CText& tb) {
-        return ta.HasSameValues(tb);
-    });
+    const auto ta_texts = a.Texts();
+    const auto tb_texts = b.Texts();
+    return a.GetNumTexts() == b.GetNumTexts() &&
+           std::equal(ta_texts.begin(), ta_texts.end(), tb_texts.begin(),
+                      [](const CText& ta, const CText& tb) { return ta.HasSameValues(tb); });
 }
 
 CText* CTextList::GetTextByGuid(const QUuid& guid) {

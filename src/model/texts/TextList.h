@@ -14,11 +14,12 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class CDisplayList;
@@ -112,6 +113,44 @@ struct undo_text : UndoData {
     int SizeInBytes() const;
 };
 
+/// The texts of a list seen as references, in list order (a plain range, so that every
+/// compiler of the project takes it).
+template <typename T> class DerefRange {
+public:
+    using Owned = std::vector<std::unique_ptr<CText>>;
+    using OwnedIterator = std::conditional_t<std::is_const_v<T>, typename Owned::const_iterator,
+                                             typename Owned::iterator>;
+
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::remove_const_t<T>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = T*;
+        using reference = T&;
+        iterator() = default;
+        explicit iterator(OwnedIterator it) : m_it(it) {}
+        T& operator*() const { return **m_it; }
+        T* operator->() const { return m_it->get(); }
+        iterator& operator++() {
+            ++m_it;
+            return *this;
+        }
+        iterator operator++(int) { return iterator(m_it++); }
+        friend bool operator==(const iterator&, const iterator&) = default;
+
+    private:
+        OwnedIterator m_it{};
+    };
+
+    template <typename V> DerefRange(V& owned) : m_begin(owned.begin()), m_end(owned.end()) {}
+    iterator begin() const { return iterator(m_begin); }
+    iterator end() const { return iterator(m_end); }
+
+private:
+    OwnedIterator m_begin, m_end;
+};
+
 class CTextList {
 public:
     /// A list whose texts are not drawn (a footprint's texts, the clipboard's).
@@ -135,8 +174,8 @@ public:
     CText& GetText(std::size_t index) { return *m_texts.at(index); }
     const CText& GetText(std::size_t index) const { return *m_texts.at(index); }
     /// `for (CText& text : list.Texts())`.
-    auto Texts() { return m_texts | std::views::transform(Deref<CText>); }
-    auto Texts() const { return m_texts | std::views::transform(Deref<const CText>); }
+    DerefRange<CText> Texts() { return {m_texts}; }
+    DerefRange<const CText> Texts() const { return {m_texts}; }
     /// The first text with this GUID, or null.
     CText* GetTextByGuid(const QUuid& guid);
     const CText* GetTextByGuid(const QUuid& guid) const;
@@ -198,8 +237,6 @@ public:
                           Prompter& prompter);
 
 private:
-    template <typename T> static T& Deref(const std::unique_ptr<CText>& text) { return *text; }
-
     CDisplayList* m_dlist = nullptr;
     const CStrokeFont* m_smfontutil = nullptr;
     std::vector<std::unique_ptr<CText>> m_texts;
