@@ -137,6 +137,31 @@ struct DrcFixture {
         return *nets.InstallConnection(net, data);
     }
 
+    /// A net `name` whose stub starts at an anchor pin (a small square top pad of part
+    /// "T" + name) at route[0] and runs through the rest of the route. Returns the net.
+    cnet& Route(const std::string& name, std::vector<Point> route, std::vector<int> seg_layers,
+                Length width = 200000, std::optional<ViaSize> end_via = std::nullopt) {
+        if (!anchor)
+            anchor = Footprint({smt_pin("1", {}, make_pad(PadShape::SQUARE, 200000))});
+        Part("T" + name, anchor, route.front());
+        cnet& net = Net(name, {{"T" + name, "1"}});
+        route.erase(route.begin());
+        Stub(net, 0, std::move(route), std::move(seg_layers), width, end_via);
+        return net;
+    }
+
+    /// A closed area of the net through the corners, each side of the given style (straight
+    /// when none are given). Returns its index.
+    int Area(cnet& net, int layer, std::vector<Point> corners, std::vector<SideStyle> styles = {}) {
+        styles.resize(corners.size(), SideStyle::STRAIGHT);
+        const int ia = nets.NewArea(net, layer, corners[0].x, corners[0].y, 0);
+        for (std::size_t k = 1; k < corners.size(); ++k)
+            nets.AddAreaCorner(net, ia, corners[k].x, corners[k].y, static_cast<int>(styles[k - 1]),
+                               false);
+        nets.CloseArea(net, ia, static_cast<int>(styles.back()));
+        return ia;
+    }
+
     /// A rectangular board outline.
     CPolyLine& Board(Length left, Length bottom, Length right, Length top) {
         CPolyLine& b = outlines.emplace_back();
@@ -182,6 +207,7 @@ struct DrcFixture {
     DRErrorList errors;
     StringLog log;
     int layers = 2;
+    const CShape* anchor = nullptr;
 };
 
 /// A board built around one gap: at `limit` the check must be silent, one nanometre closer it
