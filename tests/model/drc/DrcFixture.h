@@ -137,12 +137,12 @@ struct DrcFixture {
         return *nets.InstallConnection(net, data);
     }
 
-    /// A net `name` whose stub starts at an anchor pin (a small square top pad of part
-    /// "T" + name) at route[0] and runs through the rest of the route. Returns the net.
+    /// A net `name` whose stub starts at an anchor pin (a through pin of part "T" + name: hole
+    /// 0.3 mm, pads 0.6 mm) at route[0] and runs through the rest of the route.
     cnet& Route(const std::string& name, std::vector<Point> route, std::vector<int> seg_layers,
                 Length width = 200000, std::optional<ViaSize> end_via = std::nullopt) {
         if (!anchor)
-            anchor = Footprint({smt_pin("1", {}, make_pad(PadShape::SQUARE, 200000))});
+            anchor = Footprint({hole_pin("1", {}, 300000, 600000)});
         Part("T" + name, anchor, route.front());
         cnet& net = Net(name, {{"T" + name, "1"}});
         route.erase(route.begin());
