@@ -85,12 +85,13 @@ struct ViaSize {
 };
 
 struct DrcFixture {
-    DrcFixture() {
+    /// With a display list, parts, nets and error markers are drawn into it.
+    explicit DrcFixture(CDisplayList* drawn = nullptr) : dlist(drawn) {
         parts.SetNetList(&nets);
         SetLayers(2);
         nets.SetDefaultWidths(200000, 600000, 300000);
         nets.SetViaAnnularRing(100000);
-        errors.SetLists(&parts, &nets, nullptr);
+        errors.SetLists(&parts, &nets, dlist);
     }
 
     void SetLayers(int n) {
@@ -198,10 +199,11 @@ struct DrcFixture {
     }
 
     // Footprints outlive the parts, and parts the nets that link them.
+    CDisplayList* dlist;
     ScriptedPrompter prompter;
     std::vector<std::unique_ptr<CShape>> footprints;
-    CPartList parts{nullptr, nullptr, prompter};
-    CNetList nets{nullptr, &parts};
+    CPartList parts{dlist, nullptr, prompter};
+    CNetList nets{dlist, &parts};
     std::vector<CPolyLine> outlines;
     DesignRules rules = test_rules();
     DRErrorList errors;
