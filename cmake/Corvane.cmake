@@ -5,6 +5,8 @@
 function(corvane_library name)
     cmake_parse_arguments(ARG "AUTOMOC" "" "DEPENDS;PRECOMPILE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.cpp")
+    # A program's main() is not part of its folder's library.
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.h")
     if(NOT sources)
         # Headers only so far: still a target, so that the layers above can link it.
@@ -37,6 +39,7 @@ function(corvane_tests layer)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_compile_definitions(${target} PRIVATE
         CORVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
         CORVANE_PROGRAM_FOLDER="${CORVANE_PROGRAM_FOLDER}")

@@ -626,21 +626,39 @@ public:
     void OptimizePartNets(cpart& part, bool limit_by_pins, int pin_limit, bool visible_only);
     void OptimizeAllNets(bool limit_by_pins, int pin_limit, bool visible_only);
 
-    // --- Nets following part changes (PartChanges.cpp) --------------------------------------
+    // --- Nets following part changes (NetsFollowParts.cpp, PinExchange.cpp, NetPinRemoval.cpp)
+    // None of these optimises ratlines; the caller does that afterwards.
+    /// Every net pin of the part's reference takes the part, and its part pin the net.
     void LinkPartToNets(cpart& part);
+    /// Every part pin that a pin of the net names takes the net; the net pins' part pointers
+    /// are left as they are.
     void LinkNetToParts(cnet& net);
     void RenamePartInNets(std::string_view old_ref_des, std::string_view new_ref_des);
+    /// Connection ends at the part's pins follow the pins after the part was moved, rotated or
+    /// flipped: the segment there becomes a ratline or, with `keep_traces`, is routed again on
+    /// its layer where the pin's layer allows.
     void OnPartMoved(cpart& part, bool keep_traces);
+    /// After the part was given another footprint: connections at pins the footprint lacks
+    /// go, the others follow the new pins; net pins stay in their nets, linked where the pin
+    /// exists.
     void OnPartFootprintChanged(cpart& part);
+    /// Swaps the net attachments of two pins with their connections; nothing when neither
+    /// pin is in a net or either part lacks its pin.
     void ExchangePinConnections(cpart& part1, std::string_view pin1, cpart& part2,
                                 std::string_view pin2);
+    /// Removes the pin with its connections; the connections' pin indices above it move down.
     void RemoveNetPinAt(cnet& net, int pin, bool find_contacts);
+    /// Nothing when the net has no such pin.
     void RemoveNetPinByName(cnet& net, std::string_view ref_des, std::string_view pin_name,
                             bool find_contacts);
+    /// Takes the part pin out of its net; nothing when it has none.
     void RemovePartPinFromNet(cpart& part, std::string_view pin_name, bool find_contacts);
+    /// Keeps the net pin but removes its connections and its link to the part pin.
     void DisconnectNetPin(cnet& net, std::string_view ref_des, std::string_view pin_name,
                           bool find_contacts);
+    /// Removes every net pin of the part's reference, then resolves orphan branches.
     void RemovePartFromNets(cpart& part, bool find_contacts);
+    /// Disconnects every net pin of the part's reference, then resolves orphan branches.
     void DisconnectPartFromNets(cpart& part, bool find_contacts);
 
     // --- Net checks (NetChecks.cpp) -----------------------------------------------------
@@ -699,6 +717,21 @@ private:
     void TidyZeroLengthSegments(cnet& net, int ic, Log* log);
     void TidyColinearSegments(cnet& net, int ic, Log* log);
     std::string ConnectionDescription(const cnet& net, const cconnect& c) const;
+    /// Puts the start or end vertex of connection ic on the pin, with the pin's layer, and that
+    /// end of its segment's elements with it.
+    void MoveConnectionEndToPin(cnet& net, int ic, bool at_end, const PinPlace& place);
+    /// That end of connection ic, at a pin of a part that moved, follows the pin.
+    void FollowMovedPin(cnet& net, int ic, bool at_end, bool keep_trace);
+    /// False when the connection went because the part's new footprint lacks the pin.
+    bool FollowNewFootprintPin(cnet& net, int ic, bool at_end, cpart& part);
+    /// Moves every connection end at net pin `pin` to `to`, but not on a connection between
+    /// `pin` and `joined`.
+    void MovePinEnds(cnet& net, int pin, const PinPlace& to, std::optional<int> joined);
+    void RemoveSingleSegmentStubs(cnet& net, int pin);
+    void RemovePinConnections(cnet& net, int pin);
+    void DisconnectNetPinAt(cnet& net, int pin);
+    /// RemoveNetPinAt or DisconnectNetPinAt for every net pin of the part's reference.
+    void TakePartOutOfNets(const cpart& part, bool remove, bool find_contacts);
 
     // Declared before anything that holds ids, so that they outlive every holder.
     CUniqueIdPool m_connection_ids;

@@ -33,6 +33,8 @@ public:
     virtual const CShape* GetFootprint(const cpart& part) const = 0;
     /// The name of the part's footprint; nullopt for a part without one.
     virtual std::optional<std::string> GetFootprintName(const cpart& part) const = 0;
+    /// The number of the part's pins, one per footprint pin; 0 for a part without footprint.
+    virtual int GetNumPins(const cpart& part) const = 0;
     /// The index of the footprint pin of that name (case-sensitive); nullopt when the part has
     /// no footprint or the footprint no such pin.
     virtual std::optional<int> GetPinIndex(const cpart& part, std::string_view pin_name) const = 0;

@@ -365,6 +365,9 @@ public:
     std::string GetRefDes(const cpart& part) const override { return part.ref_des; }
     const CShape* GetFootprint(const cpart& part) const override { return part.shape; }
     std::optional<std::string> GetFootprintName(const cpart& part) const override;
+    int GetNumPins(const cpart& part) const override {
+        return static_cast<int>(part.m_arrPartPins.size());
+    }
     std::optional<int> GetPinIndex(const cpart& part, std::string_view pin_name) const override;
     void SetPinNet(cpart& part, int pin, cnet* net) override;
     /// The pad on copper `layer` as a copper area sees it; nothing for an unknown pin.

@@ -1,5 +1,7 @@
 #include "foundation/geometry/ArcSide.h"
 
+#include "foundation/geometry/ArcQuarters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,28 +11,8 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-struct ArcCase {
-    const char* name;
-    Point p2; // the side runs from (0, 0) to p2
-    SideStyle style;
-    Point centre;
-    double sweep_start; // angle of (0, 0) about the centre
-};
-
-// Every quadrant of the end corner, both turning senses.
-const ArcCase ARC_CASES[] = {
-    {"NE cw", {1000, 500}, SideStyle::ARC_CW, {1000, 0}, PI},
-    {"NE ccw", {1000, 500}, SideStyle::ARC_CCW, {0, 500}, -PI / 2},
-    {"NW cw", {-1000, 500}, SideStyle::ARC_CW, {0, 500}, -PI / 2},
-    {"NW ccw", {-1000, 500}, SideStyle::ARC_CCW, {-1000, 0}, 0},
-    {"SW cw", {-1000, -500}, SideStyle::ARC_CW, {-1000, 0}, 0},
-    {"SW ccw", {-1000, -500}, SideStyle::ARC_CCW, {0, -500}, PI / 2},
-    {"SE cw", {1000, -500}, SideStyle::ARC_CW, {0, -500}, PI / 2},
-    {"SE ccw", {1000, -500}, SideStyle::ARC_CCW, {1000, 0}, -PI},
-};
-
 TEST(ArcSide, EveryQuarterHasItsCentreSweepAndTurningSense) {
-    for (const ArcCase& c : ARC_CASES) {
+    for (const ArcQuarter& c : ARC_QUARTERS) {
         SCOPED_TRACE(c.name);
         const Point p2 = c.p2;
         ASSERT_TRUE(is_arc_side(0, 0, p2.x, p2.y, c.style));
@@ -47,11 +29,11 @@ TEST(ArcSide, EveryQuarterHasItsCentreSweepAndTurningSense) {
         // The middle of the arc lies in the side's box, on the ellipse, turned the right way.
         const PointD mid = ellipse_arc_step_point(*sweep, 1, 2);
         EXPECT_GT(std::abs(mid.x), 0);
-        EXPECT_LT(std::abs(mid.x), 1000);
+        EXPECT_LT(std::abs(mid.x), 1000000);
         EXPECT_GT(std::abs(mid.y), 0);
-        EXPECT_LT(std::abs(mid.y), 500);
-        const double ux = (mid.x - c.centre.x) / 1000;
-        const double uy = (mid.y - c.centre.y) / 500;
+        EXPECT_LT(std::abs(mid.y), 500000);
+        const double ux = (mid.x - c.centre.x) / 1000000;
+        const double uy = (mid.y - c.centre.y) / 500000;
         EXPECT_NEAR(ux * ux + uy * uy, 1.0, 1e-12);
         const double cross =
             (0.0 - c.centre.x) * (mid.y - c.centre.y) - (0.0 - c.centre.y) * (mid.x - c.centre.x);

@@ -1,7 +1,10 @@
 #include "foundation/geometry/Geometry.h"
 
+#include "foundation/geometry/ArcQuarters.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -74,6 +77,50 @@ TEST(LineSideIntersections, SharedCornerIsCountedByTheOwningSide) {
     EXPECT_EQ(crossings_along({{0, 0, 10, 10}, {10, 10, 20, 0}}, 10, 0), 1);
     EXPECT_EQ(crossings_along({{0, 0, 10, 10, CW}, {10, 10, 20, 0}}, 10, 0), 0);
     EXPECT_EQ(crossings_along({{-10, 10, 0, 0}, {0, 0, 10, 10, CW}}, 0, 0), 1);
+}
+
+// Lines and sides that cross each quarter at its middle find it there once, and the chord
+// between its corners finds nothing: every quarter and sense picks the same ellipse quarter.
+TEST(LineSideIntersections, ArcSidesInEveryQuarter) {
+    for (const ArcQuarter& q : ARC_QUARTERS) {
+        SCOPED_TRACE(q.name);
+        const PointD mid = ArcMiddle(q);
+        const Crossings across = line_side_intersections(mid.y, 0, 0, 0, q.p2.x, q.p2.y, q.style);
+        ASSERT_EQ(across.count, 1);
+        EXPECT_NEAR(across.points[0].x, mid.x, 1e-6);
+        const Crossings down =
+            line_side_intersections(mid.x, VERTICAL_SLOPE, 0, 0, q.p2.x, q.p2.y, q.style);
+        ASSERT_EQ(down.count, 1);
+        EXPECT_NEAR(down.points[0].y, mid.y, 1e-6);
+        const double chord_slope = double(q.p2.y) / q.p2.x;
+        EXPECT_EQ(line_side_intersections(0, chord_slope, 0, 0, q.p2.x, q.p2.y, q.style).count, 0);
+
+        // A straight side from the centre out through the middle, twice as long.
+        const Point out{static_cast<Length>(2 * mid.x - q.centre.x),
+                        static_cast<Length>(2 * mid.y - q.centre.y)};
+        const Crossings radial = side_intersections(0, 0, q.p2.x, q.p2.y, q.style, q.centre.x,
+                                                    q.centre.y, out.x, out.y, SideStyle::STRAIGHT);
+        ASSERT_EQ(radial.count, 1);
+        EXPECT_NEAR(radial.points[0].x, mid.x, 1);
+        EXPECT_NEAR(radial.points[0].y, mid.y, 1);
+    }
+}
+
+// The quarter of semi-axes 1 mm by 0.5 mm and the one of 0.5 mm by 1 mm about the same
+// centre cross where |dx| = |dy| = sqrt(0.2) mm, in whichever quarter they lie.
+TEST(SideIntersections, ArcsAboutOneCentreCrossInEveryQuarter) {
+    const double at = std::sqrt(0.2) * 1000000;
+    for (const ArcQuarter& q : ARC_QUARTERS) {
+        SCOPED_TRACE(q.name);
+        const Point b1 = ScaledAboutCentre(q, {0, 0}, 0.5, 2.0);
+        const Point b2 = ScaledAboutCentre(q, q.p2, 0.5, 2.0);
+        const Crossings c =
+            side_intersections(0, 0, q.p2.x, q.p2.y, q.style, b1.x, b1.y, b2.x, b2.y, q.style);
+        ASSERT_EQ(c.count, 1);
+        const PointD mid = ArcMiddle(q);
+        EXPECT_NEAR(c.points[0].x, q.centre.x + std::copysign(at, mid.x - q.centre.x), 50);
+        EXPECT_NEAR(c.points[0].y, q.centre.y + std::copysign(at, mid.y - q.centre.y), 50);
+    }
 }
 
 struct SidesCase {

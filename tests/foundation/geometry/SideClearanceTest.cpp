@@ -1,9 +1,12 @@
 #include "foundation/geometry/Clearance.h"
 
+#include "foundation/geometry/ArcQuarters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -90,6 +93,47 @@ TEST(SideClearance, ShortProbeAgainstALongArc) {
     const SideClearance c =
         side_clearance(0, 0, big, big, CW, 0, p.x, p.y, p.x + 10, p.y + 10, S, 0, 2000000);
     EXPECT_NEAR(c.clearance, 1000000, 5);
+}
+
+// A short probe 0.2 mm out along the normal at the middle of the quarter, in every quarter
+// and sense, and with either side first; then a second quarter about the same centre.
+TEST(SideClearance, ArcSidesInEveryQuarter) {
+    std::optional<Length> concentric_first;
+    for (const ArcQuarter& q : ARC_QUARTERS) {
+        SCOPED_TRACE(q.name);
+        const PointD mid = ArcMiddle(q);
+        const double a = 1000000.0, b = 500000.0;
+        double nx = (mid.x - q.centre.x) / (a * a), ny = (mid.y - q.centre.y) / (b * b);
+        const double n = std::hypot(nx, ny);
+        nx /= n;
+        ny /= n;
+        const PointD p{mid.x + 200000 * nx, mid.y + 200000 * ny};
+        const Point p1{static_cast<Length>(std::lround(p.x - 10 * ny)),
+                       static_cast<Length>(std::lround(p.y + 10 * nx))};
+        const Point p2{static_cast<Length>(std::lround(p.x + 10 * ny)),
+                       static_cast<Length>(std::lround(p.y - 10 * nx))};
+        const SideClearance arc_first =
+            side_clearance(0, 0, q.p2.x, q.p2.y, q.style, 0, p1.x, p1.y, p2.x, p2.y, S, 0, R);
+        EXPECT_NEAR(arc_first.clearance, 200000, 5);
+        const SideClearance straight_first =
+            side_clearance(p1.x, p1.y, p2.x, p2.y, S, 0, 0, 0, q.p2.x, q.p2.y, q.style, 0, R);
+        EXPECT_NEAR(straight_first.clearance, 200000, 5);
+        ASSERT_TRUE(straight_first.point);
+        EXPECT_NEAR(straight_first.point->x, mid.x, 2600);
+        EXPECT_NEAR(straight_first.point->y, mid.y, 2600);
+
+        // The quarter of 1.3 mm by 0.8 mm about the same centre: the same gap everywhere.
+        const Point c1 = ScaledAboutCentre(q, {0, 0}, 1.3, 1.6);
+        const Point c2 = ScaledAboutCentre(q, q.p2, 1.3, 1.6);
+        const Length gap =
+            side_clearance(0, 0, q.p2.x, q.p2.y, q.style, 0, c1.x, c1.y, c2.x, c2.y, q.style, 0, R)
+                .clearance;
+        EXPECT_GT(gap, 250000);
+        EXPECT_LE(gap, 300000); // the gap at the quarter's ends
+        if (!concentric_first)
+            concentric_first = gap;
+        EXPECT_NEAR(gap, *concentric_first, 30);
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Corners, contours, editing rules, extents and the inside test of outlines, without drawing.
 
+#include "foundation/geometry/ArcQuarters.h"
 #include "foundation/outlines/OutlineBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -136,6 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
                     InsideCase{"cw_arc_keeps_corner", {SECTOR_CW}, {100, 100}, true},
                     InsideCase{"open_outline_closes_for_test", {OPEN3}, {1000, 200}, true}),
     [](const auto& info) { return info.param.name; });
+
+// The sector between an arc side and its centre, in every quarter and sense: just inside
+// the middle of the arc is inside, just outside is not.
+TEST(PolyLine, ArcSectorsInEveryQuarter) {
+    for (const ArcQuarter& q : ARC_QUARTERS) {
+        SCOPED_TRACE(q.name);
+        CPolyLine poly;
+        BuildOutline(poly, {TestContour{{q.centre, {0, 0}, q.p2},
+                                        {SideStyle::STRAIGHT, q.style, SideStyle::STRAIGHT}}});
+        const PointD mid = ArcMiddle(q);
+        const double dx = mid.x - q.centre.x, dy = mid.y - q.centre.y;
+        const double n = std::hypot(dx, dy);
+        const auto at = [&](double along) {
+            return Point{static_cast<Length>(std::lround(mid.x + along * dx / n)),
+                         static_cast<Length>(std::lround(mid.y + along * dy / n))};
+        };
+        const Point in = at(-1000), out = at(1000);
+        EXPECT_TRUE(poly.ContainsPoint(in.x, in.y));
+        EXPECT_FALSE(poly.ContainsPoint(out.x, out.y));
+    }
+}
 
 TEST(PolyLine, ContourContainsPointLooksAtOneContour) {
     CPolyLine poly;

@@ -21,6 +21,7 @@ struct FakePart {
     std::string ref;
     std::optional<std::string> footprint; ///< none: a part without footprint
     std::vector<FakePin> pins;
+    int side = 0; ///< 0 top, 1 bottom
 };
 
 class FakeParts : public PartPinLinks {
@@ -44,6 +45,9 @@ public:
     std::optional<std::string> GetFootprintName(const cpart& part) const override {
         return Of(part).footprint;
     }
+    int GetNumPins(const cpart& part) const override {
+        return Of(part).footprint ? static_cast<int>(Of(part).pins.size()) : 0;
+    }
     std::optional<int> GetPinIndex(const cpart& part, std::string_view name) const override {
         const FakePart& p = Of(part);
         if (!p.footprint)
@@ -60,7 +64,7 @@ public:
         return Pin(part, name).layer;
     }
     Length GetPinWidth(const cpart&, std::string_view) const override { return 1500000; }
-    int GetSide(const cpart&) const override { return 0; }
+    int GetSide(const cpart& part) const override { return Of(part).side; }
     bool TestHitOnPad(const cpart&, std::string_view, Length, Length, int) const override {
         return false;
     }
