@@ -76,39 +76,49 @@ DrcBoard::DrcBoard(const CPartList& part_list, const CNetList* net_list,
 }
 
 void DrcBoard::AddParts(const CPartList& part_list) {
+    // How every pin is used on every layer, found at once: pin by pin it would take a sweep
+    // over the pin's net each time.
+    const auto statuses = part_list.GetAllPinConnectionStatus(copper_layers);
     for (const cpart& part : part_list.Parts()) {
         if (!part.shape)
             continue;
+        const PartPinStatus& status = statuses.at(&part);
         DrcPart& dp = parts.emplace_back();
         dp.part = &part;
         dp.first_pin = static_cast<int>(pins.size());
         dp.pin_count = static_cast<int>(part.shape->pins.size());
         for (int p = 0; p < dp.pin_count; ++p) {
-            DrcPin& pin = pins.emplace_back();
-            pin.part = &part;
+            DrcPin& pin =
+                pins.emplace_back(MakePin(part_list, part, p, status[static_cast<std::size_t>(p)]));
             pin.part_index = static_cast<int>(parts.size()) - 1;
-            pin.pin = p;
-            pin.at = part_list.GetPinPoint(part, p);
-            pin.net = part.m_arrPartPins.at(static_cast<std::size_t>(p)).net;
-            for (int i = 0; i < copper_layers; ++i) {
-                PinPad pp =
-                    part_list.GetPadGeometry(part, p, LAY_TOP_COPPER + i, false, false, 0, 0);
-                if (pp.present && pp.hole > 0) {
-                    pin.hole = pp.hole;
-                    pin.extent.Add(
-                        Box::Around(pin.at.x, pin.at.y, half_up(pp.hole), half_up(pp.hole)));
-                }
-                if (pp.present && pp.pad.shape != PadShape::NONE) {
-                    pin.extent.Add(pad_box(pp.pad));
-                    pin.layers |= 1u << i;
-                }
-                pin.pads.push_back(pp);
-            }
             dp.extent.Add(pin.extent);
             dp.holes = dp.holes || pin.hole > 0;
             dp.layers |= pin.layers;
         }
     }
+}
+
+DrcPin DrcBoard::MakePin(const CPartList& part_list, const cpart& part, int p,
+                         const std::vector<int>& status) const {
+    DrcPin pin;
+    pin.part = &part;
+    pin.pin = p;
+    pin.at = part_list.GetPinPoint(part, p);
+    pin.net = part.m_arrPartPins.at(static_cast<std::size_t>(p)).net;
+    for (int i = 0; i < copper_layers; ++i) {
+        PinPad pp = part_list.GetPadGeometry(
+            part, p, LAY_TOP_COPPER + i, status[static_cast<std::size_t>(i)], false, false, 0, 0);
+        if (pp.present && pp.hole > 0) {
+            pin.hole = pp.hole;
+            pin.extent.Add(Box::Around(pin.at.x, pin.at.y, half_up(pp.hole), half_up(pp.hole)));
+        }
+        if (pp.present && pp.pad.shape != PadShape::NONE) {
+            pin.extent.Add(pad_box(pp.pad));
+            pin.layers |= 1u << i;
+        }
+        pin.pads.push_back(pp);
+    }
+    return pin;
 }
 
 void DrcBoard::AddNets(const CNetList& list, const DesignRules& rules) {

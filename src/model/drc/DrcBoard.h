@@ -131,6 +131,10 @@ public:
 
 private:
     void AddParts(const CPartList& parts);
+    /// Footprint pin `p` of the part with its pads; `status` holds its PinConnectionStatus
+    /// on each copper layer.
+    DrcPin MakePin(const CPartList& parts, const cpart& part, int p,
+                   const std::vector<int>& status) const;
     void AddNets(const CNetList& nets, const DesignRules& rules);
     void AddConnection(const CNetList& list, const cnet& net, int net_index, int ic,
                        const DesignRules& rules);
