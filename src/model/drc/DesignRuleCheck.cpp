@@ -17,6 +17,10 @@ std::string DrcReporter::Coord(Length coordinate) const {
     return length_to_text(coordinate, m_units, false, false, UnitSpacing::Blank, 1, true);
 }
 
+std::string DrcReporter::Gap(Length length, Point at) const {
+    return fmt::format("= {}, x={}, y={}\r\n", Len(length), Coord(at.x), Coord(at.y));
+}
+
 void DrcReporter::Report(DrcViolation v) {
     v.message = fmt::format("{}: {}", m_count + 1, v.message);
     const DRError* error = m_errors.Add(m_count, std::move(v));

@@ -38,6 +38,8 @@ public:
     std::string Len(Length length) const;
     /// A coordinate without unit.
     std::string Coord(Length coordinate) const;
+    /// The end of most messages: "= 0.1 mm, x=2, y=3\r\n".
+    std::string Gap(Length length, Point at) const;
     /// Numbers the message (which the violation holds without its number) and hands the
     /// error to the list; a repeat is neither counted nor logged.
     void Report(DrcViolation violation);
@@ -80,6 +82,9 @@ private:
     void NetsPass();
     void ConnectionToLaterNets(const DrcConnection& c);
     void SegmentPair(const DrcSegment& a, const DrcSegment& b);
+    /// A trace of one net against the via that ends a segment of the other; `trace_first`
+    /// when the trace's net is the earlier by name.
+    void TraceToVia(const DrcSegment& trace, const DrcSegment& ending, bool trace_first);
     void ViaPair(const DrcSegment& a, const DrcSegment& b);
     void AreaToLaterNets(const DrcArea& p);
     void AreaPair(const DrcArea& p, const DrcArea& q);

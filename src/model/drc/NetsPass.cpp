@@ -64,25 +64,19 @@ void DesignRuleCheck::ConnectionToLaterNets(const DrcConnection& c) {
 }
 
 void DesignRuleCheck::SegmentPair(const DrcSegment& a, const DrcSegment& b) {
-    const DrcConnection& ca = m_board.connections[static_cast<std::size_t>(a.connection)];
-    const DrcConnection& cb = m_board.connections[static_cast<std::size_t>(b.connection)];
-    const std::string& r = NetName(ca);
-    const std::string& n = NetName(cb);
-    auto message = [&](std::string_view text, Length d, Point at) {
-        return fmt::format("{} = {}, x={}, y={}\r\n", text, m_report.Len(d), m_report.Coord(at.x),
-                           m_report.Coord(at.y));
-    };
     if (a.layer == b.layer && on_copper(a)) {
         const SideClearance sc =
             side_clearance(a.a.x, a.a.y, a.b.x, a.b.y, SideStyle::STRAIGHT, a.w, b.a.x, b.a.y,
                            b.b.x, b.b.y, SideStyle::STRAIGHT, b.w, m_rules.trace_trace);
         if (sc.clearance < m_rules.trace_trace) {
+            const DrcConnection& ca = m_board.connections[static_cast<std::size_t>(a.connection)];
+            const DrcConnection& cb = m_board.connections[static_cast<std::size_t>(b.connection)];
             const Point at = sc.point.value_or(a.a);
             m_report.Report({.type = DrcErrorType::SEG_SEG,
-                             .message = message(fmt::format("\"{}\" trace to \"{}\" trace", r, n),
-                                                sc.clearance, at),
-                             .name1 = r,
-                             .name2 = n,
+                             .message = fmt::format("\"{}\" trace to \"{}\" trace {}", NetName(ca),
+                                                    NetName(cb), m_report.Gap(sc.clearance, at)),
+                             .name1 = NetName(ca),
+                             .name2 = NetName(cb),
                              .id1 = drc_segment_id(ca.ic, a.is),
                              .id2 = drc_segment_id(cb.ic, b.is),
                              .p1 = at,
@@ -90,45 +84,46 @@ void DesignRuleCheck::SegmentPair(const DrcSegment& a, const DrcSegment& b) {
                              .layer = a.layer});
         }
     }
-    // A trace of one net against the via that ends a segment of the other; `trace_first` says
-    // whether the trace is segment a.
-    auto trace_to_via = [&](const DrcSegment& trace, const DrcSegment& ending, bool trace_first) {
-        const DrcConnection& ct = trace_first ? ca : cb;
-        const DrcConnection& cv = trace_first ? cb : ca;
-        const DrcVia& via = m_board.vias[static_cast<std::size_t>(ending.end_via)];
-        const std::string& tn = NetName(ct);
-        const std::string& vn = NetName(cv);
-        auto report = [&](DrcErrorType type, std::string text, Length d) {
-            m_report.Report({.type = type,
-                             .message = message(text, d, via.at),
-                             .name1 = tn,
-                             .name2 = vn,
-                             .id1 = drc_segment_id(ct.ic, trace.is),
-                             .id2 = drc_via_id(cv.ic, ending.is + 1),
-                             .p1 = via.at,
-                             .p2 = via.at,
-                             .marker_size = trace_first ? 0 : via.w + DRC_MARKER_MARGIN,
-                             .layer = trace_first ? trace.layer : 0});
-        };
-        if (effective_pad(via, trace.layer) != 0) {
-            const Length d = segment_pad_clearance(trace.a.x, trace.a.y, trace.b.x, trace.b.y,
-                                                   trace.w, drc_round_pad(via.at, via.w));
-            if (d < m_rules.trace_trace)
-                report(DrcErrorType::SEG_VIA,
-                       trace_first ? fmt::format("\"{}\" trace to \"{}\" via pad", r, n)
-                                   : fmt::format("\"{}\" via pad to \"{}\" trace", r, n),
-                       d);
-        }
-        const Length d = segment_pad_clearance(trace.a.x, trace.a.y, trace.b.x, trace.b.y, trace.w,
-                                               drc_round_pad(via.at, via.hole));
-        if (d < m_rules.hole_copper)
-            report(DrcErrorType::SEG_VIAHOLE,
-                   fmt::format("\"{}\" trace to \"{}\" via hole", tn, vn), d);
-    };
     if (on_copper(a) && b.end_via >= 0)
-        trace_to_via(a, b, true);
+        TraceToVia(a, b, true);
     if (on_copper(b) && a.end_via >= 0)
-        trace_to_via(b, a, false);
+        TraceToVia(b, a, false);
+}
+
+void DesignRuleCheck::TraceToVia(const DrcSegment& trace, const DrcSegment& ending,
+                                 bool trace_first) {
+    const DrcConnection& ct = m_board.connections[static_cast<std::size_t>(trace.connection)];
+    const DrcConnection& cv = m_board.connections[static_cast<std::size_t>(ending.connection)];
+    const DrcVia& via = m_board.vias[static_cast<std::size_t>(ending.end_via)];
+    const std::string& tn = NetName(ct);
+    const std::string& vn = NetName(cv);
+    auto report = [&](DrcErrorType type, std::string text, Length d) {
+        m_report.Report({.type = type,
+                         .message = fmt::format("{} {}", text, m_report.Gap(d, via.at)),
+                         .name1 = tn,
+                         .name2 = vn,
+                         .id1 = drc_segment_id(ct.ic, trace.is),
+                         .id2 = drc_via_id(cv.ic, ending.is + 1),
+                         .p1 = via.at,
+                         .p2 = via.at,
+                         .marker_size = trace_first ? 0 : via.w + DRC_MARKER_MARGIN,
+                         .layer = trace_first ? trace.layer : 0});
+    };
+    if (effective_pad(via, trace.layer) != 0) {
+        const Length d = segment_pad_clearance(trace.a.x, trace.a.y, trace.b.x, trace.b.y, trace.w,
+                                               drc_round_pad(via.at, via.w));
+        // The earlier net by name comes first in the message either way.
+        if (d < m_rules.trace_trace)
+            report(DrcErrorType::SEG_VIA,
+                   trace_first ? fmt::format("\"{}\" trace to \"{}\" via pad", tn, vn)
+                               : fmt::format("\"{}\" via pad to \"{}\" trace", vn, tn),
+                   d);
+    }
+    const Length d = segment_pad_clearance(trace.a.x, trace.a.y, trace.b.x, trace.b.y, trace.w,
+                                           drc_round_pad(via.at, via.hole));
+    if (d < m_rules.hole_copper)
+        report(DrcErrorType::SEG_VIAHOLE, fmt::format("\"{}\" trace to \"{}\" via hole", tn, vn),
+               d);
 }
 
 void DesignRuleCheck::ViaPair(const DrcSegment& a, const DrcSegment& b) {
@@ -143,8 +138,7 @@ void DesignRuleCheck::ViaPair(const DrcSegment& a, const DrcSegment& b) {
     // Messages give the place of the via of net r, markers sit between the two vias.
     auto report = [&](DrcErrorType type, std::string text, Length d, bool swapped, int layer) {
         m_report.Report({.type = type,
-                         .message = fmt::format("{} = {}, x={}, y={}\r\n", text, m_report.Len(d),
-                                                m_report.Coord(va.at.x), m_report.Coord(va.at.y)),
+                         .message = fmt::format("{} {}", text, m_report.Gap(d, va.at)),
                          .name1 = swapped ? n : r,
                          .name2 = swapped ? r : n,
                          .id1 = swapped ? ib : ia,
