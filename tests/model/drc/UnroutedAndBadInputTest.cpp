@@ -136,3 +136,30 @@ TEST(BadInput, APartOffTheBoardIsMeasuredAgainstTheEdgeOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DesignRuleCheck, TheLogNumbersErrorsAcrossThePassesUnderTheirHeadings) {
+    UnroutedBoard f;
+    const CShape* fp = f.Footprint({smt_pin("1", {}, make_pad(PadShape::SQUARE, mm))});
+    f.Part("S1", fp, {0, 5 * mm});
+    f.Part("S2", fp, {900000, 5 * mm});
+    f.Connect(0, 1, {RAT}, {{10 * mm, 0}});
+    f.Route("P", {{0, -5 * mm}, {5 * mm, -5 * mm}}, {TOP}, 100000);
+    f.Route("Q", {{6 * mm, -8 * mm}, {6 * mm, -5100000}, {2 * mm, -5100000}}, {TOP, TOP}, 200000);
+    f.Run();
+    EXPECT_EQ(f.log.Text(), "Checking parts:\r\n"
+                            "1: S2.1 pad to S1.1 pad = 0 nm, x=900000, y=5000000\r\n"
+                            "\r\nChecking nets and parts:\r\n"
+                            "2: \"P\" trace width = 100000 nm, x=2500000, y=-5000000\r\n"
+                            "\r\nChecking nets:\r\n"
+                            "3: \"P\" trace to \"Q\" trace = 0 nm, x=5000000, y=-5000000\r\n"
+                            "4: \"N1\": unrouted connection from R1.1 to R2.1\r\n"
+                            "\r\n***** DONE *****\r\n");
+    // Without a log the errors still reach the list.
+    f.errors.Clear();
+    f.parts.RunDesignRuleCheck(nullptr, f.layers, NM, true, f.outlines, f.rules, f.errors);
+    EXPECT_EQ(f.errors.GetSize(), 4);
+}
+
+} // namespace
