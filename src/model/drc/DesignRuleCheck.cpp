@@ -40,8 +40,8 @@ DesignRuleCheck::DesignRuleCheck(const CPartList& parts, const CNetList* nets,
                                  const std::vector<CPolyLine>& board_outlines, int copper_layers,
                                  const DesignRules& rules, Units units, Log* log,
                                  DRErrorList& errors)
-    : m_parts(parts), m_nets(nets), m_rules(rules),
-      m_board(parts, nets, board_outlines, copper_layers, rules), m_report(log, units, errors) {}
+    : m_parts(parts), m_rules(rules), m_board(parts, nets, board_outlines, copper_layers, rules),
+      m_report(log, units, errors) {}
 
 void DesignRuleCheck::Run(bool check_unrouted) {
     m_report.Heading("Checking parts:\r\n");

@@ -95,7 +95,6 @@ private:
     const std::string& NetName(const DrcArea& a) const;
 
     const CPartList& m_parts;
-    const CNetList* m_nets;
     DesignRules m_rules;
     DrcBoard m_board;
     DrcReporter m_report;
