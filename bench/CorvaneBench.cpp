@@ -7,6 +7,7 @@
 // nothing else on stdout. A refused project prints the program's own message on stderr and
 // exits with 1; so does any other failure. A job is one row of JOBS below.
 
+#include "model/drc/DRErrorList.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "model/texts/TextList.h"
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -146,6 +148,26 @@ double SaveJob(BenchContext& c) {
     return ms;
 }
 
+/// The design rule check with the project's own rules, its errors marked on the board as the
+/// design-rule command marks them; the log's text goes to drc.log byte for byte.
+double DrcJob(BenchContext& c) {
+    const ProjectOptions& options = c.doc.Options();
+    DRErrorList errors;
+    errors.SetLists(&c.doc.PartList(), &c.doc.NetList(), &c.doc.BoardDisplayList());
+    StringLog log;
+    const double ms = Timed([&] {
+        c.doc.PartList().RunDesignRuleCheck(&log, options.num_copper_layers, options.units,
+                                            options.drc.bCheckUnrouted != 0, c.doc.BoardOutlines(),
+                                            options.drc, errors);
+    });
+    const fs::path out = c.out_folder / "drc.log";
+    std::ofstream file(out, std::ios::binary);
+    file << log.Text();
+    if (!file.flush())
+        throw JobFailed{fmt::format("Unable to write the log \"{}\"", out.string())};
+    return ms;
+}
+
 struct Job {
     std::string_view name;
     std::function<double(BenchContext&)> run; ///< milliseconds
@@ -158,6 +180,7 @@ const std::vector<Job> JOBS{
     {"paint", [](BenchContext& c) { return PaintJob(c, 1.0, "paint.png"); }},
     {"paint_zoomed",
      [](BenchContext& c) { return PaintJob(c, ZOOM_FRACTION, "paint_zoomed.png"); }},
+    {"drc", DrcJob},
 };
 
 const Job* FindJob(std::string_view name) {

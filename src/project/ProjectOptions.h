@@ -6,6 +6,7 @@
 // of a project file override them key by key.
 
 #include "foundation/text/Units.h"
+#include "model/drc/DesignRules.h"
 
 #include <array>
 #include <cstdint>
@@ -58,23 +59,6 @@ struct WidthMenuItem {
     Length via_w = 0;
     Length via_hole_w = 0;
     friend bool operator==(const WidthMenuItem&, const WidthMenuItem&) = default;
-};
-
-/// The twelve design rules, nm (the first a flag).
-struct DesignRules {
-    int bCheckUnrouted = 0;
-    int trace_width = 254000;
-    int pad_pad = 254000;
-    int pad_trace = 254000;
-    int trace_trace = 254000;
-    int hole_copper = 381000;
-    int annular_ring_pins = 177800;
-    int annular_ring_vias = 127000;
-    int board_edge_copper = 635000;
-    int board_edge_hole = 635000;
-    int hole_hole = 635000;
-    int copper_copper = 254000;
-    friend bool operator==(const DesignRules&, const DesignRules&) = default;
 };
 
 /// A grid list entry above 0 is an inch-based spacing in nm; one of 0 or less a metric

@@ -86,6 +86,25 @@ bool is_pin(const cnet& net, int index, const cpart& part, std::string_view pin_
     return p.part == &part && p.pin_name == pin_name;
 }
 
+/// Calls use(net pin index, layer, bit) for every way the net uses one of its pins: as an end
+/// of a connection whose segment at that end lies on the layer (PIN_TRACE), and as a contact
+/// of an area on the layer (PIN_IN_AREA).
+template <class Use> void for_each_pin_use(const cnet& net, Use use) {
+    for (const cconnect& c : net.connect) {
+        if (c.seg.empty())
+            continue;
+        use(c.start_pin, c.seg.front().layer, PIN_TRACE);
+        if (c.end_pin)
+            use(*c.end_pin, c.seg.back().layer, PIN_TRACE);
+    }
+    for (const carea& a : net.area) {
+        if (!a.poly)
+            continue;
+        for (const AreaPinContact& contact : a.pins)
+            use(contact.pin, a.poly->GetLayerNumber(), PIN_IN_AREA);
+    }
+}
+
 /// PinConnectionStatus bits of footprint pin `pin` of the part on `layer`.
 int connection_status(const cpart& part, int pin, int layer) {
     const cnet* net = part.m_arrPartPins.at(pin).net;
@@ -93,21 +112,10 @@ int connection_status(const cpart& part, int pin, int layer) {
         return 0;
     const std::string& name = part.shape->pins.at(pin).name;
     int status = PIN_ON_NET;
-    for (const cconnect& c : net->connect) {
-        if (c.seg.empty())
-            continue;
-        if (is_pin(*net, c.start_pin, part, name) && c.seg.front().layer == layer)
-            status |= PIN_TRACE;
-        if (c.end_pin && is_pin(*net, *c.end_pin, part, name) && c.seg.back().layer == layer)
-            status |= PIN_TRACE;
-    }
-    for (const carea& a : net->area) {
-        if (!a.poly || a.poly->GetLayerNumber() != layer)
-            continue;
-        for (const AreaPinContact& contact : a.pins)
-            if (is_pin(*net, contact.pin, part, name))
-                status |= PIN_IN_AREA;
-    }
+    for_each_pin_use(*net, [&](int index, int on, int bit) {
+        if (on == layer && is_pin(*net, index, part, name))
+            status |= bit;
+    });
     return status;
 }
 
@@ -220,13 +228,22 @@ PinPad CPartList::GetPadGeometry(const cpart& part, int pin, int layer, bool th_
                                  Length paste_shrink) const {
     if (!part.shape)
         return {};
+    return GetPadGeometry(part, pin, layer, connection_status(part, pin, layer), th_thermals,
+                          smt_thermals, mask_clearance, paste_shrink);
+}
+
+PinPad CPartList::GetPadGeometry(const cpart& part, int pin, int layer, int status,
+                                 bool th_thermals, bool smt_thermals, Length mask_clearance,
+                                 Length paste_shrink) const {
+    if (!part.shape)
+        return {};
     const padstack& ps = part.shape->pins.at(pin);
     PinPad r;
     // A pin without a pad keeps its place and axis, with no size.
     r.pad = board_pad_geometry(part.Placement(), ps, pad{});
     r.hole = ps.hole;
     r.net = part.m_arrPartPins.at(pin).net;
-    r.connection_status = connection_status(part, pin, layer);
+    r.connection_status = status;
     const std::optional<ChosenPad> chosen = choose_pad(ps, part.side, layer);
     if (!chosen)
         return r;
@@ -261,6 +278,49 @@ PinPad CPartList::GetPadGeometry(const cpart& part, int pin, int layer, bool th_
         break;
     }
     return r;
+}
+
+std::unordered_map<const cpart*, PartPinStatus>
+CPartList::GetAllPinConnectionStatus(int layers) const {
+    std::unordered_map<const cpart*, PartPinStatus> all;
+    for (const cpart& part : m_parts) {
+        if (!part.shape)
+            continue;
+        PartPinStatus& pins = all[&part];
+        for (const part_pin& pin : part.m_arrPartPins)
+            pins.emplace_back(static_cast<std::size_t>(std::max(layers, 0)),
+                              pin.net ? PIN_ON_NET : 0);
+    }
+    if (!m_nlist)
+        return all;
+    // Footprint pins by name, so that a use finds its pins without a walk over the footprint.
+    std::unordered_map<const CShape*, std::unordered_multimap<std::string_view, std::size_t>>
+        by_name;
+    auto pins_named = [&](const CShape& shape, std::string_view pin_name) {
+        auto [slot, made] = by_name.try_emplace(&shape);
+        if (made)
+            for (std::size_t p = 0; p < shape.pins.size(); ++p)
+                slot->second.emplace(shape.pins[p].name, p);
+        return slot->second.equal_range(pin_name);
+    };
+    for (const auto& [name, net] : m_nlist->Nets()) {
+        for_each_pin_use(*net, [&](int index, int layer, int bit) {
+            const int i = layer - LAY_TOP_COPPER;
+            if (index < 0 || index >= net->NumPins() || i < 0 || i >= layers)
+                return;
+            const cpin& used = net->pin[static_cast<std::size_t>(index)];
+            const auto found = all.find(used.part);
+            if (found == all.end())
+                return;
+            // Every footprint pin of that name that is on this net, as connection_status
+            // finds it pin by pin.
+            const auto [first, last] = pins_named(*used.part->shape, used.pin_name);
+            for (auto p = first; p != last; ++p)
+                if (used.part->m_arrPartPins.at(p->second).net == net.get())
+                    found->second[p->second][static_cast<std::size_t>(i)] |= bit;
+        });
+    }
+    return all;
 }
 
 int CPartList::GetPinConnectionStatus(const cpart& part, std::string_view pin_name,

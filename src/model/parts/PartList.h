@@ -225,6 +225,9 @@ struct part_info {
     int side = 0;
 };
 
+/// PinConnectionStatus bits of a part's pins: [footprint pin][copper layer - 12].
+using PartPinStatus = std::vector<std::vector<int>>;
+
 /// What a pin has on one layer (CPartList::GetPadGeometry).
 struct PinPad {
     bool present = false; ///< the pin has something on the layer
@@ -428,6 +431,14 @@ public:
     /// footprint has nothing.
     PinPad GetPadGeometry(const cpart& part, int pin, int layer, bool th_thermals,
                           bool smt_thermals, Length mask_clearance, Length paste_shrink) const;
+    /// The same with the pin's PinConnectionStatus bits on the layer already known, for a
+    /// caller that found them for every pin at once (GetAllPinConnectionStatus).
+    PinPad GetPadGeometry(const cpart& part, int pin, int layer, int connection_status,
+                          bool th_thermals, bool smt_thermals, Length mask_clearance,
+                          Length paste_shrink) const;
+    /// The PinConnectionStatus bits of every pin of every part with a footprint on copper
+    /// layers 12 to 11 + `layers`, found in one sweep over the nets instead of one per pin.
+    std::unordered_map<const cpart*, PartPinStatus> GetAllPinConnectionStatus(int layers) const;
     /// PinConnectionStatus bits.
     int GetPinConnectionStatus(const cpart& part, std::string_view pin_name, int layer) const;
     bool TestHitOnPad(const cpart& part, std::string_view pin_name, Length x, Length y,
