@@ -269,6 +269,14 @@ public:
     };
     Clipboard& GetClipboard() { return m_clip; }
 
+    // --- Paste group from file (PasteGroupFile.cpp) ------------------------------------
+    /// Edit/Paste group from file: asks for a group file (a project file holding a piece of
+    /// a board), reads it into the clipboard, adds the footprints the project lacks to the
+    /// cache and has the board view paste and drag the group. A file that is damaged, ends
+    /// early or has more copper layers than the project is refused with a message and
+    /// changes nothing: the clipboard, the cache, the board and undo stay as they were.
+    void OnEditPasteFromFile();
+
 signals:
     /// The main window's title changed (the project's, or the footprint editor's).
     void titleChanged(const QString& title);
@@ -309,6 +317,11 @@ private:
     std::string AbsoluteFolder(const std::string& folder) const;
     /// The folder the Open and Save As questions start in.
     std::string InitialFileFolder() const;
+    /// Empty clipboard lists, linked to each other and to the footprint cache.
+    Clipboard MakeClipboard() const;
+    /// Reads a whole group file into new clipboard lists; the footprints the cache lacks go
+    /// into it and their names into `added`. Throws CorvaneError when the group is refused.
+    Clipboard ReadGroupFile(TextFileReader& file, std::vector<std::string>& added);
 
     Prompter& m_prompter;
     Log& m_log;
