@@ -30,11 +30,7 @@ CCorvaneDoc::CCorvaneDoc(std::filesystem::path program_folder, Prompter& prompte
     m_undo_list = std::make_unique<CUndoList>(UNDO_LIST_MAX_ITEMS);
     m_redo_list = std::make_unique<CUndoList>(UNDO_LIST_MAX_ITEMS);
 
-    m_clip.parts = std::make_unique<CPartList>(nullptr, m_smfontutil.get(), m_prompter);
-    m_clip.nets = std::make_unique<CNetList>(nullptr, m_clip.parts.get());
-    m_clip.parts->SetNetList(m_clip.nets.get());
-    m_clip.parts->SetFootprintCache(&m_footprint_cache);
-    m_clip.texts = std::make_unique<CTextList>();
+    m_clip = MakeClipboard();
 
     InitializeNewProjectOrDefaults();
 }
