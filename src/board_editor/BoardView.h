@@ -27,7 +27,7 @@
 class CCorvaneDoc;
 class CText;
 class CUndoList;
-class DRError;
+struct DRError;
 class QPrinter;
 struct cnet;
 struct cpart;
@@ -54,6 +54,10 @@ inline constexpr int MASK_EXCLUDED = 0xFFFE;
 /// The pane sizes of the board view, pixels.
 inline constexpr int BOARD_LEFT_PANE_WIDTH = 140;
 inline constexpr int BOARD_BOTTOM_PANE_HEIGHT = 44;
+
+/// The board layer that row `row` of the layer list shows on a board with `layers` layers
+/// (copper layers + 12): the copper rows read top, inner 1, inner 2 ..., bottom.
+int BoardLayerOfRow(int row, int layers);
 
 /// Status-bar panes the view writes.
 enum StatusPane : int { STATUS_X = 1, STATUS_Y = 2, STATUS_SELECTION = 3, STATUS_LAYER = 4 };

@@ -44,4 +44,4 @@ QRect LayerNameRect(int r, int pane_width);
 QRect MaskRowRect(int layer_rows, int k, int pane_width);
 
 /// Paints the pane; `clear` first fills the pane white (after the panes were invalidated).
-void PaintLeftPane(QPainter& painter, const LeftPaneContent& content, int pane_height);
+void PaintLeftPane(QPainter& painter, const LeftPaneContent& content, int pane_height, bool clear);
