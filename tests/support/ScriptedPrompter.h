@@ -4,6 +4,8 @@
 #include "platform/Prompter.h"
 
 #include <deque>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,11 @@ public:
     explicit ScriptedPrompter(std::deque<PromptAnswer> answers = {},
                               PromptAnswer fallback = PromptAnswer::Ok)
         : m_answers(std::move(answers)), m_fallback(fallback) {}
+
+    /// Appends answers to the script, for a prompter made before the test knows them.
+    void Script(std::initializer_list<PromptAnswer> answers) {
+        m_answers.insert(m_answers.end(), answers.begin(), answers.end());
+    }
 
     PromptAnswer Ask(std::string_view text, PromptButtons) override {
         messages.emplace_back(text);
@@ -25,10 +32,29 @@ public:
 
     void Beep() override { ++beeps; }
 
+    /// File questions are answered from `file_answers` in order (none once it runs out).
+    std::optional<std::string> ChooseOpenFile(const FileQuestion& question) override {
+        return NextFile(question);
+    }
+    std::optional<std::string> ChooseSaveFile(const FileQuestion& question) override {
+        return NextFile(question);
+    }
+
     std::vector<std::string> messages;
     int beeps = 0;
+    std::deque<std::optional<std::string>> file_answers;
+    std::vector<FileQuestion> file_questions;
 
 private:
+    std::optional<std::string> NextFile(const FileQuestion& question) {
+        file_questions.push_back(question);
+        if (file_answers.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = file_answers.front();
+        file_answers.pop_front();
+        return answer;
+    }
+
     std::deque<PromptAnswer> m_answers;
     PromptAnswer m_fallback;
 };

@@ -1,0 +1,230 @@
+// How fast the real code is on a real board, headless:
+//
+//   corvane_bench PROJECT.cvp OUT_FOLDER JOB...
+//
+// opens the project as File/Open does (always, whether or not "open" is named), then runs the
+// named jobs in the order given and prints one line "NAME MILLISECONDS" per named job, and
+// nothing else on stdout. A refused project prints the program's own message on stderr and
+// exits with 1; so does any other failure. A job is one row of JOBS below.
+
+#include "model/nets/NetList.h"
+#include "model/parts/PartList.h"
+#include "model/texts/TextList.h"
+#include "platform/Log.h"
+#include "platform/Prompter.h"
+#include "project/CorvaneDoc.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int EXIT_REFUSED = 1;
+constexpr int IMAGE_WIDTH = 1600;
+constexpr int IMAGE_HEIGHT = 1000;
+/// The fitted board leaves this much of the image around it (the view's own margin).
+constexpr double FIT_MARGIN = 1.1;
+/// paint_zoomed shows this fraction of the board's width and height: a sixteenth of its area.
+constexpr double ZOOM_FRACTION = 0.25;
+/// What a board without anything on it is shown as: one inch around the origin.
+constexpr Rect EMPTY_BOARD{-12700000, 12700000, 12700000, -12700000};
+
+/// Answers every question as a user who reads on would, and keeps the messages: they are
+/// what a refused project prints.
+class BenchPrompter : public Prompter {
+public:
+    PromptAnswer Ask(std::string_view text, PromptButtons buttons) override {
+        messages.emplace_back(text);
+        return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel
+                   ? PromptAnswer::Ok
+                   : PromptAnswer::No;
+    }
+    void Beep() override {}
+
+    std::vector<std::string> messages;
+};
+
+/// A failure of a job; main prints it and exits with EXIT_REFUSED.
+struct JobFailed {
+    std::string message;
+};
+
+struct BenchContext {
+    CCorvaneDoc& doc;
+    BenchPrompter& prompter;
+    fs::path project;
+    fs::path out_folder;
+};
+
+void Grow(std::optional<Rect>& extent, const Rect& r) {
+    if (!extent) {
+        extent = r;
+        return;
+    }
+    extent->left = std::min(extent->left, r.left);
+    extent->right = std::max(extent->right, r.right);
+    extent->bottom = std::min(extent->bottom, r.bottom);
+    extent->top = std::max(extent->top, r.top);
+}
+
+/// The common extent of the board outlines, parts, nets and texts, as the view's Show All
+/// takes it.
+Rect BoardExtent(const CCorvaneDoc& doc) {
+    std::optional<Rect> extent;
+    for (const CPolyLine& outline : doc.BoardOutlines())
+        if (outline.CountCorners() > 0)
+            Grow(extent, outline.GetCornerExtent());
+    for (const std::optional<Rect>& r :
+         {doc.PartList().GetPartBoundaries(), doc.NetList().GetNetsExtent(),
+          doc.TextList().GetTextBoundaries()})
+        if (r)
+            Grow(extent, *r);
+    return extent.value_or(EMPTY_BOARD);
+}
+
+/// Paints the board around its centre, `fraction` of its extent across the image, and
+/// writes the image; the time is that of the painting alone.
+double PaintJob(BenchContext& c, double fraction, const std::string& file_name) {
+    const Rect extent = BoardExtent(c.doc);
+    const double width = double(std::int64_t{extent.right} - extent.left);
+    const double height = double(std::int64_t{extent.top} - extent.bottom);
+    const double nm_per_pixel =
+        std::max(1.0, std::max(width / IMAGE_WIDTH, height / IMAGE_HEIGHT) * FIT_MARGIN * fraction);
+    const double centre_x = (double(extent.left) + extent.right) / 2;
+    const double centre_y = (double(extent.bottom) + extent.top) / 2;
+    const QRect client(0, 0, IMAGE_WIDTH, IMAGE_HEIGHT);
+    CDisplayList& dlist = c.doc.BoardDisplayList();
+    dlist.SetMapping(client, client, 0, 0, nm_per_pixel,
+                     static_cast<int>(centre_x - nm_per_pixel * IMAGE_WIDTH / 2),
+                     static_cast<int>(centre_y - nm_per_pixel * IMAGE_HEIGHT / 2));
+
+    QImage image(IMAGE_WIDTH, IMAGE_HEIGHT, QImage::Format_RGB32);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        QPainter painter(&image);
+        dlist.DrawBoard(painter, client);
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    const fs::path out = c.out_folder / file_name;
+    if (!image.save(QString::fromStdString(out.string()), "PNG"))
+        throw JobFailed{fmt::format("Unable to write the image \"{}\"", out.string())};
+    return took.count();
+}
+
+template <typename F> double Timed(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double SaveJob(BenchContext& c) {
+    const std::size_t before = c.prompter.messages.size();
+    bool saved = false;
+    const double ms = Timed([&] {
+        saved =
+            c.doc.FileSave(c.out_folder.string(), "saved.cvp", std::nullopt, std::nullopt, false);
+    });
+    if (!saved)
+        throw JobFailed{before < c.prompter.messages.size() ? c.prompter.messages.back()
+                                                            : "File save failed"};
+    return ms;
+}
+
+struct Job {
+    std::string_view name;
+    std::function<double(BenchContext&)> run; ///< milliseconds
+};
+
+/// "open" is timed by main, since every run opens the project first.
+const std::vector<Job> JOBS{
+    {"open", nullptr},
+    {"save", SaveJob},
+    {"paint", [](BenchContext& c) { return PaintJob(c, 1.0, "paint.png"); }},
+    {"paint_zoomed",
+     [](BenchContext& c) { return PaintJob(c, ZOOM_FRACTION, "paint_zoomed.png"); }},
+};
+
+const Job* FindJob(std::string_view name) {
+    for (const Job& job : JOBS)
+        if (job.name == name)
+            return &job;
+    return nullptr;
+}
+
+int Refuse(const std::string& message) {
+    std::cerr << message << '\n';
+    return EXIT_REFUSED;
+}
+
+int Run(int argc, char** argv) {
+    if (argc < 3)
+        return Refuse("usage: corvane_bench PROJECT.cvp OUT_FOLDER JOB...");
+    std::vector<const Job*> jobs;
+    for (int i = 3; i < argc; ++i) {
+        const Job* job = FindJob(argv[i]);
+        if (!job)
+            return Refuse(fmt::format("unknown job \"{}\"", argv[i]));
+        jobs.push_back(job);
+    }
+    const fs::path out_folder = argv[2];
+    std::error_code error;
+    fs::create_directories(out_folder, error);
+    if (!fs::is_directory(out_folder, error))
+        return Refuse(fmt::format("Unable to make the folder \"{}\"", out_folder.string()));
+
+    BenchPrompter prompter;
+    StringLog log;
+    const fs::path program_folder = fs::absolute(argv[0]).parent_path();
+    CCorvaneDoc doc(program_folder, prompter, log);
+    prompter.messages.clear(); // what start-up said is no part of the project
+    BenchContext context{doc, prompter, argv[1], out_folder};
+
+    bool opened = false;
+    const double open_ms = Timed([&] { opened = doc.FileOpen(context.project.string()); });
+    if (!opened) {
+        std::string message;
+        for (const std::string& m : prompter.messages)
+            message += m + "\n";
+        return Refuse(message.empty() ? "The project cannot be opened" : message);
+    }
+    for (const Job* job : jobs) {
+        const double ms = job->run ? job->run(context) : open_ms;
+        std::cout << fmt::format("{} {:.1f}\n", job->name, ms) << std::flush;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Headless: painting needs a GUI application, but no screen.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qt_argc = 1;
+    QGuiApplication app(qt_argc, argv);
+    try {
+        return Run(argc, argv);
+    } catch (const JobFailed& e) {
+        return Refuse(e.message);
+    } catch (const std::exception& e) {
+        return Refuse(e.what());
+    } catch (...) {
+        return Refuse("corvane_bench failed");
+    }
+}

@@ -1,0 +1,319 @@
+#pragma once
+// The one project document: it owns the whole board (parts, nets, texts, outlines, solder-
+// mask cutouts, the footprints in use), the two display lists drawn by the board view and
+// the footprint editor, the project options, undo and redo, the clipboard, and the
+// project's folder, file and modified state. The File commands, autosave, undo and redo and
+// every change report enter here. It lives as long as the program: New, Open and Close
+// empty and refill it.
+//
+// It links no widgets: it asks the user through the Prompter, writes progress to the Log,
+// drives the board view and the shell through DocumentHooks.h, and tells the shell of its
+// title and menu states by signal.
+//
+// The operations are spread over files by topic: CorvaneDoc.cpp (lifetime, change report,
+// layer tables, footprint cache), DocumentFileCommands.cpp (New, Open, Close, Save, Save As,
+// Exit), ProjectOptions.cpp (defaults and layer names), OptionsSection.cpp (the "[options]"
+// section), GlobalConfiguration.cpp (setting up a new project and "default.cfg"), and
+// ProjectFile*.cpp (the project file and its own sections).
+
+#include "foundation/display/DisplayList.h"
+#include "foundation/font/StrokeFont.h"
+#include "foundation/outlines/PolyLine.h"
+#include "foundation/undo/UndoList.h"
+#include "model/footprints/Shape.h"
+#include "model/nets/NetList.h"
+#include "model/texts/TextList.h"
+#include "project/DocumentHooks.h"
+#include "project/ProjectOptions.h"
+
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CFootLibFolderMap;
+class CPartList;
+class Log;
+class Prompter;
+class TextFileReader;
+class TextFileWriter;
+struct KeyLine;
+
+/// Footprints by name; the document owns them, parts refer to them.
+using FootprintCache = std::map<std::string, std::unique_ptr<CShape>, std::less<>>;
+
+/// What FileClose did.
+enum class CloseResult : int { Closed = 1, Cancelled = 2 };
+
+/// Each of the document's undo lists holds at most this many items.
+inline constexpr int UNDO_LIST_MAX_ITEMS = 10000;
+/// Nanometres per display-list unit of both display lists.
+inline constexpr int PCBU_PER_WU = 2540;
+/// The main window's title while no project is open.
+inline constexpr std::string_view NO_PROJECT_TITLE = "Corvane - no project open";
+/// A footprint name holds at most this many characters in the project file.
+inline constexpr std::size_t FOOTPRINT_CACHE_NAME_MAX = 59;
+
+class CCorvaneDoc : public QObject {
+    Q_OBJECT
+
+public:
+    /// Sets up the lists, the font (read from the program folder) and the options; no
+    /// project is open until New or Open. Like start-up, it reads "default.cfg"; a bad one
+    /// is shown and the defaults stand.
+    CCorvaneDoc(std::filesystem::path program_folder, Prompter& prompter, Log& log,
+                QObject* parent = nullptr);
+    ~CCorvaneDoc() override;
+    CCorvaneDoc(const CCorvaneDoc&) = delete;
+    CCorvaneDoc& operator=(const CCorvaneDoc&) = delete;
+
+    // --- The widgets above (may stay unset) -------------------------------------------
+    void SetBoardView(BoardViewHooks* view) { m_view = view; }
+    BoardViewHooks* FindBoardView() const { return m_view; }
+    void SetShell(ShellHooks* shell) { m_shell = shell; }
+    ShellHooks* Shell() const { return m_shell; }
+
+    // --- The change report (CorvaneDoc.cpp) --------------------------------------------
+    /// Every edit calls (true, true) after the change: the project is marked modified and
+    /// changed since the last autosave, its title gets a '*', the redo list is emptied.
+    /// Undo and redo call (true, false), keeping the redo list. (false, ...) marks the
+    /// project saved: both flags and the '*' go, both undo lists are emptied. Every call
+    /// sends the title and the undo state.
+    void ProjectModified(bool modified, bool clear_redo = true);
+    /// Empties the undo and the redo list; commands that replace the model wholesale call it
+    /// instead of recording undo.
+    void ResetUndoState();
+
+    // --- File commands (DocumentFileCommands.cpp) --------------------------------------
+    /// Asks to save a modified project (Yes, No, Cancel) and closes it. A failed save counts
+    /// as Cancel: nothing is closed.
+    CloseResult FileClose();
+    /// New project: closes the current one, runs the options dialog, asks before replacing
+    /// an existing project file, writes the empty project at once. False when it stopped.
+    bool OnFileNew();
+    /// Closes the current project, asks for a file and opens it.
+    bool OnFileOpen();
+    void OnFileClose();
+    /// Writes the project over its own file, keeping the old one as ".bak". On success the
+    /// project is unchanged and undo is emptied; on failure both stay.
+    bool OnFileSave();
+    /// Asks for a file name and writes the project there; the project takes that name.
+    bool OnFileSaveAs();
+    /// Closes the project and, unless cancelled, sends exitRequested.
+    void OnFileExit();
+    /// Opens the project at `path` (recent files, the router's result).
+    bool OpenRecentFile(const std::string& path);
+    /// Whether Add Part, Net, Copper Area and Text are enabled: the board view is active
+    /// and a project file has been written or read once.
+    bool OnUpdateAddCommands() const;
+
+    // --- Footprints and libraries (CorvaneDoc.cpp) -------------------------------------
+    /// Makes the folder the library index's default and registers it (not yet indexed).
+    void SetLibraryFolder(const std::string& path);
+    /// Deletes every cached footprint that no part of the board or the clipboard uses.
+    void PurgeFootprintCache();
+    /// The footprint of that name from the cache, else read from the default library folder
+    /// into the cache (marking the project modified); null when found nowhere.
+    CShape* GetFootprintPtr(std::string_view name);
+
+    // --- The footprint editor's title (CorvaneDoc.cpp) ---------------------------------
+    void SetFootprintEditorTitle(std::string_view name);
+    void FootprintModified(bool modified);
+
+    // --- Options (GlobalConfiguration.cpp, OptionsSection.cpp) ------------------------
+    /// Every option to its default, then "default.cfg" when one is found (program folder,
+    /// the user's configuration folder, the common one), then the full library folder.
+    /// Throws CorvaneError when "default.cfg" holds bad text; what it set before stays.
+    void InitializeNewProject();
+    /// InitializeNewProject for the commands: a bad "default.cfg" is shown and the built-in
+    /// defaults stand.
+    void InitializeNewProjectOrDefaults();
+    /// Reads the "[options]" section from the file's position on; leaves the file at the
+    /// line that ends it. Throws CorvaneError on bad text.
+    void ReadOptions(TextFileReader& file);
+    /// Writes the whole "[options]" section. Throws CorvaneError.
+    void WriteOptions(TextFileWriter& file) const;
+
+    /// The board layer table; a layer outside 0 to 31 has colour 127, 127, 127 and is not
+    /// visible, and setting it changes nothing (SetLayerColor then returns false).
+    Rgb GetLayerColor(int layer) const;
+    bool SetLayerColor(int layer, Rgb color);
+    bool GetLayerVisible(int layer) const;
+    void SetLayerVisible(int layer, bool visible);
+    /// The same for the footprint editor's table.
+    Rgb GetFootprintLayerColor(int layer) const;
+    bool SetFootprintLayerColor(int layer, Rgb color);
+    bool GetFootprintLayerVisible(int layer) const;
+    void SetFootprintLayerVisible(int layer, bool visible);
+
+    /// Sets the copper layer count in the options, the part list and the net list.
+    void SetNumCopperLayers(int layers);
+    /// Passes the default trace and via widths of the options to the net list.
+    void ApplyDefaultWidths();
+    /// Gives the board display list every board layer's colour and visibility.
+    void ApplyLayersToDisplayList();
+
+    // --- The project file (ProjectFile*.cpp) -------------------------------------------
+    /// Writes the project to folder/file_name; when make_backup and the target is the
+    /// current project file (current_folder/current_file_name), keeps the old one as
+    /// ".bak". False when nothing or not all was written (the message has been shown).
+    bool FileSave(const std::string& folder, const std::string& file_name,
+                  const std::optional<std::string>& current_folder,
+                  const std::optional<std::string>& current_file_name, bool make_backup);
+    /// Closes the current project and reads the one at path; false when cancelled or it
+    /// could not be read (the project is then not open).
+    bool FileOpen(const std::string& path);
+    /// "[footprints]" with every footprint of the map (null: the cache). False when a
+    /// footprint could not be written.
+    bool WriteFootprints(TextFileWriter& file, const FootprintCache* map = nullptr) const;
+    void ReadFootprints(TextFileReader& file, FootprintCache* map = nullptr);
+    /// "[board]" from or into the list (null: the board outlines). Throws CorvaneError.
+    void WriteBoardOutline(TextFileWriter& file,
+                           const std::vector<CPolyLine>* list = nullptr) const;
+    void ReadBoardOutline(TextFileReader& file, std::vector<CPolyLine>* list = nullptr);
+    /// "[solder_mask_cutouts]" likewise (null: the document's cutouts).
+    void WriteSolderMaskCutouts(TextFileWriter& file,
+                                const std::vector<CPolyLine>* list = nullptr) const;
+    void ReadSolderMaskCutouts(TextFileReader& file, std::vector<CPolyLine>* list = nullptr);
+
+    // --- State ---------------------------------------------------------------------------
+    bool IsProjectOpen() const { return m_project_open; }
+    bool IsProjectModified() const { return m_project_modified; }
+    bool IsModifiedSinceAutosave() const { return m_project_modified_since_autosave; }
+    /// True until a project file has been written or read once.
+    bool IsPendingFirstSave() const { return m_pending_first_save; }
+    const std::string& WindowTitle() const { return m_window_title; }
+    const std::string& FootprintEditorTitle() const { return m_fp_window_title; }
+    bool IsFootprintModified() const { return m_footprint_modified; }
+    /// The footprint editor was opened for the selected part.
+    bool m_edit_footprint = false;
+
+    const std::filesystem::path& ProgramFolder() const { return m_app_dir; }
+    /// The project file's folder (no closing separator), its name and its full path.
+    const std::string& ProjectFolder() const { return m_path_to_folder; }
+    const std::string& ProjectFileName() const { return m_pcb_filename; }
+    const std::string& ProjectFilePath() const { return m_pcb_full_path; }
+
+    ProjectOptions& Options() { return m_options; }
+    const ProjectOptions& Options() const { return m_options; }
+    /// The version of the last options section read; the "[nets]" reader needs it.
+    double ReadVersion() const { return m_read_version; }
+    /// Entry i: the current layer that layer i of the file being read stands for.
+    const FileLayerMap& FileLayers() const { return m_file_layer_map; }
+
+    /// Seconds counted towards the next autosave.
+    int m_auto_elapsed = 0;
+
+    // --- The model -----------------------------------------------------------------------
+    Prompter& GetPrompter() const { return m_prompter; }
+    Log& GetLog() const { return m_log; }
+    CDisplayList& BoardDisplayList() { return *m_dlist; }
+    CDisplayList& FootprintDisplayList() { return *m_dlist_fp; }
+    const CStrokeFont& StrokeFont() const { return *m_smfontutil; }
+    CPartList& PartList() { return *m_plist; }
+    const CPartList& PartList() const { return *m_plist; }
+    CNetList& NetList() { return *m_nlist; }
+    const CNetList& NetList() const { return *m_nlist; }
+    CTextList& TextList() { return *m_tlist; }
+    const CTextList& TextList() const { return *m_tlist; }
+    FootprintCache& Footprints() { return m_footprint_cache; }
+    const FootprintCache& Footprints() const { return m_footprint_cache; }
+    CFootLibFolderMap& LibraryFolders() { return *m_footlibfoldermap; }
+    std::vector<CPolyLine>& BoardOutlines() { return m_board_outline; }
+    const std::vector<CPolyLine>& BoardOutlines() const { return m_board_outline; }
+    std::vector<CPolyLine>& SolderMaskCutouts() { return m_sm_cutout; }
+    const std::vector<CPolyLine>& SolderMaskCutouts() const { return m_sm_cutout; }
+    CUndoList& UndoList() { return *m_undo_list; }
+    CUndoList& RedoList() { return *m_redo_list; }
+
+    /// The clipboard: lists drawn nowhere, filled by copy, cut and paste from a group file.
+    struct Clipboard {
+        std::unique_ptr<CPartList> parts;
+        std::unique_ptr<CNetList> nets;
+        std::unique_ptr<CTextList> texts;
+        std::vector<CPolyLine> sm_cutouts;
+        std::vector<CPolyLine> board_outlines;
+    };
+    Clipboard& GetClipboard() { return m_clip; }
+
+signals:
+    /// The main window's title changed (the project's, or the footprint editor's).
+    void titleChanged(const QString& title);
+    /// A project was opened or closed: the project menus and items follow.
+    void projectStateChanged(bool project_open);
+    /// Edit/Undo and Edit/Redo follow.
+    void undoStateChanged(bool can_undo, bool can_redo);
+    /// The grid lists, spacings, snap angle or units were read anew: the grid toolbar
+    /// refills its lists.
+    void gridListsChanged();
+    /// File/Exit was not cancelled: the main window closes.
+    void exitRequested();
+
+private:
+    void SetWindowTitle(std::string title);
+    void SendUndoState();
+    /// Opens the project menus and resets the view after New or Open.
+    void ShowProjectOpened();
+    /// Applies the side effects of the options on the model: layer counts, the SMT flag,
+    /// default widths and annular rings.
+    void ApplyOptionsToModel();
+    /// One line of the "[options]" section: the keys that are more than a value.
+    void ReadKeyLine(TextFileReader& file, const KeyLine& line);
+    void ReadLayerInfo(const KeyLine& line);
+    /// Writes the project over its own file (Save, and Yes to the close prompt).
+    bool SaveProject();
+    /// Every option to its default but those a new project keeps, passed on to the model
+    /// and the display lists.
+    void SetDefaultOptions();
+    /// Where "default.cfg" is looked for, in order.
+    std::vector<std::filesystem::path> GlobalConfigurationFolders() const;
+    /// Absolute form of a folder given relative to the program folder, no closing separator.
+    std::string AbsoluteFolder(const std::string& folder) const;
+    /// The folder the Open and Save As questions start in.
+    std::string InitialFileFolder() const;
+
+    Prompter& m_prompter;
+    Log& m_log;
+    BoardViewHooks* m_view = nullptr;
+    ShellHooks* m_shell = nullptr;
+
+    bool m_pending_first_save = true;
+    bool m_project_open = false;
+    bool m_project_modified = false;
+    bool m_project_modified_since_autosave = false;
+    bool m_footprint_modified = false;
+
+    std::filesystem::path m_app_dir;
+    std::string m_path_to_folder;
+    std::string m_window_title;
+    std::string m_fp_window_title;
+    std::string m_pcb_filename;
+    std::string m_pcb_full_path;
+
+    ProjectOptions m_options;
+    double m_read_version = PROGRAM_VERSION;
+    FileLayerMap m_file_layer_map = identity_layer_map();
+
+    // Declared in the order of dependence: what refers to another member comes after it, so
+    // it goes first. Parts refer to the footprints, nets to the parts, everything drawn to
+    // the display lists, undo records and the clipboard to the lists.
+    FootprintCache m_footprint_cache;
+    std::unique_ptr<CStrokeFont> m_smfontutil;
+    std::unique_ptr<CDisplayList> m_dlist;
+    std::unique_ptr<CDisplayList> m_dlist_fp;
+    std::unique_ptr<CFootLibFolderMap> m_footlibfoldermap;
+    std::vector<CPolyLine> m_board_outline;
+    std::vector<CPolyLine> m_sm_cutout;
+    std::unique_ptr<CPartList> m_plist;
+    std::unique_ptr<CNetList> m_nlist;
+    std::unique_ptr<CTextList> m_tlist;
+    std::unique_ptr<CUndoList> m_undo_list;
+    std::unique_ptr<CUndoList> m_redo_list;
+    Clipboard m_clip;
+};

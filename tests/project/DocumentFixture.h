@@ -1,0 +1,112 @@
+#pragma once
+// A document in a folder of its own: its program folder, the user's and a common
+// configuration folder all lie in a temporary folder, so no configuration of the machine
+// is read. The shell is a fake that answers the new-project dialog from the test.
+
+#include "platform/Log.h"
+#include "platform/text/TextFile.h"
+#include "project/CorvaneDoc.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+class FakeShell : public ShellHooks {
+public:
+    bool IsFootprintEditorActive() const override { return false; }
+    void OnFootprintFileNew() override {}
+    void OnFootprintFileImport() override {}
+    void OnFootprintFileSaveAs() override {}
+
+    bool RunNewProjectDialog(NewProjectChoice& choice, ProjectOptions& options) override {
+        ++dialogs;
+        if (!accept)
+            return false;
+        choice.project_name = name;
+        choice.project_folder = folder;
+        options.num_copper_layers = copper_layers;
+        return true;
+    }
+
+    void AddToRecentFileList(const std::string& path) override { recent.push_back(path); }
+    std::optional<std::string> MostRecentFile() const override {
+        if (recent.empty())
+            return std::nullopt;
+        return recent.back();
+    }
+    std::string ProjectRootFolder() const override { return folder; }
+    std::string LibraryRootFolder() const override { return "../lib/"; }
+
+    // What the new-project dialog answers.
+    bool accept = true;
+    std::string name = "board";
+    std::string folder;
+    int copper_layers = 4;
+
+    int dialogs = 0;
+    std::vector<std::string> recent;
+};
+
+/// Writes a text file, making its folder.
+inline void WriteTextFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    TextFileWriter writer(path);
+    writer.Write(text);
+    writer.Commit();
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    DocumentTest() {
+        QCoreApplication::setApplicationName("Corvane");
+        m_root = fs::path(m_temp.path().toStdString());
+        qputenv("XDG_CONFIG_HOME", (m_root / "user_config").string().c_str());
+        qputenv("XDG_CONFIG_DIRS", (m_root / "common_config").string().c_str());
+        qputenv("XDG_DATA_HOME", (m_root / "user_data").string().c_str());
+        qputenv("XDG_DATA_DIRS", (m_root / "common_data").string().c_str());
+        // The program folder holds the font and a configuration file that changes nothing.
+        fs::create_directories(ProgramFolder());
+        for (const char* file : {"Hershey.smf", "Hershey.xtb"})
+            fs::copy_file(fs::path(CORVANE_PROGRAM_FOLDER) / file, ProgramFolder() / file);
+        WriteTextFile(ProgramFolder() / "default.cfg", "[options]\n[end]\n");
+        shell.folder = (m_root / "projects").string();
+    }
+
+    fs::path ProgramFolder() const { return m_root / "bin"; }
+    fs::path UserConfigFolder() const { return m_root / "user_config" / "Corvane"; }
+    fs::path CommonConfigFolder() const { return m_root / "common_config" / "Corvane"; }
+    fs::path ProjectsFolder() const { return m_root / "projects"; }
+
+    /// Makes the document; what it told the user on the way is dropped unless
+    /// `keep_messages`.
+    CCorvaneDoc& MakeDocument(bool keep_messages = false) {
+        doc = std::make_unique<CCorvaneDoc>(ProgramFolder(), prompter, log);
+        doc->SetShell(&shell);
+        if (!keep_messages)
+            prompter.messages.clear();
+        return *doc;
+    }
+
+    /// A new project "board" in the projects folder, written and unchanged.
+    void NewProject() {
+        fs::create_directories(ProjectsFolder());
+        ASSERT_TRUE(doc->OnFileNew());
+        ASSERT_TRUE(doc->IsProjectOpen());
+        prompter.messages.clear();
+    }
+
+    QTemporaryDir m_temp;
+    fs::path m_root;
+    ScriptedPrompter prompter;
+    StringLog log;
+    FakeShell shell;
+    std::unique_ptr<CCorvaneDoc> doc;
+};
