@@ -84,7 +84,7 @@ void CCorvaneView::OnMouseWheel(int delta, QPoint client_point, Clock::time_poin
         m = delta > 0 ? ZoomInAt(Mapping(), p, area) : ZoomOutAt(Mapping(), p, area);
     if (!m)
         return;
-    SetViewMapping(*m);
+    PreviewViewMapping(*m);
     const QPoint screen = dlist->PcbToScreen(p);
     QCursor::setPos(screen.x(), screen.y() - CURSOR_WARP_ABOVE);
 }
@@ -95,7 +95,7 @@ void CCorvaneView::wheelEvent(QWheelEvent* event) {
 }
 
 void CCorvaneView::PanView(int dx, int dy) {
-    SetViewMapping(PanByPixels(Mapping(), dx, dy));
+    PreviewViewMapping(PanByPixels(Mapping(), dx, dy));
 }
 
 // --- Status bar -------------------------------------------------------------------------------

@@ -28,6 +28,9 @@ DisplayCanvas::DisplayCanvas(int left_pane_width, int bottom_pane_height, QWidge
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(PREVIEW_SETTLE_MS);
+    connect(&m_settle, &QTimer::timeout, this, &DisplayCanvas::FinishPreview);
 }
 
 DisplayCanvas::~DisplayCanvas() = default;
@@ -53,7 +56,27 @@ Point DisplayCanvas::WindowToPcb(QPoint client_point) const {
     return m_dlist ? m_dlist->WindowToPcb(client_point) : Point{};
 }
 
+void DisplayCanvas::PreviewViewMapping(const ViewMapping& mapping) {
+    m_mapping = mapping;
+    ApplyMapping();
+    if (m_board_image.isNull() || !ShowsBoard()) {
+        InvalidateView();
+        return;
+    }
+    m_preview = true;
+    m_drag_only = false;
+    m_settle.start();
+    update();
+}
+
+void DisplayCanvas::FinishPreview() {
+    m_settle.stop();
+    if (m_preview)
+        InvalidateView();
+}
+
 void DisplayCanvas::InvalidateView() {
+    m_preview = false;
     m_drag_only = false;
     m_panes_invalid = true;
     update();
@@ -109,9 +132,44 @@ void DisplayCanvas::RenderBoardImage() {
     m_board_image.setDevicePixelRatio(ratio);
     QPainter painter(&m_board_image);
     PaintAll(painter, true);
+    m_image_mapping = m_mapping;
+}
+
+void DisplayCanvas::PaintPreview(QPainter& painter) {
+    // Where the kept image's drawing area lands under the new mapping: a board point at pixel
+    // x goes to left + (x - left) * k + (old org x - new org x) / new scale, and likewise
+    // upward from the drawing area's bottom edge.
+    const QRect area = DrawingRect();
+    const double s1 = m_mapping.nm_per_pixel;
+    const double k = m_image_mapping.nm_per_pixel / s1;
+    double dx = (m_image_mapping.org_x - m_mapping.org_x) / s1;
+    double dy = (m_image_mapping.org_y - m_mapping.org_y) / s1;
+    // A pan moves by whole pixels: keep the copy exact rather than resampled.
+    if (k == 1.0) {
+        dx = std::round(dx);
+        dy = std::round(dy);
+    }
+    const double left = area.left();
+    const double bottom = area.top() + area.height();
+    const QRectF target(QPointF(left + dx, bottom - area.height() * k - dy),
+                        QSizeF(area.width() * k, area.height() * k));
+    const qreal ratio = m_board_image.devicePixelRatio();
+    const QRectF source(area.left() * ratio, area.top() * ratio, area.width() * ratio,
+                        area.height() * ratio);
+    painter.drawImage(QPoint(0, 0), m_board_image);
+    painter.save();
+    painter.setClipRect(area);
+    painter.fillRect(area, m_dlist->GetLayerColor(LAY_BACKGND));
+    painter.drawImage(target, m_board_image, source);
+    painter.restore();
 }
 
 void DisplayCanvas::paintEvent(QPaintEvent* /*event*/) {
+    if (m_preview && !m_board_image.isNull() && ShowsBoard()) {
+        QPainter painter(this);
+        PaintPreview(painter);
+        return;
+    }
     const bool drag_only = m_drag_only && !m_board_image.isNull() && ShowsBoard();
     m_drag_only = false;
     if (!drag_only) {

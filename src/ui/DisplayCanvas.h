@@ -3,12 +3,16 @@
 // pane and the drawing area, which shows a display list through a ViewMapping. The painted
 // board is kept in an image; a move of the drag image repaints only the drag image over a
 // copy of that image, everything else paints the board afresh, so what is shown is never
-// older than the model. The editor above paints the panes and says what stays bright.
+// older than the model. Zooming and panning show the kept image moved and scaled at once and
+// paint the board afresh when the wheel or the keys have rested for a moment: a large board
+// takes longer than a frame to paint. The editor above paints the panes and says what stays
+// bright.
 
 #include "foundation/display/DisplayList.h"
 #include "ui/Viewport.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 class QPicture;
@@ -33,6 +37,16 @@ public:
     const ViewMapping& Mapping() const { return m_mapping; }
     /// Takes the mapping, hands it to the display list and repaints.
     void SetViewMapping(const ViewMapping& mapping);
+    /// The same for a zoom or pan step: the kept image is shown moved and scaled to the new
+    /// mapping until PREVIEW_SETTLE_MS pass without a further step; then the board is painted
+    /// afresh.
+    void PreviewViewMapping(const ViewMapping& mapping);
+    /// Whether the view shows such a moved image now.
+    bool IsPreviewing() const { return m_preview; }
+    /// Ends the preview at once: the next paint paints the board afresh.
+    void FinishPreview();
+
+    static constexpr int PREVIEW_SETTLE_MS = 120;
 
     /// Client pixel to board nanometres through the display list (0, 0 without one).
     Point WindowToPcb(QPoint client_point) const;
@@ -69,12 +83,16 @@ private:
     void ApplyMapping();
     void RenderBoardImage();
     void PaintAll(QPainter& painter, bool to_screen);
+    void PaintPreview(QPainter& painter);
 
     CDisplayList* m_dlist = nullptr;
     int m_left_pane_width;
     int m_bottom_pane_height;
     ViewMapping m_mapping;
-    QImage m_board_image; ///< the client area with the board painted, at device pixels
+    QImage m_board_image;        ///< the client area with the board painted, at device pixels
+    ViewMapping m_image_mapping; ///< the mapping m_board_image was painted with
+    bool m_preview = false;
+    QTimer m_settle;
     bool m_drag_only = false;
     bool m_panes_invalid = true;
     double m_last_board_ms = 0.0;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QTest>
 
 namespace {
 
@@ -85,4 +86,38 @@ TEST_F(BoardViewTest, PrintingWritesTheViewOnOnePage) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
     EXPECT_GT(bytes.size(), 2000);
+}
+
+TEST_F(BoardViewTest, PanningShowsTheKeptImageMovedUntilTheBoardIsPaintedAfresh) {
+    OpenTwoParts();
+    const QImage before = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    view->PanView(100, 40);
+    ASSERT_TRUE(view->IsPreviewing());
+    const QImage moved = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The board moved 100 pixels left and 40 up: that shift matches the kept image, a pixel
+    // more or less in either direction does not.
+    const auto differing = [&](int sx, int sy) {
+        int n = 0;
+        const QRect area = view->DrawingRect();
+        for (int y = area.top() + 45; y < area.bottom() - 5; ++y)
+            for (int x = area.left() + 5; x + sx + 5 < area.right(); ++x)
+                n += moved.pixel(x, y - sy) != before.pixel(x + sx, y);
+        return n;
+    };
+    const int exact = differing(100, 40);
+    EXPECT_LT(exact, 100);
+    for (const QPoint off : {QPoint(99, 40), QPoint(101, 40), QPoint(100, 39), QPoint(100, 41)})
+        EXPECT_GT(differing(off.x(), off.y()), 5 * exact + 200) << off.x() << " " << off.y();
+    // Once the steps rest the board is painted afresh through the display list.
+    QTest::qWait(DisplayCanvas::PREVIEW_SETTLE_MS + 100);
+    EXPECT_FALSE(view->IsPreviewing());
+    EXPECT_EQ(view->grab().toImage().convertToFormat(QImage::Format_RGB32), Grab());
+}
+
+TEST_F(BoardViewTest, AnEditDuringAZoomEndsThePreview) {
+    OpenTwoParts();
+    view->grab();
+    view->PanView(10, 0);
+    view->RequestFullRepaint();
+    EXPECT_FALSE(view->IsPreviewing());
 }
