@@ -99,3 +99,34 @@ void sort_int_pairs(std::span<int> keys, std::span<int> tags, int first, int las
     }
     sort_range(keys.data(), tags.data(), first, last);
 }
+
+IntPairSorter::IntPairSorter(std::span<int> keys, std::span<int> tags)
+    : m_keys(keys), m_tags(tags) {
+    if (keys.size() != tags.size()) {
+        throw std::out_of_range("IntPairSorter: keys and tags differ in length");
+    }
+    if (!keys.empty()) {
+        m_pending.emplace_back(0, static_cast<int>(keys.size()) - 1);
+    }
+}
+
+// The ranges are partitioned exactly as the full sort partitions them, only in another order:
+// the part in front first, the rest when it is reached.
+std::optional<int> IntPairSorter::Next() {
+    while (!m_pending.empty()) {
+        const auto [first, last] = m_pending.back();
+        m_pending.pop_back();
+        if (first == last) {
+            return first;
+        }
+        const int i = partition(m_keys.data(), m_tags.data(), first, last);
+        if (i < last) {
+            m_pending.emplace_back(i + 1, last);
+        }
+        m_pending.emplace_back(i, i);
+        if (first < i) {
+            m_pending.emplace_back(first, i - 1);
+        }
+    }
+    return std::nullopt;
+}

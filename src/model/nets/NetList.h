@@ -112,6 +112,18 @@ enum class ClipResult : int {
     ArcsCross = -1, ///< arcs cross other sides: nothing done
     NoCrossing = 0, ///< the outline went through the clipper unchanged in shape
     Clipped = 1,    ///< the crossing was removed; areas may have been split off
+    /// The closed outline encloses nothing (its corners are in line, or fewer than three
+    /// straight ones): the area was deleted and the areas above it moved down.
+    Vanished = 2,
+};
+
+/// Whether each message of area clipping and combining is still shown. All are on at start;
+/// a caller whose user asked not to see one again turns it off for the rest of the run.
+struct AreaMessageSwitches {
+    bool clip = true;         ///< "... is self-intersecting and will be clipped"
+    bool clip_arcs = true;    ///< "... has arcs intersecting other sides"
+    bool combine = true;      ///< "Areas ... intersect and will be combined"
+    bool combine_arcs = true; ///< "... but some of the intersecting sides are arcs"
 };
 
 /// Undo record types of the net list (connection and net records; areas below).
@@ -608,22 +620,51 @@ public:
     static void AreaUndoCallback(int type, std::unique_ptr<UndoData> record, bool undo);
 
     // --- Area clipping and combining (AreaClipping.cpp) -----------------------------------
+    // The "modified" mark of these operations is carea::utility. Messages go to the prompter
+    // when one is given and the message's switch is on.
+
+    /// Also stores the result in the area's self_intersection.
     SelfIntersection CheckAreaSelfIntersection(cnet& net, int ia);
+    /// Rebuilds the outline through the clipper (even a clean one), appending the loops split
+    /// off as new areas; marks exactly the clipped and the new areas as modified. Refuses
+    /// (ArcsCross, nothing changed) when an arc side takes part in a crossing. Contacts are
+    /// not found again.
     ClipResult ClipArea(cnet& net, int ia, bool arc_message, bool clip_message, Prompter* prompter);
+    /// Whether a side of the area crosses a side of another area of the net on its layer.
     bool AreaIntersectsOthers(const cnet& net, int ia) const;
     AreaPairIntersection CheckAreaPairIntersection(const cnet& net, int ia1, int ia2) const;
-    /// True when area ia2 was united into area ia1 (ia1 < ia2).
+    /// Unites area ia2 into area ia1 and returns true; false (nothing changed) when they do
+    /// not overlap or lie on different layers. Each outer contour of the union becomes an area with
+    /// its own holes, the last at ia1; arc sides of both are restored in the area at ia1. Throws
+    /// std::out_of_range unless 0 <= ia1 < ia2 < area count.
     bool CombineAreaPair(cnet& net, int ia1, int ia2);
+    /// Unites every overlapping pair of the net's areas whose crossings are straight; with
+    /// `only_modified`, only pairs of which at least one area is marked modified.
     void MergeIntersectingAreas(cnet& net, bool message, bool only_modified, Prompter* prompter);
+    /// The one call after an outline edit: clips the area, unites it with the areas it now
+    /// overlaps and finds the net's area contacts; ArcsCross changes nothing.
     ClipResult AreaOutlineChanged(cnet& net, int ia, bool arc_message, bool clip_message,
                                   Prompter* prompter);
+    /// Cuts the area down to its overlap with the first area of the last other net (by name)
+    /// that has areas, in whole mils with straight sides; nothing when there is none.
     void ApplyClearancesToArea(cnet& net, int ia);
+    AreaMessageSwitches& AreaMessages() { return m_area_messages; }
+    const AreaMessageSwitches& AreaMessages() const { return m_area_messages; }
 
-    // --- Ratlines (Ratlines.cpp) ---------------------------------------------------------
-    /// Returns the tracked connection's new index; nullopt when none was tracked or it went.
+    // --- Ratlines (Ratlines.cpp, the tree in RatlineTree.h) ------------------------------
+    /// Replaces the net's unlocked one-segment ratlines by the shortest tree of its placed
+    /// pins, counting as joined what traces, locked ratlines, tee branches and areas (whose
+    /// contacts it finds again) join. A hidden net only loses its loose ratlines. Returns
+    /// the tracked connection's new index; nullopt when none was tracked, the index was out
+    /// of range or the connection went. A net skipped (hidden with `visible_only`, at or
+    /// above `pin_limit` pins with `limit_by_pins`, or above RatlineTree::MAX_PINS) is left
+    /// as it is and the tracked index comes back as passed.
     std::optional<int> OptimizeNetRatlines(cnet& net, std::optional<int> tracked_ic,
                                            bool limit_by_pins, int pin_limit, bool visible_only);
+    /// Each net of the part's pins once; nothing for a part without footprint. Uses the nets'
+    /// utility words.
     void OptimizePartNets(cpart& part, bool limit_by_pins, int pin_limit, bool visible_only);
+    /// Every net by name; hidden nets are skipped with `visible_only`.
     void OptimizeAllNets(bool limit_by_pins, int pin_limit, bool visible_only);
 
     // --- Nets following part changes (NetsFollowParts.cpp, PinExchange.cpp, NetPinRemoval.cpp)
@@ -749,4 +790,5 @@ private:
     std::vector<NetMap::iterator> m_pos; ///< open iteration levels, innermost last
     std::vector<int> m_tee;              ///< tee ids in use, each once
     bool m_bSMT_connect = false;         ///< pad-only pins join areas of their net
+    AreaMessageSwitches m_area_messages;
 };

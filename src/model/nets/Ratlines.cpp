@@ -1,132 +1,131 @@
-// Ratline optimisation: a net's loose ratlines are thrown away and new ones laid along a
-// minimum spanning tree of its pins by straight-line distance, counting as joined already
-// every pair of pins that traces, locked ratlines, tees or copper areas join.
+// Ratline optimisation: a net's loose ratlines are thrown away and new ones laid along the
+// shortest tree of its pins (RatlineTree), counting as joined already every pair of pins that
+// traces, locked ratlines, branches on tees or copper areas join.
 
 #include "model/nets/NetList.h"
 
-#include "foundation/geometry/SortPairs.h"
+#include "model/footprints/Shape.h"
+#include "model/nets/PartPinLinks.h"
+#include "model/nets/RatlineTree.h"
 
-#include <cmath>
+#include <algorithm>
+#include <map>
 
 namespace {
 
-/// Which pins of a net are known to be joined: row i has a 1 in column j when i and j are.
-class JoinMatrix {
-public:
-    explicit JoinMatrix(int n) : m_n(n), m_cells(std::size_t(n) * n, 0) {
-        for (int i = 0; i < n; ++i)
-            at(i, i) = 1;
+/// A ratline that optimisation may replace: one unrouted segment between two pins, unlocked.
+bool is_loose_ratline(const cconnect& c) {
+    return c.NumSegs() == 1 && c.seg[0].IsRatline() && !c.IsStub() && !c.locked;
+}
+
+/// The start pin of the first connection that holds each tee on an interior vertex.
+std::map<int, int> tee_trace_start_pins(const cnet& net) {
+    std::map<int, int> start_pin;
+    for (const cconnect& c : net.connect)
+        for (int iv = 1; iv < c.NumSegs(); ++iv)
+            if (c.vtx[iv].tee_ID)
+                start_pin.try_emplace(c.vtx[iv].tee_ID, c.start_pin);
+    return start_pin;
+}
+
+/// What the remaining connections join: both pins of a trace, and a branch's start pin with
+/// the start pin of the trace that holds its tee. A connection without segments joins nothing.
+void join_connections(const cnet& net, RatlineTree& tree) {
+    const std::map<int, int> tee_start = tee_trace_start_pins(net);
+    for (const cconnect& c : net.connect) {
+        if (c.NumSegs() == 0)
+            continue;
+        if (c.end_pin) {
+            tree.Join(c.start_pin, *c.end_pin);
+        } else if (const int tee = c.vtx.back().tee_ID) {
+            if (const auto found = tee_start.find(tee); found != tee_start.end())
+                tree.Join(c.start_pin, found->second);
+        }
     }
+}
 
-    bool Joined(int a, int b) const { return m_cells[std::size_t(a) * m_n + b] != 0; }
-
-    /// Afterwards every pin joined to a or b has the whole joined group in its row.
-    void Join(int a, int b) {
-        at(a, b) = 1;
-        for (int j = 0; j < m_n; ++j)
-            if (at(b, j))
-                at(a, j) = 1;
-        for (int j = 0; j < m_n; ++j)
-            if (at(a, j))
-                for (int k = 0; k < m_n; ++k)
-                    if (at(a, k))
-                        at(j, k) = 1;
+/// Everything an area touches is joined to its anchor: its first pin, or else the start pin
+/// of its first vertex's connection. Contacts must be fresh.
+void join_area(const cnet& net, const carea& area, RatlineTree& tree) {
+    if (area.pins.size() + area.vias.size() < 2)
+        return;
+    const int anchor =
+        area.pins.empty() ? net.connect.at(area.vias[0].ic).start_pin : area.pins[0].pin;
+    for (const AreaPinContact& contact : area.pins)
+        tree.Join(anchor, contact.pin);
+    for (const AreaViaContact& contact : area.vias) {
+        const cconnect& c = net.connect.at(contact.ic);
+        tree.Join(anchor, c.start_pin);
+        if (c.end_pin)
+            tree.Join(anchor, *c.end_pin);
     }
-
-private:
-    char& at(int a, int b) { return m_cells[std::size_t(a) * m_n + b]; }
-
-    int m_n;
-    std::vector<char> m_cells;
-};
+}
 
 } // namespace
 
 std::optional<int> CNetList::OptimizeNetRatlines(cnet& net, std::optional<int> tracked_ic,
                                                  bool limit_by_pins, int pin_limit,
                                                  bool visible_only) {
-    if ((visible_only && !net.visible) || (limit_by_pins && net.NumPins() >= pin_limit))
+    // A net too large for the tree is left as it is, like one above the pin limit.
+    if ((visible_only && !net.visible) || (limit_by_pins && net.NumPins() >= pin_limit) ||
+        net.NumPins() > RatlineTree::MAX_PINS)
         return tracked_ic;
-    const int n = net.NumPins();
-    JoinMatrix joined(n);
-    // The utility words follow the tracked connection; they are callers' marks otherwise.
+
+    // The utility words follow the tracked connection to its new index; without one they are
+    // left to their owners, and nothing is tracked.
     const bool tracking = tracked_ic && *tracked_ic >= 0 && *tracked_ic < net.NumCons();
     if (tracking) {
         for (cconnect& c : net.connect)
             c.utility = 0;
         net.connect[*tracked_ic].utility = 1;
     }
-    for (int ic = 0; ic < net.NumCons();) {
-        const cconnect& c = net.connect[ic];
-        if (c.NumSegs() == 0) {
-            ++ic;
-            continue;
-        }
-        if (c.NumSegs() == 1 && c.seg[0].IsRatline() && !c.IsStub() && !c.locked) {
-            RemoveConnection(net, ic, false);
-            continue;
-        }
-        if (!c.IsStub())
-            joined.Join(c.start_pin, *c.end_pin);
-        else if (const int tee = c.vtx.back().tee_ID)
-            if (const auto trace = FindTeeVertexInNet(net, tee))
-                joined.Join(c.start_pin, net.connect[trace->first].start_pin);
-        ++ic;
-    }
+    // Loose ratlines hold no tees and no vias, so they go in one sweep with one renumbering.
+    if (std::erase_if(net.connect, is_loose_ratline) > 0)
+        RenumberConnectionIds(net);
     std::optional<int> result;
-    if (tracking)
-        for (int ic = 0; ic < net.NumCons() && !result; ++ic)
-            if (net.connect[ic].utility == 1)
-                result = ic;
+    if (tracking) {
+        const auto found = std::ranges::find(net.connect, 1, &cconnect::utility);
+        if (found != net.connect.end())
+            result = static_cast<int>(found - net.connect.begin());
+    }
     // A hidden net keeps no loose ratlines and gets no new ones.
     if (!net.visible)
         return result;
 
+    RatlineTree tree(net.NumPins());
+    join_connections(net, tree);
     for (int ia = 0; ia < net.NumAreas(); ++ia) {
         FindAreaContacts(net, ia);
-        const carea& a = net.area[ia];
-        if (a.pins.size() + a.vias.size() < 2)
-            continue;
-        const int anchor = a.pins.empty() ? net.connect[a.vias[0].ic].start_pin : a.pins[0].pin;
-        auto join = [&](int pin) {
-            if (pin != anchor)
-                joined.Join(anchor, pin);
-        };
-        for (const AreaPinContact& contact : a.pins)
-            join(contact.pin);
-        for (const AreaViaContact& contact : a.vias) {
-            const cconnect& c = net.connect[contact.ic];
-            join(c.start_pin);
-            if (c.end_pin)
-                join(*c.end_pin);
-        }
+        join_area(net, net.area[ia], tree);
     }
-
-    std::vector<std::optional<Point>> place(n);
-    for (int ip = 0; ip < n; ++ip)
-        if (const std::optional<PinPlace> pin = GetPinPlace(net.pin[ip]))
-            place[ip] = pin->point;
-    std::vector<int> distance;
-    std::vector<int> key;
-    for (int i = 1; i < n; ++i)
-        for (int j = 0; j < i; ++j)
-            if (place[i] && place[j]) {
-                const double dx = double(place[i]->x) - place[j]->x;
-                const double dy = double(place[i]->y) - place[j]->y;
-                distance.push_back(static_cast<int>(std::sqrt(dx * dx + dy * dy)));
-                key.push_back(i * n + j);
-            }
-    sort_int_pairs(distance, key, 0, static_cast<int>(distance.size()) - 1);
-    std::vector<std::pair<int, int>> accepted;
-    for (int k : key) {
-        const int i = k / n;
-        const int j = k % n;
-        if (!joined.Joined(i, j)) {
-            joined.Join(i, j);
-            accepted.emplace_back(i, j);
-        }
-    }
-    for (const auto& [i, j] : accepted)
+    std::vector<std::optional<Point>> places(net.pin.size());
+    for (std::size_t ip = 0; ip < net.pin.size(); ++ip)
+        if (const std::optional<PinPlace> place = GetPinPlace(net.pin[ip]))
+            places[ip] = place->point;
+    for (const auto& [i, j] : tree.Span(places))
         AddPinToPinConnection(net, i, j);
     return result;
+}
+
+void CNetList::OptimizePartNets(cpart& part, bool limit_by_pins, int pin_limit, bool visible_only) {
+    const CShape* shape = m_plist ? m_plist->GetFootprint(part) : nullptr;
+    if (!shape)
+        return;
+    const int pins = shape->GetNumPins();
+    for (int i = 0; i < pins; ++i)
+        if (cnet* net = m_plist->GetPinNetByIndex(part, i))
+            net->utility = 0;
+    for (int i = 0; i < pins; ++i) {
+        cnet* net = m_plist->GetPinNetByIndex(part, i);
+        if (!net || net->utility)
+            continue;
+        net->utility = 1;
+        OptimizeNetRatlines(*net, std::nullopt, limit_by_pins, pin_limit, visible_only);
+    }
+}
+
+void CNetList::OptimizeAllNets(bool limit_by_pins, int pin_limit, bool visible_only) {
+    for (auto& [name, net] : m_map)
+        if (!visible_only || net->visible)
+            OptimizeNetRatlines(*net, std::nullopt, limit_by_pins, pin_limit, visible_only);
 }

@@ -240,6 +240,13 @@ struct PinPad {
 /// side other than 0 or 1) the inner pad of a pin with a hole; null when there is none.
 const pad* copper_pad_on_layer(const padstack& ps, int side, int layer);
 
+/// Footprint pad `p` of pin `ps` where it lies on the board for a part placed at `where`: the
+/// one answer that the screen, the rule check and the Gerber writer draw and measure. A
+/// rectangle, rounded rectangle or oval reaches its left extent back from the pin and its
+/// right extent forward along its turned axis, so its centre lies half the difference
+/// forward of the pin and its length is both extents; angle 90 when that axis runs along y.
+PadGeometry board_pad_geometry(const PartPlacement& where, const padstack& ps, const pad& p);
+
 /// A ratline of a part drag: from a trace vertex that stays to a pin that moves.
 struct PartDragRatline {
     Point fixed;  ///< board position of the vertex
@@ -418,7 +425,7 @@ public:
     /// What the pin has on copper layer 12 and up or a PadLayerCode. A part without
     /// footprint has nothing.
     PinPad GetPadGeometry(const cpart& part, int pin, int layer, bool th_thermals,
-                               bool smt_thermals, Length mask_clearance, Length paste_shrink) const;
+                          bool smt_thermals, Length mask_clearance, Length paste_shrink) const;
     /// PinConnectionStatus bits.
     int GetPinConnectionStatus(const cpart& part, std::string_view pin_name, int layer) const;
     bool TestHitOnPad(const cpart& part, std::string_view pin_name, Length x, Length y,

@@ -95,6 +95,31 @@ TEST(SortIntPairs, SameOrderAsTheFirstPivotQuicksort) {
     }
 }
 
+TEST(IntPairSorter, EveryPrefixIsThatOfTheFullSort) {
+    std::mt19937 random(11);
+    for (const int n : {0, 1, 2, 3, 40, 1000}) {
+        std::vector<int> keys(n);
+        std::vector<int> tags(n);
+        for (int k = 0; k < n; ++k) {
+            keys[k] = static_cast<int>(random() % 9);
+            tags[k] = k;
+        }
+        std::vector<int> expected_keys = keys;
+        std::vector<int> expected_tags = tags;
+        sort_int_pairs(expected_keys, expected_tags, 0, n - 1);
+        IntPairSorter sorter(keys, tags);
+        for (int k = 0; k < n; ++k) {
+            ASSERT_EQ(sorter.Next(), k) << n;
+            ASSERT_EQ(keys[k], expected_keys[k]) << n << " at " << k;
+            ASSERT_EQ(tags[k], expected_tags[k]) << n << " at " << k;
+        }
+        EXPECT_EQ(sorter.Next(), std::nullopt) << n;
+    }
+    std::vector<int> keys(2);
+    std::vector<int> tags(3);
+    EXPECT_THROW(IntPairSorter(keys, tags), std::out_of_range);
+}
+
 TEST(SortIntPairs, SortsOnlyTheGivenRange) {
     std::vector<int> keys{9, 3, 2, 1, 0};
     std::vector<int> tags{0, 1, 2, 3, 4};
