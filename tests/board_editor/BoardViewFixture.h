@@ -7,9 +7,9 @@
 #include "platform/Log.h"
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
+#include "support/QtTestApplication.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
-#include "support/WidgetTestApp.h"
 
 #include <QImage>
 
@@ -22,7 +22,7 @@
 class BoardViewTest : public ::testing::Test {
 protected:
     BoardViewTest() {
-        WidgetTestApp();
+        TestApplication();
         const std::filesystem::path root = temp.Path();
         qputenv("XDG_CONFIG_HOME", (root / "user_config").string().c_str());
         qputenv("XDG_CONFIG_DIRS", (root / "common_config").string().c_str());

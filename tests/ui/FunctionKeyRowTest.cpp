@@ -2,7 +2,7 @@
 
 #include "ui/FunctionKeyRow.h"
 
-#include "support/WidgetTestApp.h"
+#include "support/QtTestApplication.h"
 
 #include <QImage>
 #include <QPainter>
@@ -45,7 +45,7 @@ TEST(FunctionKeyRow, ClicksBetweenButtonsHitNone) {
 }
 
 TEST(FunctionKeyRow, LabelsAreBlueInsideTheButton) {
-    WidgetTestApp();
+    TestApplication();
     QImage image(100, 60, QImage::Format_RGB32);
     image.fill(Qt::white);
     {

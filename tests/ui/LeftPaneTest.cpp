@@ -3,7 +3,7 @@
 
 #include "ui/LeftPane.h"
 
-#include "support/WidgetTestApp.h"
+#include "support/QtTestApplication.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,7 +13,7 @@
 namespace {
 
 QImage Paint(const LeftPaneContent& content, bool clear = true) {
-    WidgetTestApp();
+    TestApplication();
     QImage image(140, 400, QImage::Format_RGB32);
     image.fill(qRgb(1, 2, 3));
     QPainter painter(&image);
