@@ -1,0 +1,246 @@
+// The board view's life, cursor mode and selection.
+
+#include "board_editor/BoardView.h"
+
+#include "board_editor/BoardSelection.h"
+#include "board_editor/BoardStatusText.h"
+#include "foundation/text/NumberText.h"
+#include "model/nets/NetList.h"
+#include "model/parts/PartList.h"
+#include "model/texts/TextList.h"
+#include "project/CorvaneDoc.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace {
+
+/// The include ids of the selection mask, in bit order; the fifth word is the enable word.
+constexpr std::array<id, NUM_SEL_MASKS> MASK_IDS{{
+    id(ID_PART, PART_SEL),
+    id(ID_PART, PART_SEL_REF),
+    id(ID_PART, PART_SEL_VALUE),
+    id(ID_PART, PART_SEL_PAD),
+    id(ID_NET, ID_CONNECT, 0, ID_SEL_SEG),
+    id(ID_NET, ID_CONNECT, 0, ID_SEL_VERTEX),
+    id(ID_NET, ID_AREA),
+    id(ID_TEXT),
+    id(ID_SM_CUTOUT),
+    id(ID_BOARD),
+    id(ID_DRC),
+}};
+
+} // namespace
+
+CCorvaneView::CCorvaneView(CCorvaneDoc& doc, QWidget* parent)
+    : DisplayCanvas(BOARD_LEFT_PANE_WIDTH, BOARD_BOTTOM_PANE_HEIGHT, parent), m_doc(doc) {
+    QFont pane_font = font();
+    pane_font.setPointSize(8);
+    setFont(pane_font);
+    m_state.m_maskIds = MASK_IDS;
+}
+
+CCorvaneView::~CCorvaneView() {
+    if (m_doc.FindBoardView() == this)
+        m_doc.SetBoardView(nullptr);
+}
+
+void CCorvaneView::OnInitialUpdate() {
+    AttachDisplayList(&m_doc.BoardDisplayList());
+    ResetViewState();
+    m_doc.ApplyLayersToDisplayList();
+    UpdateSelectionStatus();
+    ShowActiveLayer();
+    m_doc.SetBoardView(this);
+    m_state.m_maskIds = MASK_IDS;
+    ResetViewState();
+}
+
+void CCorvaneView::ResetViewState() {
+    EnterCursorMode(CUR_NONE_SELECTED);
+    BoardViewState& s = m_state;
+    s.m_selId = id();
+    s.m_selLayer = 0;
+    s.m_routeDir = 0;
+    s.m_draggingNewItem = false;
+    s.m_activeLayer = LAY_TOP_COPPER;
+    s.m_rubberBandActive = false;
+    s.m_leftButtonDown = false;
+    s.m_selMaskBits = SEL_MASK_ALL;
+    SetSelectionMask(SEL_MASK_ALL);
+    s.m_inflectionMode = 1;
+    s.m_ctrlAngleSnap = false;
+    m_doc.Options().snap_angle = 45;
+    s.m_leftPaneInvalid = true;
+    SetViewMapping(ViewMapping{});
+}
+
+// --- The document's calls -----------------------------------------------------------------
+
+void CCorvaneView::EnterCursorMode(int mode) {
+    BoardViewState& s = m_state;
+    if (mode == s.m_cursorMode)
+        return;
+    AssignFunctionKeys(mode);
+    s.m_cursorMode = mode;
+    if (mode == CUR_NONE_SELECTED)
+        s.m_selNet = nullptr;
+    UpdateSelectionStatus();
+    emit groupCommandsEnabled(mode == CUR_GROUP_SELECTED);
+    if (::IsDragMode(mode))
+        SetMainMenu(false);
+    else if (m_doc.IsProjectOpen())
+        SetMainMenu(true);
+}
+
+void CCorvaneView::ForceCursorMode(int mode) {
+    m_state.m_cursorMode = CUR_FORCE_REFRESH;
+    EnterCursorMode(mode);
+}
+
+void CCorvaneView::SetMainMenu(bool full_menu) {
+    emit mainMenuChanged(full_menu);
+    // The new menu bar takes the title and the undo states afresh.
+    if (full_menu && m_doc.IsProjectModified())
+        m_doc.ProjectModified(true, false);
+}
+
+void CCorvaneView::ClearSelection() {
+    BoardViewState& s = m_state;
+    if (CDisplayList* dlist = DisplayList())
+        dlist->CancelHighlight();
+    s.m_groupIds.clear();
+    s.m_groupPtrs.clear();
+    s.m_selId = id();
+    s.m_selPart = nullptr;
+    EnterCursorMode(CUR_NONE_SELECTED);
+    InvalidateView();
+}
+
+bool CCorvaneView::IsDragMode() const {
+    return ::IsDragMode(m_state.m_cursorMode);
+}
+bool CCorvaneView::IsSelectionMode() const {
+    return ::IsSelectionMode(m_state.m_cursorMode);
+}
+bool CCorvaneView::IsNoSelection() const {
+    return ::IsNoSelection(m_state.m_cursorMode);
+}
+bool CCorvaneView::IsPlacementGridMode() const {
+    return ::IsPlacementGridMode(m_state.m_cursorMode);
+}
+bool CCorvaneView::IsRoutingGridMode() const {
+    return ::IsRoutingGridMode(m_state.m_cursorMode);
+}
+
+void CCorvaneView::RequestFullRepaint() {
+    m_state.m_leftPaneInvalid = true;
+    InvalidateView();
+}
+
+void CCorvaneView::PaintNow() {
+    InvalidateView();
+    repaint();
+}
+
+int CCorvaneView::SelectPart(cpart* part) {
+    BoardViewState& s = m_state;
+    if (part && !IsDragMode()) {
+        if (!IsNoSelection())
+            ClearSelection();
+        s.m_selPart = part;
+        s.m_selId = part->m_id;
+        s.m_selId.st = PART_SEL;
+        m_doc.PartList().HighlightPartAndTexts(*part);
+        EnterCursorMode(CUR_PART_SELECTED);
+    }
+    InvalidateView();
+    return 0;
+}
+
+void CCorvaneView::SetSelectionMask(int bits) {
+    for (int i = 0; i < NUM_SEL_MASKS; ++i)
+        m_state.m_maskIds[std::size_t(i)].ii = (bits & (1 << i)) ? 0 : MASK_EXCLUDED;
+}
+
+// --- Function keys ----------------------------------------------------------------------
+
+FunctionKeyFacts CCorvaneView::CurrentFunctionKeyFacts() const {
+    FunctionKeyFacts f;
+    f.project_open = m_doc.IsProjectOpen();
+    if (const cpart* part = m_state.m_selPart)
+        f.part_glued = part->glued;
+    return f;
+}
+
+void CCorvaneView::AssignFunctionKeys(int mode) {
+    BoardViewState& s = m_state;
+    s.m_fkeyOption = AssignFunctionKeyCodes(mode, CurrentFunctionKeyFacts());
+    for (std::size_t k = 0; k < s.m_fkeyOption.size(); ++k) {
+        const FunctionKeyLabel label = FunctionKeyLabelOf(s.m_fkeyOption[k]);
+        s.m_fkeyLabels[2 * k] = QCoreApplication::translate("FunctionKeys", label.line1);
+        s.m_fkeyLabels[2 * k + 1] = QCoreApplication::translate("FunctionKeys", label.line2);
+    }
+    s.m_leftPaneInvalid = true;
+    InvalidateView();
+}
+
+// --- Status text of the selection ------------------------------------------------------------
+
+void CCorvaneView::UpdateSelectionStatus() {
+    BoardViewState& s = m_state;
+    // A selected index that the model no longer has would be read past its end below.
+    if (::IsSelectionMode(s.m_cursorMode) && !SelectionStillExists(s, m_doc)) {
+        ClearSelection();
+        return;
+    }
+    SelectionStatusFacts f;
+    f.units = m_doc.Options().units;
+    f.sel_id = s.m_selId;
+    if (const cpart* part = s.m_selPart) {
+        f.part_ref = part->ref_des;
+        f.part_value = part->value;
+        f.part_position = {part->x, part->y};
+        f.part_bottom = part->side != 0;
+        const int fp_angle = part->shape ? part->shape->centroid.angle : 0;
+        f.part_reported_angle = reported_part_angle(part->angle, fp_angle, f.part_bottom);
+        if (part->shape)
+            f.part_footprint = part->shape->name;
+    }
+    if (const cnet* net = s.m_selNet)
+        f.net_name = net->name;
+    if (const CText* text = s.m_selText) {
+        f.text_string = text->m_str;
+        f.text_negative = text->m_negative;
+    }
+    emit statusTextChanged(STATUS_SELECTION, SelectionStatusText(s.m_cursorMode, f));
+}
+
+// --- Mouse ------------------------------------------------------------------------------------
+
+void CCorvaneView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_state.m_leftButtonDown = true;
+        m_state.m_rubberBandActive = false;
+        m_state.m_pressPoint = event->position().toPoint();
+    }
+    DisplayCanvas::mousePressEvent(event);
+}
+
+void CCorvaneView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_state.m_leftButtonDown = false;
+    DisplayCanvas::mouseReleaseEvent(event);
+}
+
+void CCorvaneView::mouseMoveEvent(QMouseEvent* event) {
+    if (!DisplayList())
+        return;
+    BoardViewState& s = m_state;
+    s.m_lastMousePoint = WindowToPcb(event->position().toPoint());
+    // Outside the drag modes the cursor is not snapped: the point shown is the point under it.
+    if (!IsDragMode()) {
+        s.m_lastCursorPoint = s.m_lastMousePoint;
+        ShowCursorPosition();
+    }
+}

@@ -1,0 +1,236 @@
+#pragma once
+// The board editor's view: the widget through which the user sees the open project's board.
+// It splits its client area into the left pane (layer list, selection mask, legend), the
+// function-key row and the drawing area, holds the cursor mode and the selection, maps the
+// board with zoom and re-centring, writes the status-bar texts and prints itself. The
+// document drives it through BoardViewHooks; the main window hears it by signal and passes
+// the grid toolbar's choices in.
+//
+// The cursor mode is the state of one state machine: the view turns Qt's events into calls
+// of the handler of the current mode, and everything a mode does on entry (function keys,
+// status text, menu bar) comes from tables by mode (CursorModes.h, FunctionKeys.h,
+// BoardStatusText.h).
+
+#include "board_editor/CursorModes.h"
+#include "board_editor/FunctionKeys.h"
+#include "foundation/ids/Id.h"
+#include "project/DocumentHooks.h"
+#include "ui/DisplayCanvas.h"
+
+#include <QString>
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+class CCorvaneDoc;
+class CText;
+class CUndoList;
+struct DRError;
+class QPrinter;
+struct cnet;
+struct cpart;
+
+/// The eleven kinds the selection mask switches, bit 0 to bit 10.
+enum SelectionMaskBit : int {
+    SEL_MASK_PARTS = 0,
+    SEL_MASK_REF,
+    SEL_MASK_VALUE,
+    SEL_MASK_PINS,
+    SEL_MASK_CON,
+    SEL_MASK_VIA,
+    SEL_MASK_AREAS,
+    SEL_MASK_TEXT,
+    SEL_MASK_SM,
+    SEL_MASK_BOARD,
+    SEL_MASK_DRC,
+    NUM_SEL_MASKS
+};
+inline constexpr int SEL_MASK_ALL = 0xFFFF;
+/// The sub-index no element has: a kind whose mask bit is clear never matches.
+inline constexpr int MASK_EXCLUDED = 0xFFFE;
+
+/// The pane sizes of the board view, pixels.
+inline constexpr int BOARD_LEFT_PANE_WIDTH = 140;
+inline constexpr int BOARD_BOTTOM_PANE_HEIGHT = 44;
+
+/// The board layer that row `row` of the layer list shows on a board with `layers` layers
+/// (copper layers + 12): the copper rows read top, inner 1, inner 2 ..., bottom.
+int BoardLayerOfRow(int row, int layers);
+
+/// Status-bar panes the view writes.
+enum StatusPane : int { STATUS_X = 1, STATUS_Y = 2, STATUS_SELECTION = 3, STATUS_LAYER = 4 };
+
+/// The widths a new trace or via gets: the net's own where it has one, else the project's.
+struct WidthDefaults {
+    int trace_w = 0;
+    int via_w = 0;
+    int via_hole_w = 0;
+};
+
+/// Everything the view remembers between events. Lengths are nm, pixels client pixels.
+struct BoardViewState {
+    int m_cursorMode = CUR_NONE_SELECTED;
+    bool m_draggingNewItem = false; ///< cancelling the drag removes the item
+    bool m_leftButtonDown = false;
+    bool m_rubberBandActive = false;
+    QPoint m_pressPoint;
+    QRect m_rubberBandRect;
+    QRect m_rubberBandPrevRect;
+    QRect m_selectRect;
+    int m_polyStyle = 0; ///< side style of the next outline side: 0 straight, 1 cw, 2 ccw
+    int m_polyHatch = 0;
+    int m_polyLayer = 0;
+    bool m_skipContextMenu = false;
+    int m_selMaskBits = SEL_MASK_ALL;
+    std::array<id, NUM_SEL_MASKS> m_maskIds{};
+    id m_selId; ///< all zero exactly when nothing is selected
+    cpart* m_selPart = nullptr;
+    cnet* m_selNet = nullptr; ///< null in mode 0
+    CText* m_selText = nullptr;
+    DRError* m_selError = nullptr;
+    int m_selLayer = 0;
+    std::vector<id> m_groupIds; ///< empty unless a group is selected or dragged
+    std::vector<void*> m_groupPtrs;
+    int m_routeDir = 0; ///< 0 forward from the connection's start, 1 backward from its end
+    Point m_snapRefPoint;
+    bool m_ctrlAngleSnap = false;
+    int m_inflectionMode = 1; ///< 0 none, 1 and 2 a 45-degree bend, 3 a right angle
+    int m_activeLayer = 12;   ///< the active routing layer
+    Point m_lastMousePoint;   ///< before snapping
+    Point m_lastCursorPoint;  ///< snapped
+    Point m_fromPoint;
+    Point m_toPoint;
+    Point m_prevPoint;
+    Point m_nextPoint;
+    FunctionKeyCodes m_fkeyOption{};
+    std::array<QString, 2 * NUM_FUNCTION_KEYS> m_fkeyLabels;
+    bool m_leftPaneInvalid = true;
+};
+
+class CCorvaneView : public DisplayCanvas, public BoardViewHooks {
+    Q_OBJECT
+
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// A view of the document's board; nothing of the document is touched until
+    /// OnInitialUpdate.
+    explicit CCorvaneView(CCorvaneDoc& doc, QWidget* parent = nullptr);
+    ~CCorvaneView() override;
+
+    /// Once, when the view is first shown: binds the board display list, resets the view
+    /// state, gives the display list the layer colours, registers with the document.
+    void OnInitialUpdate();
+    /// The start-up state: mode 0, nothing selected, top copper active, every kind
+    /// selectable, 127000 nm per pixel with (-2540000, -2540000) at the lower left, snap 45.
+    void ResetViewState();
+
+    // --- BoardViewHooks ------------------------------------------------------------------
+    void ClearSelection() override;
+    void EnterCursorMode(int mode) override;
+    void ForceCursorMode(int mode) override;
+    bool IsDragMode() const override;
+    void OnViewShowAll() override;
+    void RequestFullRepaint() override;
+    void PaintNow() override;
+    bool IsActiveView() const override { return m_active; }
+    /// The main window tells the view whether it is the active editor.
+    void SetActiveView(bool active) { m_active = active; }
+
+    // --- Cursor mode and selection -------------------------------------------------------
+    int CursorMode() const { return m_state.m_cursorMode; }
+    bool IsSelectionMode() const;
+    bool IsNoSelection() const;
+    bool IsPlacementGridMode() const;
+    bool IsRoutingGridMode() const;
+    /// Selects the part (unless a drag is under way) and enters mode 5; repaints. Returns 0.
+    int SelectPart(cpart* part);
+    cpart* SelectedPart() const { return m_state.m_selPart; }
+    cnet* GetSelectedNet() const { return m_state.m_selNet; }
+    const id& SelectedId() const { return m_state.m_selId; }
+    /// Writes the enable words of the mask ids; the bits themselves are the caller's.
+    void SetSelectionMask(int bits);
+    /// Codes and labels of the function keys for the mode; repaints the panes.
+    void AssignFunctionKeys(int mode);
+    /// The state, for the handlers of the cursor modes and for tests.
+    BoardViewState& State() { return m_state; }
+    const BoardViewState& State() const { return m_state; }
+
+    // --- Status bar ------------------------------------------------------------------------
+    /// Pane 3: what the cursor mode or the selection is.
+    void UpdateSelectionStatus();
+    /// Pane 4: the active routing layer; it also goes to the front of the copper layers.
+    void ShowActiveLayer();
+    /// Panes 1 and 2 from the snapped cursor point.
+    void ShowCursorPosition();
+    void ShowCursorDistance(int dx, int dy);
+    void ShowPositionOffset(int x, int y, int dx, int dy);
+
+    // --- Zoom --------------------------------------------------------------------------------
+    /// View/Show board outline: fits the board outlines; a message when there is none.
+    void OnViewShowBoardOutline();
+    /// The context menu's View All: the same as Show All.
+    void OnViewAll() { OnViewShowAll(); }
+    /// One wheel notch at a client point at time `now`: a notch within a second of the last
+    /// zooms about the point by 1.4, any other only centres the view on it.
+    void OnMouseWheel(int delta, QPoint client_point, Clock::time_point now);
+    /// Moves the view by drawing-area pixels (x right, y down).
+    void PanView(int dx, int dy);
+
+    // --- Grid toolbar: the index chosen in its list --------------------------------------
+    void OnChangeVisibleGrid(int index);
+    void OnChangePlacementGrid(int index);
+    void OnChangeRoutingGrid(int index);
+    /// 0: 45 degrees, 1: 90 degrees, anything else: no snapping.
+    void OnChangeSnapAngle(int index);
+    /// 0: mil, anything else: mm.
+    void OnChangeUnits(int index);
+    /// The toolbar's Highlight box: copper of other nets dims while a net is selected.
+    void SetHighlightBoxChecked(bool checked);
+
+    // --- Services for the commands -----------------------------------------------------
+    WidthDefaults GetWidthDefaults() const;
+    /// Records every connection and net of the net list, opening a new event when asked.
+    void PushAllNetsUndo(bool new_event, CUndoList& undo_list);
+
+    // --- Printing ------------------------------------------------------------------------
+    /// File/Print: the print dialog, then the view on one page.
+    void OnFilePrint();
+    /// The print command without the dialog: the default printer.
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    /// The whole view (panes, keys and board) to scale on one page, with a margin of four
+    /// characters on the left and two lines at the top.
+    void PrintView(QPrinter& printer);
+
+signals:
+    /// A status-bar pane (StatusPane) has a new text.
+    void statusTextChanged(int pane, const QString& text);
+    /// The full board menu bar (true) or the drag-time one, all greyed (false).
+    void mainMenuChanged(bool full_menu);
+    /// Edit/Copy, Cut and Save group to file are usable (mode 19 only).
+    void groupCommandsEnabled(bool enabled);
+
+protected:
+    void PaintPanes(QPainter& painter, bool clear) override;
+    void PaintBoard(QPainter& painter, const QRect& client) override;
+    bool ShowsBoard() const override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SetMainMenu(bool full_menu);
+    void FitToExtent(const Rect& extent);
+    void ApplyDrawingOrder();
+    FunctionKeyFacts CurrentFunctionKeyFacts() const;
+
+    CCorvaneDoc& m_doc;
+    BoardViewState m_state;
+    bool m_active = true;
+    bool m_highlight_box = false;
+    std::optional<Clock::time_point> m_last_wheel; ///< none before the first notch
+};

@@ -1,0 +1,72 @@
+// Printing the board view on one page, as the screen shows it, through Qt's printing (which
+// also writes PDF).
+
+#include "board_editor/BoardView.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPicture>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+/// The characters whose mean width is the print margin's unit.
+constexpr char MEASURE_TEXT[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
+constexpr int MEASURE_LENGTH = 52;
+constexpr int PRINT_FONT_POINTS = 9;
+/// Margins in characters on the left and lines at the top; the window is wider by twice
+/// the left margin.
+constexpr int LEFT_MARGIN_CHARS = 4;
+constexpr int TOP_MARGIN_LINES = 2;
+
+} // namespace
+
+void CCorvaneView::PrintView(QPrinter& printer) {
+    if (!ShowsBoard())
+        return;
+    printer.setFromTo(1, 1);
+    QFont print_font = font();
+    print_font.setPointSize(PRINT_FONT_POINTS);
+    print_font.setBold(true);
+    const QFontMetrics metrics(print_font, this);
+    const int char_height = metrics.height();
+    const int char_width =
+        metrics.horizontalAdvance(QString::fromLatin1(MEASURE_TEXT, MEASURE_LENGTH)) /
+        MEASURE_LENGTH;
+
+    QPicture picture;
+    RecordView(picture);
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    if (page.width() <= 0 || page.height() <= 0)
+        return;
+    const int window_width = width() + 2 * LEFT_MARGIN_CHARS * char_width;
+    const int window_height = int(std::int64_t{window_width} * page.height() / page.width());
+    painter.setWindow(-LEFT_MARGIN_CHARS * char_width, -TOP_MARGIN_LINES * char_height,
+                      window_width, window_height);
+    painter.setFont(print_font);
+    painter.drawPicture(0, 0, picture);
+}
+
+void CCorvaneView::OnFilePrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintView(printer);
+}
+
+void CCorvaneView::OnFilePrintDirect() {
+    QPrinter printer(QPrinter::HighResolution);
+    PrintView(printer);
+}
+
+void CCorvaneView::OnFilePrintPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { PrintView(*p); });
+    preview.exec();
+}
