@@ -289,6 +289,9 @@ signals:
     void gridListsChanged();
     /// File/Exit was not cancelled: the main window closes.
     void exitRequested();
+    /// A group read from a file waits in the clipboard lists: the board view pastes a copy
+    /// into the project, renaming parts and nets whose names clash, and starts dragging it.
+    void groupReadyToPaste();
 
 private:
     void SetWindowTitle(std::string title);

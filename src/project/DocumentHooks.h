@@ -29,9 +29,6 @@ public:
     virtual void PaintNow() = 0;
     /// Whether the board view is the main window's active view.
     virtual bool IsActiveView() const = 0;
-    /// Pastes a copy of the group held in the document's clipboard lists into the project,
-    /// renaming parts and nets whose names clash, and starts dragging it.
-    virtual void PasteClipboardGroup() = 0;
 };
 
 /// What the user enters in the project options dialog opened for a new project. The

@@ -116,6 +116,5 @@ void CCorvaneDoc::OnEditPasteFromFile() {
         return;
     }
     file.reset();
-    if (m_view)
-        m_view->PasteClipboardGroup();
+    emit groupReadyToPaste();
 }

@@ -13,6 +13,11 @@ namespace {
 /// A board view that only counts the pastes it is asked for.
 class PastingView : public BoardViewHooks {
 public:
+    void Listen(CCorvaneDoc& doc) {
+        QObject::connect(&doc, &CCorvaneDoc::groupReadyToPaste, [this] { ++pastes; });
+    }
+
+public:
     void ClearSelection() override {}
     void EnterCursorMode(int) override {}
     void ForceCursorMode(int) override {}
@@ -21,7 +26,6 @@ public:
     void RequestFullRepaint() override {}
     void PaintNow() override {}
     bool IsActiveView() const override { return true; }
-    void PasteClipboardGroup() override { ++pastes; }
 
     int pastes = 0;
 };
@@ -63,6 +67,7 @@ protected:
     PasteGroupFileTest() {
         OpenCopy("every_line.cvp");
         doc.SetBoardView(&view);
+        view.Listen(doc);
         // The project's own file with its resistor footprint renamed: a group whose DIP
         // footprint the project has and whose "R new" it lacks.
         group_text = Replaced(ReadBytes(ProjectData("every_line.cvp")), "\"R 0603\"", "\"R new\"");
