@@ -90,6 +90,13 @@ cpart* CPartList::AddPart(const CShape* shape, std::string_view ref_des, std::st
 void CPartList::SetPartData(cpart& part, const CShape* shape, std::string_view ref_des,
                             std::string_view package, Length x, Length y, int side, int angle,
                             bool visible, bool glued) {
+    SetPartFields(part, shape, ref_des, package, x, y, side, angle, visible, glued);
+    Redraw(part);
+}
+
+void CPartList::SetPartFields(cpart& part, const CShape* shape, std::string_view ref_des,
+                              std::string_view package, Length x, Length y, int side, int angle,
+                              bool visible, bool glued) {
     RemovePartFromDisplay(part);
     part.visible = visible;
     RenamePart(part, ref_des);
@@ -114,7 +121,6 @@ void CPartList::SetPartData(cpart& part, const CShape* shape, std::string_view r
     part.value_stroke.clear();
     part.m_outline_stroke.clear();
     UpdatePinPoints(part);
-    Redraw(part);
 }
 
 void CPartList::RemovePart(cpart& part) {

@@ -476,6 +476,10 @@ private:
     void StartDraggingText(std::vector<stroke>& strokes, const dl_element* box);
     void CancelDraggingText(std::vector<stroke>& strokes);
     // PartList.cpp
+    /// SetPartData without drawing: the part is left undrawn.
+    void SetPartFields(cpart& part, const CShape* shape, std::string_view ref_des,
+                       std::string_view package, Length x, Length y, int side, int angle,
+                       bool visible, bool glued);
     void MoveText(cpart& part, PartText& text, Length x, Length y, int angle, Length size,
                   Length w);
     Point TextPoint(const cpart& part, const PartText& text) const;
