@@ -45,7 +45,11 @@ function(corvane_tests layer)
         CORVANE_PROGRAM_FOLDER="${CORVANE_PROGRAM_FOLDER}")
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector>)
     include(GoogleTest)
+    # Leaks of the system libraries below Qt are no faults of ours; tests/lsan.supp names them.
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            ENVIRONMENT_MODIFICATION
+                "LSAN_OPTIONS=set:suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 endfunction()

@@ -1,5 +1,6 @@
 #pragma once
-// How the layers below the widgets ask and tell the user: a message, a question, a beep.
+// How the layers below the widgets ask and tell the user: a message, a question, a message
+// the user may switch off, a file to open or save, a beep.
 // The shell answers with real message boxes; tests pass a scripted prompter.
 
 #include <optional>
@@ -21,6 +22,19 @@ struct FileQuestion {
     std::string filter;
 };
 
+/// One message's "Don't show this message again" switch. The code that shows the message
+/// keeps it until the program ends; it is never saved, so the message comes back next time.
+struct MessageSwitch {
+    bool show = true;
+};
+
+/// The answer of a box with the check box: the button, and whether the box was ticked when
+/// the user pressed OK (Cancel, Escape and the close box never count as ticked).
+struct CheckedAnswer {
+    PromptAnswer answer = PromptAnswer::Ok;
+    bool dont_show_again = false;
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -38,6 +52,24 @@ public:
     /// Asks for the name of a file to write (the chooser asks before replacing one); none
     /// when the user cancels. A prompter that cannot show a file chooser answers none.
     virtual std::optional<std::string> ChooseSaveFile(const FileQuestion&) { return std::nullopt; }
+
+    /// Shows a message (buttons Ok or OkCancel) with a "Don't show this message again" check
+    /// box. A prompter without such a box shows the plain message.
+    virtual CheckedAnswer AskWithCheckBox(std::string_view text, PromptButtons buttons) {
+        return {Ask(text, buttons), false};
+    }
+
+    /// Shows the message only while its switch is on, and turns the switch off when the user
+    /// ticks the check box and presses OK. A message that is switched off answers Ok.
+    PromptAnswer AskUnlessSwitchedOff(std::string_view text, PromptButtons buttons,
+                                      MessageSwitch& message) {
+        if (!message.show)
+            return PromptAnswer::Ok;
+        const CheckedAnswer answer = AskWithCheckBox(text, buttons);
+        if (answer.answer == PromptAnswer::Ok && answer.dont_show_again)
+            message.show = false;
+        return answer.answer;
+    }
 
     /// A plain message with an OK button.
     void Message(std::string_view text) { Ask(text, PromptButtons::Ok); }

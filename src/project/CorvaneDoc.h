@@ -24,6 +24,7 @@
 #include "model/nets/NetList.h"
 #include "model/texts/TextList.h"
 #include "project/DocumentHooks.h"
+#include "project/DocumentUndo.h"
 #include "project/ProjectOptions.h"
 
 #include <QObject>
@@ -57,6 +58,12 @@ inline constexpr int UNDO_LIST_MAX_ITEMS = 10000;
 inline constexpr int PCBU_PER_WU = 2540;
 /// The main window's title while no project is open.
 inline constexpr std::string_view NO_PROJECT_TITLE = "Corvane - no project open";
+/// How board outlines and solder-mask cutouts are drawn, nm: the same whether read from the
+/// file or brought back by undo.
+inline constexpr Length BOARD_OUTLINE_LINE_WIDTH = 1;
+inline constexpr Length BOARD_OUTLINE_SELECTOR_SIZE = 508000;
+inline constexpr Length SM_CUTOUT_LINE_WIDTH = 0;
+inline constexpr Length SM_CUTOUT_SELECTOR_SIZE = 254000;
 /// A footprint name holds at most this many characters in the project file.
 inline constexpr std::size_t FOOTPRINT_CACHE_NAME_MAX = 59;
 
@@ -89,6 +96,26 @@ public:
     /// Empties the undo and the redo list; commands that replace the model wholesale call it
     /// instead of recording undo.
     void ResetUndoState();
+
+    // --- Undo and redo (DocumentUndo.cpp) ----------------------------------------------
+    /// Edit/Undo: undoes the newest event unless a drag is under way, then marks the
+    /// project modified keeping the redo list. Nothing at all with an empty undo list.
+    void OnEditUndo();
+    /// Edit/Redo: the same over the redo list.
+    void OnEditRedo();
+    /// Opens a new event on the undo list (the redo list when `on_redo_list`) recording
+    /// everything in the scope as it stands now, closed by the scope record; undoing that
+    /// event records the opposite event onto the other list first.
+    void PushUndoEvent(const UndoScope& scope, bool on_redo_list = false);
+    std::unique_ptr<undo_move_origin> CreateMoveOriginUndoRecord(Length dx, Length dy) const;
+    std::unique_ptr<undo_outline> CreateBoardOutlineUndoRecord(const CPolyLine& outline) const;
+    std::unique_ptr<undo_outline> CreateMaskCutoutUndoRecord(const CPolyLine& cutout) const;
+    /// The undo list's callbacks of the document's records (UndoCallback, bound to this).
+    void MoveOriginUndoCallback(int type, std::unique_ptr<UndoData> data, bool undo);
+    void BoardOutlineUndoCallback(int type, std::unique_ptr<UndoData> data, bool undo);
+    void MaskCutoutUndoCallback(int type, std::unique_ptr<UndoData> data, bool undo);
+    /// Moves board outlines, parts, nets, texts and solder-mask cutouts by (dx, dy) nm.
+    void ShiftAllByOffset(Length dx, Length dy);
 
     // --- File commands (DocumentFileCommands.cpp) --------------------------------------
     /// Asks to save a modified project (Yes, No, Cancel) and closes it. A failed save counts
@@ -257,6 +284,11 @@ signals:
 
 private:
     void SetWindowTitle(std::string title);
+    /// Undoes one event of `list` (DocumentUndo.cpp).
+    void UndoOneEvent(CUndoList& list);
+    void PushNetRecords(CUndoList& list, const std::string& name);
+    void PushOutlineRecords(CUndoList& list, const std::vector<CPolyLine>& outlines, bool cutouts);
+    void ScopeUndoCallback(int type, std::unique_ptr<UndoData> data, bool undo);
     void SendUndoState();
     /// Opens the project menus and resets the view after New or Open.
     void ShowProjectOpened();

@@ -23,11 +23,13 @@ constexpr std::string_view NO_CONFIG_MESSAGE =
     "Unable to open global configuration file \"default.cfg\"\nUsing application defaults";
 constexpr std::string_view DEFAULT_PROJECT_FOLDER = "../projects/";
 
-/// The folders of a standard location, the user's own first.
+/// The program's own folder in each folder of a standard location, the user's own first.
+/// The name is fixed: every program of the project (editor, benchmark, tools) shares them.
 std::vector<std::filesystem::path> Locations(QStandardPaths::StandardLocation location) {
     std::vector<std::filesystem::path> folders;
     for (const QString& folder : QStandardPaths::standardLocations(location))
-        folders.emplace_back(folder.toStdString());
+        if (!folder.isEmpty())
+            folders.push_back(std::filesystem::path(folder.toStdString()) / "Corvane");
     return folders;
 }
 
@@ -37,9 +39,9 @@ std::vector<std::filesystem::path> CCorvaneDoc::GlobalConfigurationFolders() con
     // The program folder, then the user's configuration folder, then the common ones: the
     // system's configuration folders and the application's data folders.
     std::vector<std::filesystem::path> folders{m_app_dir};
-    for (const auto& folder : Locations(QStandardPaths::AppConfigLocation))
+    for (const auto& folder : Locations(QStandardPaths::GenericConfigLocation))
         folders.push_back(folder);
-    for (const auto& folder : Locations(QStandardPaths::AppDataLocation))
+    for (const auto& folder : Locations(QStandardPaths::GenericDataLocation))
         folders.push_back(folder);
     std::erase_if(folders, [](const std::filesystem::path& folder) { return folder.empty(); });
     return folders;

@@ -46,15 +46,15 @@ struct OutlineKind {
 constexpr OutlineKind BOARD_KIND{"[board]",
                                  "outline",
                                  "error parsing [board] section of project file",
-                                 1,
-                                 508000,
+                                 BOARD_OUTLINE_LINE_WIDTH,
+                                 BOARD_OUTLINE_SELECTOR_SIZE,
                                  ID_BOARD,
                                  ID_BOARD_OUTLINE_SUBTYPE};
 constexpr OutlineKind CUTOUT_KIND{"[solder_mask_cutouts]",
                                   "sm_cutout",
                                   "error parsing [solder_mask_cutouts] section of project file",
-                                  0,
-                                  254000,
+                                  SM_CUTOUT_LINE_WIDTH,
+                                  SM_CUTOUT_SELECTOR_SIZE,
                                   ID_SM_CUTOUT,
                                   ID_SM_CUTOUT_SUBTYPE};
 

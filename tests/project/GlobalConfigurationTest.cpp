@@ -3,6 +3,8 @@
 
 #include "DocumentFixture.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using GlobalConfigurationTest = DocumentTest;
@@ -41,6 +43,22 @@ TEST_F(GlobalConfigurationTest, FirstFolderWithAFileWins) {
                   0);
         prompter.messages.clear();
     }
+}
+
+// The folders are the project's, not the running program's: the benchmark and the tools
+// find the user's configuration as the editor does.
+TEST_F(GlobalConfigurationTest, UserAndCommonFoldersAreCorvanesWhateverTheProgramIsCalled) {
+    fs::remove(ProgramFolder() / "default.cfg");
+    QCoreApplication::setApplicationName("corvane_bench");
+    const fs::path common_data = m_root / "common_data" / "Corvane";
+    for (const auto& [folder, cam_n_x] : {std::pair{UserConfigFolder(), 3}, {common_data, 5}}) {
+        SCOPED_TRACE(folder.string());
+        fs::remove_all(UserConfigFolder());
+        WriteTextFile(folder / "default.cfg", Config(fmt::format("cam_n_x: {}", cam_n_x)));
+        MakeDocument();
+        EXPECT_EQ(doc->Options().cam_n_x, cam_n_x);
+    }
+    QCoreApplication::setApplicationName("Corvane");
 }
 
 TEST_F(GlobalConfigurationTest, WithoutAFileTheDefaultsStandAndTheUserIsTold) {

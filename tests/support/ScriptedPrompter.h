@@ -30,6 +30,14 @@ public:
         return answer;
     }
 
+    /// A box with the check box answers from the same script; the box counts as ticked when
+    /// `tick_check_box` is set and the answer is Ok.
+    CheckedAnswer AskWithCheckBox(std::string_view text, PromptButtons buttons) override {
+        ++check_box_messages;
+        const PromptAnswer answer = Ask(text, buttons);
+        return {answer, tick_check_box && answer == PromptAnswer::Ok};
+    }
+
     void Beep() override { ++beeps; }
 
     /// File questions are answered from `file_answers` in order (none once it runs out).
@@ -41,6 +49,9 @@ public:
     }
 
     std::vector<std::string> messages;
+    /// How many of the messages had the check box.
+    int check_box_messages = 0;
+    bool tick_check_box = false;
     int beeps = 0;
     std::deque<std::optional<std::string>> file_answers;
     std::vector<FileQuestion> file_questions;

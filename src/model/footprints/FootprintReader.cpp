@@ -6,6 +6,7 @@
 
 #include "foundation/text/KeyLine.h"
 #include "foundation/text/NumberText.h"
+#include "foundation/text/Trim.h"
 #include "model/texts/TextList.h"
 #include "platform/Error.h"
 #include "platform/Prompter.h"
@@ -18,18 +19,30 @@
 
 namespace {
 
-/// Text that cannot be a footprint: a pad line without its pin, too many pins, a bad "str".
-struct BadText {};
+/// Text that cannot be a footprint: a pad line without its pin, too many pins, a pad shape
+/// that does not exist, a bad "str".
+struct BadText {
+    std::string_view reason;
+};
+
+/// A line of the block that cannot be read, and why.
+struct BadLine {
+    std::string line;
+    std::string reason;
+};
 
 /// A mask or paste shape above this reads as "follow the copper pad".
 constexpr int LAST_MASK_SHAPE = 49;
+
+/// The copper pad shapes a file may name.
+constexpr int LAST_COPPER_SHAPE = static_cast<int>(PadShape::OCTAGON);
 
 class BlockReader {
 public:
     BlockReader(CShape& shape, TextFileReader& file, Prompter& prompter)
         : m_shape(shape), m_file(file), m_prompter(prompter) {}
 
-    FootprintReadResult Read(std::string_view wanted_name);
+    FootprintRead Read(std::string_view wanted_name);
 
 private:
     /// What a line of the body does to the block.
@@ -54,6 +67,8 @@ private:
     padstack& LastPin();
     CPolyLine& LastOutline();
     pad ReadPad(const KeyLine& line, std::size_t with_radius, std::size_t with_connection) const;
+    /// A copper pad: of a shape from none to octagon.
+    pad ReadCopperPad(const KeyLine& line) const;
 
     Next OnFreeText(const KeyLine& line);
     Next OnUnits(const KeyLine& line);
@@ -111,19 +126,19 @@ const std::array<BlockReader::KeyRule, 25> BlockReader::RULES{{
     {"inner_pad", 6, &BlockReader::OnInnerPad},
 }};
 
-FootprintReadResult BlockReader::Read(std::string_view wanted_name) {
+FootprintRead BlockReader::Read(std::string_view wanted_name) {
     m_shape.Clear();
     m_shape.units = NM;
     if (const auto refused = ReadName(wanted_name))
-        return *refused;
+        return {*refused, {}};
     try {
         ReadBody();
-    } catch (const BadText&) {
-        return FootprintReadResult::BadText;
-    } catch (const CorvaneError&) {
-        return FootprintReadResult::BadText; // number text that does not read
+    } catch (const BadLine& bad) {
+        return {FootprintReadResult::BadText,
+                fmt::format("bad line in footprint \"{}\": \"{}\"\r\n{}", m_first_name, bad.line,
+                            bad.reason)};
     }
-    return FootprintReadResult::Ok;
+    return {};
 }
 
 std::optional<FootprintReadResult> BlockReader::ReadName(std::string_view wanted_name) {
@@ -160,7 +175,14 @@ void BlockReader::ReadBody() {
         const auto rule = std::ranges::find(RULES, line.key, &KeyRule::key);
         if (rule == RULES.end() || line.params.size() < rule->min_params)
             continue; // keys of no meaning here, and short lines, are skipped
-        const Next next = (this->*(rule->handler))(line);
+        Next next;
+        try {
+            next = (this->*(rule->handler))(line);
+        } catch (const BadText& bad) {
+            throw BadLine{std::string(trim(*text)), std::string(bad.reason)};
+        } catch (const CorvaneError& e) {
+            throw BadLine{std::string(trim(*text)), e.what()}; // number text that does not read
+        }
         if (next == Next::End)
             break;
     }
@@ -201,13 +223,13 @@ void BlockReader::Finish() {
 
 padstack& BlockReader::LastPin() {
     if (m_shape.pins.empty())
-        throw BadText{};
+        throw BadText{"no pin before this pad line"};
     return m_shape.pins.back();
 }
 
 CPolyLine& BlockReader::LastOutline() {
     if (m_shape.outlines.empty())
-        throw BadText{};
+        throw BadText{"no outline before this corner"};
     return m_shape.outlines.back();
 }
 
@@ -222,6 +244,13 @@ pad BlockReader::ReadPad(const KeyLine& line, std::size_t with_radius,
         p.corner_radius = std::min({Len(line, 4), p.width / 2, p.left_extent});
     if (line.params.size() >= with_connection)
         p.area_connection = static_cast<AreaConnection>(Int(line, 5));
+    return p;
+}
+
+pad BlockReader::ReadCopperPad(const KeyLine& line) const {
+    const pad p = ReadPad(line, 5, 6);
+    if (static_cast<int>(p.shape) < 0 || static_cast<int>(p.shape) > LAST_COPPER_SHAPE)
+        throw BadText{"no such pad shape"};
     return p;
 }
 
@@ -314,7 +343,7 @@ BlockReader::Next BlockReader::OnPin(const KeyLine& line) {
             fmt::format("Footprint \"{}\": pin name \"{}\" too long\nTruncated to \"{}\"",
                         m_shape.name, full_name, pin_name));
     if (m_declared_pins && m_shape.GetNumPins() >= *m_declared_pins)
-        throw BadText{};
+        throw BadText{"more pins than \"n_pins\" declares"};
     padstack& ps = m_shape.pins.emplace_back();
     ps.name = std::move(pin_name);
     ps.hole = Len(line, 1);
@@ -326,7 +355,7 @@ BlockReader::Next BlockReader::OnPin(const KeyLine& line) {
 
 BlockReader::Next BlockReader::OnCopperPad(const KeyLine& line) {
     padstack& ps = LastPin();
-    (line.key == "top_pad" ? ps.top : ps.bottom) = ReadPad(line, 5, 6);
+    (line.key == "top_pad" ? ps.top : ps.bottom) = ReadCopperPad(line);
     return Next::Continue;
 }
 
@@ -339,6 +368,8 @@ BlockReader::Next BlockReader::OnOpening(const KeyLine& line) {
         {"bottom_paste", &padstack::bottom_paste},
     }};
     pad p = ReadPad(line, 5, SIZE_MAX);
+    if (static_cast<int>(p.shape) < 0)
+        throw BadText{"no such pad shape"};
     if (static_cast<int>(p.shape) > LAST_MASK_SHAPE)
         p.shape = PadShape::DEFAULT;
     for (const auto& [key, member] : OPENINGS)
@@ -348,30 +379,30 @@ BlockReader::Next BlockReader::OnOpening(const KeyLine& line) {
 }
 
 BlockReader::Next BlockReader::OnInnerPad(const KeyLine& line) {
-    LastPin().inner = ReadPad(line, 5, 6);
+    LastPin().inner = ReadCopperPad(line);
     return Next::Continue;
 }
 
 BlockReader::Next BlockReader::OnDescriptionString(const KeyLine& line) {
     if (m_shape.MakeFromString(m_first_name, line.params[0]) != DescriptionResult::Built)
-        throw BadText{};
+        throw BadText{"the description makes no footprint"};
     return Next::End;
 }
 
 } // namespace
 
-FootprintReadResult CShape::MakeFromFile(TextFileReader& file, std::string_view wanted_name,
-                                         Prompter& prompter) {
+FootprintRead CShape::MakeFromFile(TextFileReader& file, std::string_view wanted_name,
+                                   Prompter& prompter) {
     return BlockReader(*this, file, prompter).Read(wanted_name);
 }
 
-FootprintReadResult CShape::MakeFromFile(const std::filesystem::path& library, std::uint64_t offset,
-                                         std::string_view wanted_name, Prompter& prompter) {
+FootprintRead CShape::MakeFromFile(const std::filesystem::path& library, std::uint64_t offset,
+                                   std::string_view wanted_name, Prompter& prompter) {
     std::optional<TextFileReader> file;
     try {
         file.emplace(library);
     } catch (const CorvaneError&) {
-        return FootprintReadResult::CannotOpen;
+        return {FootprintReadResult::CannotOpen, {}};
     }
     file->Seek(offset);
     return MakeFromFile(*file, wanted_name, prompter);

@@ -22,7 +22,6 @@ class Prompter;
 class TextFileReader;
 class TextFileWriter;
 
-
 /// How a pad joins a copper area of its net.
 enum class AreaConnection : int {
     ProjectDefault = 0,
@@ -118,10 +117,21 @@ struct Centroid {
 /// Result of reading one footprint block; the values are those callers have always tested.
 enum class FootprintReadResult : int {
     Ok = 0,
-    CannotOpen = 1,       ///< no file was given and the library path cannot be opened
-    FileError = 2,        ///< no line at the start, or the file failed while reading
-    BadText = 3,          ///< unreadable number, too many pins, misplaced pad line, bad "str"
+    CannotOpen = 1, ///< no file was given and the library path cannot be opened
+    FileError = 2,  ///< no line at the start, or the file failed while reading
+    BadText = 3,    ///< unreadable number, too many pins, misplaced pad line, no such pad shape,
+                    ///< bad "str"
     NotThisFootprint = 4, ///< the first line is no "name" line, or names another footprint
+};
+
+/// What reading one footprint block gave. It compares and converts as its result code; for
+/// bad text the message names the footprint and the line, for the caller to show.
+struct FootprintRead {
+    FootprintReadResult result = FootprintReadResult::Ok;
+    /// Empty unless the result is BadText.
+    std::string message;
+
+    operator FootprintReadResult() const { return result; }
 };
 
 enum class FootprintWriteResult : int {
@@ -210,13 +220,13 @@ public:
     /// empty the block must carry exactly that name. At a following "name:" or "[section]"
     /// line the file is put back to the start of that line. Except for CannotOpen, the
     /// footprint is reset first and keeps what was read up to a failure. Messages tell of
-    /// names cut to their largest length.
-    FootprintReadResult MakeFromFile(TextFileReader& file, std::string_view wanted_name,
-                                     Prompter& prompter);
+    /// names cut to their largest length; bad text is told only in the result.
+    FootprintRead MakeFromFile(TextFileReader& file, std::string_view wanted_name,
+                               Prompter& prompter);
     /// The same from a library file (ISO 8859-1) opened here, starting at a byte offset that
     /// the library index recorded.
-    FootprintReadResult MakeFromFile(const std::filesystem::path& library, std::uint64_t offset,
-                                     std::string_view wanted_name, Prompter& prompter);
+    FootprintRead MakeFromFile(const std::filesystem::path& library, std::uint64_t offset,
+                               std::string_view wanted_name, Prompter& prompter);
 
     /// Builds the footprint from a description such as "DIP_8_RT300" under the given name
     /// (cut to FOOTPRINT_NAME_MAX). Resets the footprint first; shows no message.

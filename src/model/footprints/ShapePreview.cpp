@@ -273,7 +273,7 @@ void draw_selection_rectangle(QPainter& painter, const Rect& r) {
 
 QPicture CreateMetafile(const CShape& shape, const CStrokeFont& font, int width, int height) {
     if (width <= 0 || height <= 0)
-        return {};
+        return QPicture();
     const std::vector<PictureText> texts = lay_out_texts(shape, font);
     const Frame frame = picture_frame(picture_bounds(shape, texts), width, height);
     QPicture picture;

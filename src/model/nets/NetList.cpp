@@ -257,6 +257,9 @@ void CNetList::CopyFrom(const CNetList& other) {
             }
             DrawConnection(net, *ic);
         }
+        // Leaving a connection out moves the later ones down; the contacts must follow.
+        if (net.NumCons() != source->NumCons())
+            FindNetAreaContacts(&net);
         net.utility = source->utility;
     }
 }

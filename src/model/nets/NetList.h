@@ -702,7 +702,7 @@ public:
     /// Disconnects every net pin of the part's reference, then resolves orphan branches.
     void DisconnectPartFromNets(cpart& part, bool find_contacts);
 
-    // --- Net checks (NetChecks.cpp) -----------------------------------------------------
+    // --- Net checks (NetChecks.cpp, OrphanBranches.cpp, CopperLayerRemap.cpp) -----------
     /// Returns the error count.
     int VerifyNets(std::string& log);
     /// Returns the number of problems reported.
@@ -711,14 +711,29 @@ public:
     void CheckTeesAndBranches(std::string* log);
     /// Whether an orphan branch was found. A non-zero tee id limits the search to that tee.
     bool ResolveOrphanBranches(cnet& net, int tee_id, bool remove);
-    /// map[old copper layer - 12] = new copper layer - 12, or -1 when the layer goes away.
-    void RemapCopperLayers(int new_layers, const std::vector<int>& layer_map);
+    /// map[old copper layer - 12] = new copper layer - 12, or -1 when the layer goes away; a
+    /// layer past the map's end, or mapped outside the new layers, goes away too. Overlapping
+    /// areas are merged afterwards, their messages told through the prompter when given.
+    void RemapCopperLayers(int new_layers, const std::vector<int>& layer_map,
+                           Prompter* prompter = nullptr);
 
-    // --- Exchange records (NetInfo.cpp) -------------------------------------------------
+    // --- Exchange records (NetInfo.cpp, NetInfoTraces.cpp; the record in NetInfo.h) --------
+    /// One record per net, by name: its name, pointer, visibility, own widths and pins.
     void FillNetInfoList(std::vector<net_info>& list) const;
+    /// Makes the nets agree with the records (removing, renaming, making nets, their widths,
+    /// pins and visibility); records of new nets get their net. The records are taken by
+    /// name. `flags` are NetInfoFlags; the default widths stand in for a net's width of 0
+    /// where an apply flag sets the widths of its traces and vias.
     void ApplyNetInfoList(std::vector<net_info>& list, int flags, Log* log, Length def_w,
                           Length def_via_w, Length def_via_hole_w);
-    void MoveTracesToNewNets(CNetList& old_list, int flags, Log* log);
+    /// Gives nets new names all at once, so that a chain (A to B while B to C) or a swap
+    /// loses no net. A net that already holds a new name and is not renamed itself is
+    /// removed first; a second rename to one name, and names that stay, are skipped.
+    void RenameNets(const std::vector<std::pair<cnet*, std::string>>& renames);
+    /// Carries the traces, stubs and areas of the pins that changed nets from `old_list`, a
+    /// copy taken (CopyFrom, over the same part list) before ApplyNetInfoList, into their
+    /// new nets here, as `flags` (NetInfoFlags) allow. The copy is not changed.
+    void MoveTracesToNewNets(const CNetList& old_list, int flags, Log* log);
 
     // --- Traces from router paths (RouterPaths.cpp) ----------------------------------------
     void RouteNetFromPaths(std::string_view net_name, std::vector<cnode>& nodes,

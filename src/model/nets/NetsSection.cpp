@@ -108,6 +108,8 @@ void NetsSectionReader::ReadNet(const KeyLine& line) {
             m_nets.DeleteArea(net, ia);
     m_nets.TidyConnection(net, nullptr);
     m_nets.ResolveOrphanBranches(net, 0, false);
+    // The clean-up renumbers vertices and connections that the areas' contacts name.
+    m_nets.FindNetAreaContacts(&net);
 }
 
 void NetsSectionReader::ReadPin(cnet& net) {
@@ -258,8 +260,10 @@ void write_area(TextFileWriter& file, int ia, const carea& a) {
 bool write_net(TextFileWriter& file, const cnet& net) {
     if (!is_quotable(net.name))
         return false;
+    // "REF.PIN" is split at its first full stop, so a reference may hold none.
     for (const cpin& pin : net.pin)
-        if (!is_bare_word(pin.ref_des) || !is_bare_word(pin.pin_name))
+        if (!is_bare_word(pin.ref_des) || !is_bare_word(pin.pin_name) ||
+            pin.ref_des.find('.') != std::string::npos)
             return false;
     file.Write(fmt::format("net: \"{}\" {} {} {} {} {} {} {}\n", net.name, net.NumPins(),
                            net.NumCons(), net.NumAreas(), net.def_w, net.def_via_w,

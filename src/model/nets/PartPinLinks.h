@@ -61,4 +61,7 @@ public:
     virtual cnet* GetPinNetByIndex(const cpart& part, int pin_index) const = 0;
     /// Records that footprint pin `pin_index` of the part belongs to `net` (null: to none).
     virtual void SetPinNet(cpart& part, int pin_index, cnet* net) = 0;
+
+    /// Whether the last part import kept the part although its list did not name it.
+    virtual bool IsKeptByImport(const cpart& part) const = 0;
 };

@@ -67,36 +67,16 @@ bool is_elongated(PadShape shape) {
     return shape == PadShape::RECT || shape == PadShape::RRECT || shape == PadShape::OVAL;
 }
 
-Point pin_point(const cpart& part, const padstack& ps) {
-    return footprint_to_board(part.Placement(), {ps.x, ps.y});
-}
-
 /// The placement that turns a pin's own frame (its pads at pin angle 0) about the pin.
 PartPlacement pin_turn(const padstack& ps) {
     return {{0, 0}, 0, ps.angle};
 }
 
-/// The footprint pad `p` of pin `ps` on the board. An elongated pad reaches `left_extent`
-/// back from the pin along its axis and `right_extent` forward, so its centre lies half the
-/// difference forward of the pin.
-PadGeometry board_pad(const cpart& part, const padstack& ps, const pad& p, Point pin) {
-    PadGeometry g{.shape = p.shape,
-                  .x = pin.x,
-                  .y = pin.y,
-                  .w = p.width,
-                  .l = p.width,
-                  .r = p.corner_radius,
-                  .angle = normalize_angle(ps.angle + part.angle) % 180};
-    if (is_elongated(p.shape)) {
-        g.l = static_cast<Length>(std::int64_t{p.left_extent} + p.right_extent);
-        const auto forward =
-            static_cast<Length>((std::int64_t{p.right_extent} - p.left_extent) / 2);
-        const Point along = footprint_offset_to_board(pin_turn(ps), {forward, 0});
-        const Point shift = footprint_offset_to_board(part.Placement(), along);
-        g.x += shift.x;
-        g.y += shift.y;
-    }
-    return g;
+/// 0 or 90: whether the pin's axis runs along x or y on the board, counting whole quarter
+/// turns of the pin and of the part (a mirror keeps an axis where it is).
+int axis_angle(const PartPlacement& where, const padstack& ps) {
+    const int quarter_turns = normalize_angle(ps.angle) / 90 + normalize_angle(where.angle) / 90;
+    return quarter_turns % 2 * 90;
 }
 
 bool is_pin(const cnet& net, int index, const cpart& part, std::string_view pin_name) {
@@ -214,6 +194,27 @@ bool inside_pad(const pad& p, double u, double v) {
 
 } // namespace
 
+PadGeometry board_pad_geometry(const PartPlacement& where, const padstack& ps, const pad& p) {
+    const Point pin = footprint_to_board(where, {ps.x, ps.y});
+    PadGeometry g{.shape = p.shape,
+                  .x = pin.x,
+                  .y = pin.y,
+                  .w = p.width,
+                  .l = p.width,
+                  .r = p.corner_radius,
+                  .angle = axis_angle(where, ps)};
+    if (is_elongated(p.shape)) {
+        g.l = static_cast<Length>(std::int64_t{p.left_extent} + p.right_extent);
+        const auto forward =
+            static_cast<Length>((std::int64_t{p.right_extent} - p.left_extent) / 2);
+        const Point along = footprint_offset_to_board(pin_turn(ps), {forward, 0});
+        const Point shift = footprint_offset_to_board(where, along);
+        g.x += shift.x;
+        g.y += shift.y;
+    }
+    return g;
+}
+
 PinPad CPartList::GetPadGeometry(const cpart& part, int pin, int layer, bool th_thermals,
                                  bool smt_thermals, Length mask_clearance,
                                  Length paste_shrink) const {
@@ -221,8 +222,8 @@ PinPad CPartList::GetPadGeometry(const cpart& part, int pin, int layer, bool th_
         return {};
     const padstack& ps = part.shape->pins.at(pin);
     PinPad r;
-    const Point at = pin_point(part, ps);
-    r.pad = {.shape = PadShape::NONE, .x = at.x, .y = at.y};
+    // A pin without a pad keeps its place and axis, with no size.
+    r.pad = board_pad_geometry(part.Placement(), ps, pad{});
     r.hole = ps.hole;
     r.net = part.m_arrPartPins.at(pin).net;
     r.connection_status = connection_status(part, pin, layer);
@@ -231,7 +232,7 @@ PinPad CPartList::GetPadGeometry(const cpart& part, int pin, int layer, bool th_
         return r;
     r.pad_connect = chosen->p->area_connection;
     if (chosen->p->shape != PadShape::NONE)
-        r.pad = board_pad(part, ps, *chosen->p, at);
+        r.pad = board_pad_geometry(part.Placement(), ps, *chosen->p);
     else if (ps.hole > 0)
         hole_without_pad(r, *chosen, m_annular_ring);
     else

@@ -45,12 +45,16 @@ std::optional<int> cornered_shape(PadShape shape) {
     }
 }
 
-/// The two corners of a corner-given pad, on the board.
-std::pair<Point, Point> pad_corners(const PartPlacement& where, const padstack& ps, const pad& p) {
-    const int turn = normalize_angle(ps.angle);
-    const Point c1 = rotate_point_90({ps.x - p.left_extent, ps.y - p.width / 2}, turn, ps.x, ps.y);
-    const Point c2 = rotate_point_90({ps.x + p.right_extent, ps.y + p.width / 2}, turn, ps.x, ps.y);
-    return {footprint_to_board(where, c1), footprint_to_board(where, c2)};
+/// The two corners of a pad given by two corners: its back corner below the axis and its
+/// front corner above it at pin angle 0, turned with the pin and placed with the part.
+std::pair<Point, Point> pad_corners(const PartPlacement& where, const padstack& ps,
+                                    const PadGeometry& g) {
+    const auto corner = [&](Length along, Length across) {
+        const Point in_pin = footprint_offset_to_board({{0, 0}, 0, ps.angle}, {along, across});
+        const Point d = footprint_offset_to_board(where, in_pin);
+        return Point{g.x + d.x, g.y + d.y};
+    };
+    return {corner(-g.l / 2, -g.w / 2), corner(g.l / 2, g.w / 2)};
 }
 
 Rect normalised(Point a, Point b) {
@@ -189,15 +193,17 @@ void CPartList::AddPinElements(cpart& part, int pin) {
         if (!p)
             continue;
         dl_element*& el = pp.dl_els[static_cast<std::size_t>(j)];
-        if (const auto shape = centred_shape(p->shape)) {
-            el = m_dlist->Add(pad_id, &part, LAY_TOP_COPPER + j, *shape, true, p->width, 0, at.x,
-                              at.y, 0, 0, at.x, at.y);
+        // Drawn where the rule check and the photoplotter find it.
+        const PadGeometry g = board_pad_geometry(where, ps, *p);
+        if (const auto shape = centred_shape(g.shape)) {
+            el = m_dlist->Add(pad_id, &part, LAY_TOP_COPPER + j, *shape, true, g.w, 0, g.x, g.y, 0,
+                              0, g.x, g.y);
             if (!pp.dl_sel)
-                add_square_selector(p->width);
-        } else if (const auto cornered = cornered_shape(p->shape)) {
-            const auto [c1, c2] = pad_corners(where, ps, *p);
+                add_square_selector(g.w);
+        } else if (const auto cornered = cornered_shape(g.shape)) {
+            const auto [c1, c2] = pad_corners(where, ps, g);
             el = m_dlist->Add(pad_id, &part, LAY_TOP_COPPER + j, *cornered, true, 0, 0, c1.x, c1.y,
-                              c2.x, c2.y, at.x, at.y, p->corner_radius);
+                              c2.x, c2.y, at.x, at.y, g.r);
             if (!pp.dl_sel)
                 add_selector(c1, c2);
         }

@@ -41,6 +41,7 @@ class CStrokeFont;
 class DRErrorList;
 class Log;
 class Prompter;
+struct MessageSwitch;
 class TextFileReader;
 class TextFileWriter;
 enum class AreaConnection : int;
@@ -242,6 +243,13 @@ struct PinPad {
 /// side other than 0 or 1) the inner pad of a pin with a hole; null when there is none.
 const pad* copper_pad_on_layer(const padstack& ps, int side, int layer);
 
+/// Footprint pad `p` of pin `ps` where it lies on the board for a part placed at `where`: the
+/// one answer that the screen, the rule check and the Gerber writer draw and measure. A
+/// rectangle, rounded rectangle or oval reaches its left extent back from the pin and its
+/// right extent forward along its turned axis, so its centre lies half the difference
+/// forward of the pin and its length is both extents; angle 90 when that axis runs along y.
+PadGeometry board_pad_geometry(const PartPlacement& where, const padstack& ps, const pad& p);
+
 /// A ratline of a part drag: from a trace vertex that stays to a pin that moves.
 struct PartDragRatline {
     Point fixed;  ///< board position of the vertex
@@ -358,6 +366,7 @@ public:
     /// Null for a name the footprint lacks or a pin on no net.
     cnet* GetPinNet(const cpart& part, std::string_view pin_name) const;
     cnet* GetPinNetByIndex(const cpart& part, int pin) const override;
+    bool IsKeptByImport(const cpart& part) const override { return part.bPreserve; }
     /// The largest of the top pad, bottom pad and hole; 0 for a name the footprint lacks.
     Length GetPinWidth(const cpart& part, std::string_view pin_name) const override;
     /// The point turned clockwise about `centre` by angle / 90 quarter turns.
@@ -451,6 +460,16 @@ public:
                                                   std::optional<std::string_view> new_ref_des);
     /// The undo list's callback of part records (an UndoCallback).
     static void PartUndoCallback(int type, std::unique_ptr<UndoData> record, bool undo);
+
+    // --- Checks of the whole list (PartChecks.cpp) ---------------------------------------
+    /// Appends a report of repeated reference designators, parts without footprint and pins
+    /// whose net disagrees with the net list; every line ends in "\r\n". Returns the error
+    /// count; changes nothing.
+    int VerifyParts(std::string& log) const;
+    /// Whether a part uses a 100 mil header footprint with the 28 mil holes of an outdated
+    /// library. When one does and the warning is switched on, tells the user through the
+    /// prompter; a tick in "Don't show this message again" switches it off.
+    bool WarnObsoleteHeaderFootprints(MessageSwitch& warning) const;
 
     // --- The design rule check (its own files) -------------------------------------------
     void RunDesignRuleCheck(Log* log, int copper_layers, Units units, bool check_unrouted,

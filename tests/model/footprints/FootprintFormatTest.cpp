@@ -4,6 +4,7 @@
 #include "platform/text/TextFile.h"
 #include "support/ScriptedPrompter.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -162,32 +163,56 @@ TEST_F(FootprintFormat, RefusedBlocks) {
         std::string text;
         std::string wanted;
         FootprintReadResult result;
+        std::string message; ///< for bad text: the line named and why
     };
     const std::string pin = "  n_pins: 1\n    pin: \"1\" 0 0 0 0\n";
+    const std::string bad_line = "bad line in footprint \"A\": ";
     const Case cases[] = {
-        {"empty file", "", "", FootprintReadResult::FileError},
-        {"no name line", "  units: MIL\nname: \"A\"\n", "", FootprintReadResult::NotThisFootprint},
-        {"name without value", "name:\n", "", FootprintReadResult::NotThisFootprint},
-        {"names compare exactly", "name: \"so8\"\n", "SO8", FootprintReadResult::NotThisFootprint},
+        {"empty file", "", "", FootprintReadResult::FileError, ""},
+        {"no name line", "  units: MIL\nname: \"A\"\n", "", FootprintReadResult::NotThisFootprint,
+         ""},
+        {"name without value", "name:\n", "", FootprintReadResult::NotThisFootprint, ""},
+        {"names compare exactly", "name: \"so8\"\n", "SO8", FootprintReadResult::NotThisFootprint,
+         ""},
         {"too many pins",
          "name: \"A\"\n  n_pins: 2\n    pin: \"1\" 0 0 0 0\n"
          "    pin: \"2\" 0 0 0 0\n    pin: \"3\" 0 0 0 0\n",
-         "", FootprintReadResult::BadText},
+         "", FootprintReadResult::BadText,
+         bad_line + "\"pin: \"3\" 0 0 0 0\"\r\nmore pins than \"n_pins\" declares"},
         {"pad line before any pin", "name: \"A\"\n  top_pad: 1 60 0 0 0\n" + pin, "",
-         FootprintReadResult::BadText},
+         FootprintReadResult::BadText,
+         bad_line + "\"top_pad: 1 60 0 0 0\"\r\nno pin before this pad line"},
         {"corner before any outline", "name: \"A\"\n    next_corner: 1 2 0\n", "",
-         FootprintReadResult::BadText},
+         FootprintReadResult::BadText, bad_line + "\"next_corner: 1 2 0\""},
         {"unreadable integer", "name: \"A\"\n  n_pins: 1\n    pin: \"1\" 0 0 0 0.5\n", "",
-         FootprintReadResult::BadText},
-        {"no such description", "name: \"A\"\n  str: NOSUCH_8\n", "", FootprintReadResult::BadText},
+         FootprintReadResult::BadText, bad_line + "\"pin: \"1\" 0 0 0 0.5\"\r\nmy_atoi()"},
+        {"no such description", "name: \"A\"\n  str: NOSUCH_8\n", "", FootprintReadResult::BadText,
+         bad_line + "\"str: NOSUCH_8\""},
+        {"copper shape past the octagon", "name: \"A\"\n" + pin + "      top_pad: 7 60 0 0 0\n", "",
+         FootprintReadResult::BadText, bad_line + "\"top_pad: 7 60 0 0 0\"\r\nno such pad shape"},
+        {"negative copper shape", "name: \"A\"\n" + pin + "      bottom_pad: -1 60 0 0 0\n", "",
+         FootprintReadResult::BadText, "no such pad shape"},
+        {"inner pad that follows nothing",
+         "name: \"A\"\n" + pin + "      inner_pad: 99 1 0 0 0 0\n", "",
+         FootprintReadResult::BadText, "no such pad shape"},
+        {"negative mask shape", "name: \"A\"\n" + pin + "      top_paste: -5 1 0 0 0\n", "",
+         FootprintReadResult::BadText, "no such pad shape"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         CShape shape;
-        EXPECT_EQ(Read(shape, c.text, c.wanted).result, c.result) << c.what;
+        TextFileReader file(Save(c.text));
+        const FootprintRead read = shape.MakeFromFile(file, c.wanted, prompter);
+        EXPECT_EQ(read.result, c.result);
+        if (c.message.empty())
+            EXPECT_EQ(read.message, "");
+        else
+            EXPECT_THAT(read.message, testing::HasSubstr(c.message));
     }
     CShape shape;
     EXPECT_EQ(shape.MakeFromFile(m_dir / "missing.cvl", 0, "", prompter),
               FootprintReadResult::CannotOpen);
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(FootprintFormat, ReaderEdgeCases) {

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     void SetPinNet(cpart& part, int index, cnet* net) override {
         Of(part).pins.at(index).net = net;
     }
+    bool IsKeptByImport(const cpart& part) const override { return m_kept.contains(Of(part).ref); }
+    /// Marks a part as kept by the part import.
+    void Keep(std::string ref) { m_kept.insert(std::move(ref)); }
 
 private:
     static const FakePin& Pin(const cpart& part, std::string_view name) {
@@ -88,6 +92,7 @@ private:
     }
 
     std::deque<FakePart> m_parts;
+    std::set<std::string> m_kept;
 };
 
 /// U1: a through-hole part; R1: pad-only on top; C1: pad-only on the bottom; X1: no footprint.

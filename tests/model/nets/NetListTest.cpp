@@ -139,6 +139,30 @@ TEST_F(NetListTest, CopyHoldsTheSameTracesWithoutOwnWidths) {
     }
 }
 
+// A connection the copy cannot build is left out, and the ones after it move down: the
+// copy's areas must then name them by their new indices.
+TEST_F(NetListTest, CopyWithoutAConnectionKeepsItsAreaContactsInStep) {
+    cnet& a = Net("A", {{"R1", "1"}, {"U1", "2"}, {"U1", "1"}});
+    nets.AddPinToPinConnection(a, 0, 1);
+    const int stub = *nets.AddStubConnection(a, 2);
+    nets.AppendStubSegment(a, stub, 0, 2000000, LAY_TOP_COPPER, 100000);
+    const int ia = nets.NewArea(a, LAY_TOP_COPPER, -500000, 1500000, 0);
+    nets.AddAreaCorner(a, ia, 500000, 1500000, 0, false);
+    nets.AddAreaCorner(a, ia, 500000, 2500000, 0, false);
+    nets.AddAreaCorner(a, ia, -500000, 2500000, 0, false);
+    ASSERT_TRUE(nets.CloseArea(a, ia, 0));
+    ASSERT_EQ(a.area[ia].vias.size(), 1u);
+    FakeParts::Of(*parts.FindPart("R1")).footprint.reset(); // its pins are gone
+
+    CNetList copy(nullptr, &parts);
+    copy.CopyFrom(nets);
+    const cnet& b = *copy.FindNet("A");
+    ASSERT_EQ(b.NumCons(), 1);
+    ASSERT_EQ(b.area.at(0).vias.size(), 1u);
+    EXPECT_EQ(b.area[0].vias[0].ic, 0);
+    EXPECT_EQ(b.area[0].vias[0].iv, 1);
+}
+
 TEST_F(NetListTest, InstallingFromDataRebuildsTheSameConnection) {
     cnet& a = Net("A", {{"U1", "1"}, {"U1", "2"}});
     const int ic = *nets.AddPinToPinConnection(a, 0, 1);

@@ -208,6 +208,25 @@ TEST_F(NetsSectionTest, AreaDroppedWhileClosingSkipsItsFurtherCorners) {
     EXPECT_NE(nets.FindNet("B"), nullptr);
 }
 
+// The clean-up after reading merges pieces of traces, so the contacts that the areas found
+// while they were read must be found again: else they name vertices that have moved.
+TEST_F(NetsSectionTest, AreaContactsFollowTheTracesAsTheyAreAfterTheCleanUp) {
+    Load("[nets]\nnet: \"N\" 1 1 1 0 0 0\n  pin: 1 U1.1\n"
+         // A stub whose first bend is colinear and goes; its free end lies in the area.
+         "  connect: 1 0 -1 3 0\n    vtx: 1 0 0 0 0 0 0 0\n    seg: 1 12 1 0 0\n"
+         "    vtx: 2 0 1000000 0 0 0 0 0\n    seg: 2 12 1 0 0\n"
+         "    vtx: 3 0 2000000 0 0 0 0 0\n    seg: 3 12 1 0 0\n"
+         "    vtx: 4 3000000 3000000 0 0 0 0 0\n"
+         "  area: 1 4 12 1\n    corner: 1 2500000 2500000 0 0\n"
+         "    corner: 2 3500000 2500000 0 0\n    corner: 3 3500000 3500000 0 0\n"
+         "    corner: 4 2500000 3500000 0 1\n\n[end]\n");
+    const cnet& net = Net("N");
+    ASSERT_EQ(net.connect.at(0).NumSegs(), 2);
+    ASSERT_EQ(net.area.at(0).vias.size(), 1u);
+    EXPECT_EQ(net.area[0].vias[0].ic, 0);
+    EXPECT_EQ(net.area[0].vias[0].iv, 2) << "the free end, now vertex 2";
+}
+
 TEST_F(NetsSectionTest, ConnectionsAreRebuiltOnTheirPins) {
     Load("[nets]\nnet: \"N\" 4 3 0 0 0 0\n"
          "  pin: 1 U1.1\n  pin: 2 X1.1\n  pin: 3 U1.2\n  pin: 4 R1.1\n"
@@ -257,8 +276,10 @@ TEST_F(NetsSectionTest, InteriorForcedViasDependOnTheFileVersion) {
 
 TEST_F(NetsSectionTest, WriterRefusesNamesThatCannotBeReadBack) {
     const std::filesystem::path path = temp_file("out");
-    for (const auto& [net, ref, pin] : {std::tuple{"A\"B", "U1", "1"}, std::tuple{"A", "U\"1", "1"},
-                                        std::tuple{"A", "U1", "1 2"}}) {
+    for (const auto& [net, ref, pin] :
+         {std::tuple{"A\"B", "U1", "1"}, std::tuple{"A", "U\"1", "1"}, std::tuple{"A", "U1", "1 2"},
+          // The reader splits at the first full stop.
+          std::tuple{"A", "U.1", "1"}}) {
         nets.RemoveAllNets();
         nets.AddPinToNet(*nets.AddNet(net, 0, 0, 0, 0), ref, pin, false);
         TextFileWriter file(path);

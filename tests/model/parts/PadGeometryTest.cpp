@@ -118,6 +118,8 @@ const PadCase PAD_CASES[] = {
      Geo(SQUARE, 9000, 20000, 600, 600, 50, 0)},
     {"no paste on a hole", 2, 0, 0, LAY_PASTE_TOP, 0, 0, std::nullopt},
     {"hole without pad", 3, 0, 0, 12, 0, 0, Geo(NONE, 10000, 19000, 0, 0, 0, 0)},
+    {"hole without pad keeps the pin's axis", 3, 0, 90, 12, 0, 0,
+     Geo(NONE, 9000, 20000, 0, 0, 0, 90)},
     {"mask over a hole without pad", 3, 0, 0, LAY_MASK_TOP, 50, 0,
      Geo(ROUND, 10000, 19000, 500, 500, 50, 0)},
     {"rounded rect paste", 4, 0, 0, LAY_PASTE_TOP, 0, 40,

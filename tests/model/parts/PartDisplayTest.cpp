@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -196,6 +198,92 @@ TEST(PartDisplayTest, HiddenOrEmptyTextsGetNeitherStrokesNorBox) {
     EXPECT_EQ(part.dl_ref_sel, nullptr);
     EXPECT_EQ(find_element(board.dlist, 0, id(ID_PART, PART_SEL_REF, 0, PART_TEXT_ELEMENT)),
               nullptr);
+}
+
+/// A footprint point turned clockwise by whole quarter turns about the origin.
+Point turned(Point p, int angle) {
+    for (int q = 0; q < angle / 90; ++q)
+        p = {p.y, -p.x};
+    return p;
+}
+
+/// Where the footprint says an elongated pad lies on the board, worked out corner by corner:
+/// the pad at pin angle 0 reaches its left extent toward -x, the pin angle turns it, then the
+/// part mirrors, turns and moves it.
+Rect footprint_pad_box(const padstack& ps, const pad& p, int side, int angle) {
+    Point c[2] = {turned({-p.left_extent, -p.width / 2}, ps.angle),
+                  turned({p.right_extent, p.width / 2}, ps.angle)};
+    for (Point& q : c) {
+        q = {ps.x + q.x, ps.y + q.y};
+        if (side == 1)
+            q.x = -q.x;
+        q = turned(q, angle);
+        q = {kOrigin.x + q.x, kOrigin.y + q.y};
+    }
+    return {std::min(c[0].x, c[1].x), std::max(c[0].y, c[1].y), std::max(c[0].x, c[1].x),
+            std::min(c[0].y, c[1].y)};
+}
+
+// The screen draws each pad where the footprint puts it and where the rule check and the
+// Gerber writer find it (GetPadGeometry), on both sides at every quarter turn of the part and
+// of the pin, for pads that reach farther on one side of the pin than on the other.
+TEST(PartDisplayTest, PadsLieWhereTheFootprintAndThePadGeometrySay) {
+    PartBoard board;
+    board.fp->pins.clear();
+    for (int pin_angle : {0, 90, 180, 270}) {
+        padstack& smt = board.fp->pins.emplace_back();
+        smt.name = fmt::format("S{}", pin_angle);
+        smt.x = 1000000 + pin_angle * 10000;
+        smt.y = 500000;
+        smt.angle = pin_angle;
+        smt.top = {PadShape::RECT, 300000, 700000, 400000};
+        padstack& th = board.fp->pins.emplace_back();
+        th.name = fmt::format("T{}", pin_angle);
+        th.x = -1000000;
+        th.y = -200000 - pin_angle * 10000;
+        th.angle = pin_angle;
+        th.hole = 200000;
+        th.top = {PadShape::OVAL, 100000, 900000, 500000};
+        th.bottom = {PadShape::RRECT, 600000, 200000, 400000, 50000};
+        th.inner = {PadShape::ROUND, 0, 0, 450000};
+    }
+    for (int side : {0, 1}) {
+        for (int angle : {0, 90, 180, 270}) {
+            cpart& part = board.Add("A", kOrigin, side, angle);
+            for (int i = 0; i < board.fp->GetNumPins(); ++i) {
+                const padstack& ps = board.fp->pins[static_cast<std::size_t>(i)];
+                for (int layer = LAY_TOP_COPPER; layer < LAY_TOP_COPPER + 4; ++layer) {
+                    SCOPED_TRACE(fmt::format("side {} angle {} pin {} layer {}", side, angle,
+                                             ps.name, layer));
+                    const dl_element* el =
+                        part.m_arrPartPins[static_cast<std::size_t>(i)].dl_els[layer - 12];
+                    const PinPad geo =
+                        board.plist.GetPadGeometry(part, i, layer, false, false, 0, 0);
+                    ASSERT_EQ(el != nullptr, geo.present && geo.pad.shape != PadShape::NONE);
+                    if (!el)
+                        continue;
+                    const pad* p = copper_pad_on_layer(ps, side, layer);
+                    ASSERT_NE(p, nullptr);
+                    if (p->shape == PadShape::ROUND) {
+                        EXPECT_EQ(Point(el->x, el->y), Point(geo.pad.x, geo.pad.y));
+                        EXPECT_EQ(Point(el->x, el->y), board.plist.GetPinPoint(part, i));
+                        continue;
+                    }
+                    const Rect expected = footprint_pad_box(ps, *p, side, angle);
+                    const Rect drawn{std::min(el->x, el->x2), std::max(el->y, el->y2),
+                                     std::max(el->x, el->x2), std::min(el->y, el->y2)};
+                    EXPECT_EQ(drawn, expected);
+                    const bool along_y = geo.pad.angle == 90;
+                    const Length hx = (along_y ? geo.pad.w : geo.pad.l) / 2;
+                    const Length hy = (along_y ? geo.pad.l : geo.pad.w) / 2;
+                    EXPECT_EQ(
+                        (Rect{geo.pad.x - hx, geo.pad.y + hy, geo.pad.x + hx, geo.pad.y - hy}),
+                        expected);
+                }
+            }
+            board.plist.RemovePart(part);
+        }
+    }
 }
 
 TEST(PartDisplayTest, AListWithoutDisplayListDrawsNothingButKnowsItsPins) {
