@@ -73,7 +73,7 @@ TEST_F(FailedSave, APartThatCannotBeWritten) {
 
 TEST_F(FailedSave, ANetThatCannotBeWritten) {
     // Net pins are bare words: a reference with a blank would not read back.
-    doc.PartList().FindPart("C1")->ref_des = "C 1";
+    doc.PartList().RenamePart(*doc.PartList().FindPart("C1"), "C 1");
     doc.NetList().Nets().at("NC")->pin[0].ref_des = "C 1";
     ExpectNothingLost("[nets]");
 }

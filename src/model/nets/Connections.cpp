@@ -131,9 +131,11 @@ std::optional<int> CNetList::InstallConnection(cnet& net, const ConnectionData& 
                 const cpin& end_pin = net.pin[*data.end_pin];
                 to = m_plist->GetPinPointByName(*end_pin.part, end_pin.pin_name);
             }
-            // Once the route reaches the end pin, the data beyond it has nothing to build.
+            // Once the route reaches the end pin, the data beyond it has nothing to build. The
+            // connection is drawn once, when it is whole: drawing each step makes a long trace
+            // cost the square of its length.
             if (!InsertSegment(net, ic, is, to.x, to.y, s.layer, s.width, RouteDirection::FromStart,
-                               true)) {
+                               false)) {
                 ApplyVertexData(net, ic, is, data, how, is == n - 1);
                 break;
             }

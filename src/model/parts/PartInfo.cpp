@@ -127,7 +127,7 @@ void apply_renames(CPartList& list, std::vector<part_info>& pl) {
     const auto rename = [&](cpart& part, const std::string& new_ref_des) {
         if (nets)
             nets->RenamePartInNets(part.ref_des, new_ref_des);
-        part.ref_des = new_ref_des;
+        list.RenamePart(part, new_ref_des);
     };
     int serial = 0;
     for (part_info* pi : renamed) {

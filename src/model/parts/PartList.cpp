@@ -75,6 +75,7 @@ cpart* CPartList::NewPart() {
     m_parts.emplace_back();
     cpart& part = m_parts.back();
     m_slot.emplace(&part, std::prev(m_parts.end()));
+    IndexPart(part);
     return &part;
 }
 
@@ -89,9 +90,16 @@ cpart* CPartList::AddPart(const CShape* shape, std::string_view ref_des, std::st
 void CPartList::SetPartData(cpart& part, const CShape* shape, std::string_view ref_des,
                             std::string_view package, Length x, Length y, int side, int angle,
                             bool visible, bool glued) {
+    SetPartFields(part, shape, ref_des, package, x, y, side, angle, visible, glued);
+    Redraw(part);
+}
+
+void CPartList::SetPartFields(cpart& part, const CShape* shape, std::string_view ref_des,
+                              std::string_view package, Length x, Length y, int side, int angle,
+                              bool visible, bool glued) {
     RemovePartFromDisplay(part);
     part.visible = visible;
-    part.ref_des = ref_des;
+    RenamePart(part, ref_des);
     part.package = package;
     part.m_id = id(ID_PART);
     part.x = x;
@@ -113,7 +121,6 @@ void CPartList::SetPartData(cpart& part, const CShape* shape, std::string_view r
     part.value_stroke.clear();
     part.m_outline_stroke.clear();
     UpdatePinPoints(part);
-    Redraw(part);
 }
 
 void CPartList::RemovePart(cpart& part) {
@@ -122,6 +129,7 @@ void CPartList::RemovePart(cpart& part) {
         return;
     RemovePartFromDisplay(part);
     const PartSlot where = slot->second;
+    UnindexPart(part);
     m_slot.erase(slot);
     m_parts.erase(where);
 }
@@ -227,6 +235,36 @@ void CPartList::FootprintChanged(const CShape& shape) {
             PartFootprintChanged(part, &shape);
 }
 
+void CPartList::RenamePart(cpart& part, std::string_view ref_des) {
+    if (part.ref_des == ref_des)
+        return;
+    UnindexPart(part);
+    part.ref_des = ref_des;
+    IndexPart(part);
+}
+
+void CPartList::IndexPart(cpart& part) {
+    std::vector<cpart*>& named = m_by_ref[part.ref_des];
+    if (named.empty() || &part == &m_parts.back()) {
+        named.push_back(&part);
+        return;
+    }
+    // A repeated name given to a part inside the list: its parts are listed again in order.
+    named.clear();
+    for (cpart& p : m_parts)
+        if (p.ref_des == part.ref_des)
+            named.push_back(&p);
+}
+
+void CPartList::UnindexPart(const cpart& part) {
+    const auto named = m_by_ref.find(part.ref_des);
+    if (named == m_by_ref.end())
+        return;
+    std::erase(named->second, &part);
+    if (named->second.empty())
+        m_by_ref.erase(named);
+}
+
 void CPartList::MarkAllParts(int mark) {
     for (cpart& part : m_parts)
         part.utility = mark;
@@ -235,8 +273,8 @@ void CPartList::MarkAllParts(int mark) {
 // --- Queries -----------------------------------------------------------------------------
 
 cpart* CPartList::FindPart(std::string_view ref_des) const {
-    const auto it = std::ranges::find(m_parts, ref_des, &cpart::ref_des);
-    return it == m_parts.end() ? nullptr : const_cast<cpart*>(&*it);
+    const auto named = m_by_ref.find(ref_des);
+    return named == m_by_ref.end() ? nullptr : named->second.front();
 }
 
 int CPartList::CountPartsUsingFootprint(const CShape* shape) const {

@@ -191,7 +191,9 @@ struct cpart {
     PartText m_ref;
     PartText m_value;
     dl_element* dl_sel = nullptr; ///< selection box, owned
-    std::string ref_des;          ///< unique on the board (checked, not enforced)
+    /// Unique on the board (checked, not enforced). The list finds parts by it through an
+    /// index: change it only through CPartList::SetPartData or CPartList::RenamePart.
+    std::string ref_des;
     dl_element* dl_ref_sel = nullptr;
     std::string value;
     dl_element* dl_value_sel = nullptr;
@@ -343,6 +345,8 @@ public:
     /// PartFootprintChanged for every part whose footprint has the same name.
     void FootprintChanged(const CShape& shape);
     void MarkAllParts(int mark);
+    /// Gives the part another reference designator; the nets are not told.
+    void RenamePart(cpart& part, std::string_view ref_des);
 
     // --- Queries (PartList.cpp) -----------------------------------------------------------
     cpart* FindPart(std::string_view ref_des) const override;
@@ -502,6 +506,10 @@ private:
     void StartDraggingText(std::vector<stroke>& strokes, const dl_element* box);
     void CancelDraggingText(std::vector<stroke>& strokes);
     // PartList.cpp
+    /// SetPartData without drawing: the part is left undrawn.
+    void SetPartFields(cpart& part, const CShape* shape, std::string_view ref_des,
+                       std::string_view package, Length x, Length y, int side, int angle,
+                       bool visible, bool glued);
     void MoveText(cpart& part, PartText& text, Length x, Length y, int angle, Length size,
                   Length w);
     Point TextPoint(const cpart& part, const PartText& text) const;
@@ -510,9 +518,24 @@ private:
     /// Writes every pin's board position, drawn or not.
     void UpdatePinPoints(cpart& part);
 
+    /// Transparent hashing, so that FindPart looks a string_view up without a copy.
+    struct RefDesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    /// Adds the part to m_by_ref under its reference designator, in list order.
+    void IndexPart(cpart& part);
+    /// Takes the part out of m_by_ref.
+    void UnindexPart(const cpart& part);
+
     std::list<cpart> m_parts;
     std::unordered_map<const cpart*, PartSlot> m_slot; ///< where each part is in m_parts
-    int m_layers = 0;                                  ///< copper layer count
+    /// The parts by reference designator, each name's parts in list order (more than one
+    /// only on a board with a repeated name, where FindPart gives the first).
+    std::unordered_map<std::string, std::vector<cpart*>, RefDesHash, std::equal_to<>> m_by_ref;
+    int m_layers = 0; ///< copper layer count
     Length m_annular_ring = 0;
     CNetList* m_nlist = nullptr; ///< not owned; it holds this list as its part list
     CDisplayList* m_dlist = nullptr;

@@ -93,7 +93,7 @@ void undo_modify(CPartList& list, const undo_part& record) {
     if (record.new_ref_des != record.ref_des) {
         if (nets)
             nets->RenamePartInNets(record.new_ref_des, record.ref_des);
-        part.ref_des = record.ref_des;
+        list.RenamePart(part, record.ref_des);
     }
     list.AddPartToDisplay(part);
 }

@@ -220,15 +220,14 @@ cpart* CPartList::ParsePartRecord(std::string_view record) {
     if (!part)
         return nullptr;
     try {
-        SetPartData(*part, r.shape, r.ref_des, r.package, r.x, r.y, r.side, r.angle, true, r.glued);
-        SetValue(*part, r.value, r.value_text.x, r.value_text.y, r.value_text.angle,
-                 r.value_text.size, r.value_text.w, r.value_text.visible);
-        if (part->shape) {
-            part->m_ref.x = r.ref.x;
-            part->m_ref.y = r.ref.y;
-            part->m_ref.angle = r.ref.angle;
-            ResizeRefText(*part, r.ref.size, r.ref.w, r.ref.visible);
-        }
+        // The part is drawn once, when every field is set.
+        SetPartFields(*part, r.shape, r.ref_des, r.package, r.x, r.y, r.side, r.angle, true,
+                      r.glued);
+        part->value = r.value;
+        part->m_value = r.value_text;
+        if (part->shape)
+            part->m_ref = r.ref;
+        Redraw(*part);
     } catch (...) {
         RemovePart(*part);
         throw;

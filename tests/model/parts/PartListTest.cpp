@@ -126,6 +126,29 @@ TEST(PartListTest, PartsKeepTheirOrderAndAreFoundByExactReference) {
     EXPECT_EQ(board.plist.CountPartsUsingFootprint(board.fp.get()), 2);
 }
 
+TEST(PartListTest, FindPartFollowsRenamesAndGivesTheFirstOfARepeatedName) {
+    PartBoard board;
+    cpart& r1 = board.Add("R1", {0, 0});
+    cpart& r2 = board.Add("R2", {0, 0});
+    cpart& r3 = board.Add("R3", {0, 0});
+    board.plist.RenamePart(r1, "R9");
+    EXPECT_EQ(board.plist.FindPart("R1"), nullptr);
+    EXPECT_EQ(board.plist.FindPart("R9"), &r1);
+
+    // A later part renamed to an earlier one's name, and an earlier part to a later one's.
+    board.plist.RenamePart(r3, "R9");
+    EXPECT_EQ(board.plist.FindPart("R9"), &r1);
+    board.plist.RenamePart(r2, "R9");
+    EXPECT_EQ(board.plist.FindPart("R9"), &r1);
+    board.plist.RemovePart(r1);
+    EXPECT_EQ(board.plist.FindPart("R9"), &r2);
+    board.plist.SetPartData(r2, board.fp.get(), "R2", "PKG", 0, 0, 0, 0, true, false);
+    EXPECT_EQ(board.plist.FindPart("R9"), &r3);
+    EXPECT_EQ(board.plist.FindPart("R2"), &r2);
+    board.plist.RemoveAllParts();
+    EXPECT_EQ(board.plist.FindPart("R9"), nullptr);
+}
+
 TEST(PartListTest, ANewPartTakesItsFootprintsTextsAndZeroedPins) {
     PartBoard board;
     cpart& part = board.Add("U1", kOrigin, 0, 90);

@@ -59,7 +59,7 @@ TEST(PartUndo, UndoingAChangeRestoresThePartInTheNetsToo) {
     b.Record(&b.U1(), UNDO_PART_MODIFY, new_name);
     cpart& u1 = b.U1();
     b.nets.RenamePartInNets("U1", new_name);
-    u1.ref_des = new_name;
+    b.parts.RenamePart(u1, new_name);
     b.parts.PartFootprintChanged(u1, b.cache["SO2"].get());
     b.parts.MovePart(u1, -7, -8, 180, 0);
     b.parts.SetValue(u1, "other", 0, 0, 0, 0, 0, false);
