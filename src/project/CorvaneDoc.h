@@ -11,9 +11,10 @@
 // title and menu states by signal.
 //
 // The operations are spread over files by topic: CorvaneDoc.cpp (lifetime, change report,
-// layer tables, footprint cache), DocumentFileCommands.cpp (New, Open, Close, Save, Save As,
-// Exit), ProjectOptions.cpp (defaults and layer names), OptionsSection.cpp (the "[options]"
-// section), GlobalConfiguration.cpp (setting up a new project and "default.cfg"), and
+// layer tables, footprint cache), Autosave.cpp (the timer and the numbered copies),
+// DocumentFileCommands.cpp (New, Open, Close, Save, Save As, Exit), ProjectOptions.cpp
+// (defaults and layer names), OptionsSection.cpp (the "[options]" section),
+// GlobalConfiguration.cpp (setting up a new project and "default.cfg"), and
 // ProjectFile*.cpp (the project file and its own sections).
 
 #include "foundation/display/DisplayList.h"
@@ -139,6 +140,16 @@ public:
     /// Whether Add Part, Net, Copper Area and Text are enabled: the board view is active
     /// and a project file has been written or read once.
     bool OnUpdateAddCommands() const;
+
+    // --- Autosave (Autosave.cpp) ---------------------------------------------------------
+    /// The main frame's 10-second tick, while the board view is active and a project is
+    /// open. Counts only while there are changes not yet autosaved, and writes a copy at
+    /// the first tick past the interval at which no drag is under way.
+    void OnTimerTick();
+    /// Writes the next numbered copy into the "Autosave" folder beside the project file.
+    /// False when the folder could not be made (or an autosave is already running); true
+    /// when it went as far as writing, even if the write then failed with its own message.
+    bool AutoSave();
 
     // --- Footprints and libraries (CorvaneDoc.cpp) -------------------------------------
     /// Makes the folder the library index's default and registers it (not yet indexed).
@@ -336,6 +347,8 @@ private:
     bool m_project_modified = false;
     bool m_project_modified_since_autosave = false;
     bool m_footprint_modified = false;
+    /// Set while an autosave runs: a tick inside one of its message boxes starts no other.
+    bool m_autosave_running = false;
 
     std::filesystem::path m_app_dir;
     std::string m_path_to_folder;
