@@ -20,32 +20,17 @@
 
 #include "model/nets/NetTypes.h"
 
-#include "foundation/display/DisplayList.h"
-#include "foundation/ids/Id.h"
-#include "foundation/ids/UniqueIdPool.h"
-#include "foundation/text/Units.h"
-
-#include <array>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-class CDisplayList;
-class CNetList;
-class CPolyLine;
 class Log;
-class PartPinLinks;
 class Prompter;
 class TextFileReader;
 class TextFileWriter;
-struct UndoData;
-struct cnet;
-struct cpart;
 struct net_info;
 struct cnode;
 struct cpath;

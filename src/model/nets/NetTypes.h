@@ -21,20 +21,10 @@
 class CDisplayList;
 class CNetList;
 class CPolyLine;
-class Log;
 class PartPinLinks;
-class Prompter;
-class TextFileReader;
-class TextFileWriter;
 struct UndoData;
 struct cnet;
 struct cpart;
-struct net_info;
-struct cnode;
-struct cpath;
-struct undo_area;
-struct undo_connection;
-struct undo_net;
 
 // --- Names of the numbers --------------------------------------------------------------
 
