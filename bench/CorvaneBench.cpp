@@ -7,6 +7,7 @@
 // nothing else on stdout. A refused project prints the program's own message on stderr and
 // exits with 1; so does any other failure. A job is one row of JOBS below.
 
+#include "foundation/geometry/Geometry.h"
 #include "model/drc/DRErrorList.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
@@ -73,29 +74,18 @@ struct BenchContext {
     fs::path out_folder;
 };
 
-void Grow(std::optional<Rect>& extent, const Rect& r) {
-    if (!extent) {
-        extent = r;
-        return;
-    }
-    extent->left = std::min(extent->left, r.left);
-    extent->right = std::max(extent->right, r.right);
-    extent->bottom = std::min(extent->bottom, r.bottom);
-    extent->top = std::max(extent->top, r.top);
-}
-
 /// The common extent of the board outlines, parts, nets and texts, as the view's Show All
 /// takes it.
 Rect BoardExtent(const CCorvaneDoc& doc) {
     std::optional<Rect> extent;
     for (const CPolyLine& outline : doc.BoardOutlines())
         if (outline.CountCorners() > 0)
-            Grow(extent, outline.GetCornerExtent());
+            grow_extent(extent, outline.GetCornerExtent());
     for (const std::optional<Rect>& r :
          {doc.PartList().GetPartBoundaries(), doc.NetList().GetNetsExtent(),
           doc.TextList().GetTextBoundaries()})
         if (r)
-            Grow(extent, *r);
+            grow_extent(extent, *r);
     return extent.value_or(EMPTY_BOARD);
 }
 

@@ -1,6 +1,7 @@
 // Zoom and fit, the status-bar texts of the cursor, and the active layer's drawing order.
 
 #include "board_editor/BoardView.h"
+#include "foundation/geometry/Geometry.h"
 
 #include "board_editor/BoardStatusText.h"
 #include "model/nets/NetList.h"
@@ -18,17 +19,6 @@
 
 namespace {
 
-void Grow(std::optional<Rect>& extent, const Rect& r) {
-    if (!extent) {
-        extent = r;
-        return;
-    }
-    extent->left = std::min(extent->left, r.left);
-    extent->right = std::max(extent->right, r.right);
-    extent->bottom = std::min(extent->bottom, r.bottom);
-    extent->top = std::max(extent->top, r.top);
-}
-
 /// A notch more than this long after the last one only centres the view.
 constexpr std::chrono::milliseconds WHEEL_ZOOM_INTERVAL{1000};
 /// The cursor goes back to the zoomed point, this many pixels above it.
@@ -45,14 +35,14 @@ void CCorvaneView::FitToExtent(const Rect& extent) {
 void CCorvaneView::OnViewShowAll() {
     std::optional<Rect> extent;
     if (std::optional<Rect> parts = m_doc.PartList().GetPartBoundaries())
-        Grow(extent, *parts);
+        grow_extent(extent, *parts);
     for (const CPolyLine& outline : m_doc.BoardOutlines())
         if (outline.CountCorners() > 0)
-            Grow(extent, outline.GetExtent());
+            grow_extent(extent, outline.GetExtent());
     if (std::optional<Rect> nets = m_doc.NetList().GetNetsExtent())
-        Grow(extent, *nets);
+        grow_extent(extent, *nets);
     if (std::optional<Rect> texts = m_doc.TextList().GetTextBoundaries())
-        Grow(extent, *texts);
+        grow_extent(extent, *texts);
     if (extent)
         FitToExtent(*extent);
 }
@@ -61,7 +51,7 @@ void CCorvaneView::OnViewShowBoardOutline() {
     std::optional<Rect> extent;
     for (const CPolyLine& outline : m_doc.BoardOutlines())
         if (outline.CountCorners() > 0)
-            Grow(extent, outline.GetCornerExtent());
+            grow_extent(extent, outline.GetCornerExtent());
     if (!extent) {
         m_doc.GetPrompter().Message(
             QCoreApplication::translate("CCorvaneView", "Board outline does not exist")

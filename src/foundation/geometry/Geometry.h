@@ -10,6 +10,7 @@
 #include "foundation/geometry/ArcSide.h"
 #include "foundation/text/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -119,6 +120,18 @@ Point bend_point_45(Length x0, Length y0, Length x1, Length y1, BendMode mode);
 /// The point turned clockwise about (cx, cy) by angle / 90 quarter turns (integer
 /// division; an angle below 90 leaves it).
 Point rotate_point_90(Point p, int angle, Length cx, Length cy);
+
+/// Grows an extent (none yet: the rectangle itself) to take in `r`.
+inline void grow_extent(std::optional<Rect>& extent, const Rect& r) {
+    if (!extent) {
+        extent = r;
+        return;
+    }
+    extent->left = std::min(extent->left, r.left);
+    extent->right = std::max(extent->right, r.right);
+    extent->bottom = std::min(extent->bottom, r.bottom);
+    extent->top = std::max(extent->top, r.top);
+}
 
 /// The rectangle turned like `rotate_point_90`, kept normalised (top >= bottom).
 Rect rotate_rect_90(Rect r, int angle, Length cx, Length cy);

@@ -14,8 +14,11 @@
 #include "platform/Log.h"
 #include "support/ScriptedPrompter.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -220,3 +223,16 @@ struct LimitCase {
     Length limit;
     std::vector<int> types;
 };
+
+/// Walks a table of limit cases: silent at the limit, exactly the case's errors one under.
+inline void ExpectLimitsHold(std::span<const LimitCase> cases) {
+    for (const LimitCase& c : cases) {
+        DrcFixture at;
+        c.build(at, c.limit);
+        EXPECT_TRUE(at.Run().empty()) << c.name;
+        DrcFixture under;
+        c.build(under, c.limit - 1);
+        under.Run();
+        EXPECT_EQ(under.Types(), c.types) << c.name;
+    }
+}

@@ -128,15 +128,7 @@ const LimitCase NETS_AND_PARTS_CASES[] = {
 };
 
 TEST(NetsAndPartsPass, EachRuleHoldsAtItsLimitAndBreaksOneNanometreUnder) {
-    for (const LimitCase& c : NETS_AND_PARTS_CASES) {
-        DrcFixture at;
-        c.build(at, c.limit);
-        EXPECT_THAT(at.Run(), IsEmpty()) << c.name;
-        DrcFixture under;
-        c.build(under, c.limit - 1);
-        under.Run();
-        EXPECT_EQ(under.Types(), c.types) << c.name;
-    }
+    ExpectLimitsHold(NETS_AND_PARTS_CASES);
 }
 
 TEST(NetsAndPartsPass, MessagesNameTheNetThePinAndTheGap) {

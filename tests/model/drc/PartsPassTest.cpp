@@ -71,15 +71,7 @@ const LimitCase PARTS_CASES[] = {
 };
 
 TEST(PartsPass, EachRuleHoldsAtItsLimitAndBreaksOneNanometreUnder) {
-    for (const LimitCase& c : PARTS_CASES) {
-        DrcFixture at;
-        c.build(at, c.limit);
-        EXPECT_THAT(at.Run(), IsEmpty()) << c.name;
-        DrcFixture under;
-        c.build(under, c.limit - 1);
-        under.Run();
-        EXPECT_EQ(under.Types(), c.types) << c.name;
-    }
+    ExpectLimitsHold(PARTS_CASES);
 }
 
 TEST(PartsPass, MessagesNameThePinsAndTheGap) {
