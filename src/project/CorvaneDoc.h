@@ -86,6 +86,24 @@ public:
     BoardViewHooks* FindBoardView() const { return m_view; }
     void SetShell(ShellHooks* shell) { m_shell = shell; }
     ShellHooks* Shell() const { return m_shell; }
+    /// The dialogs of the project-wide commands; the shell fills in those it has.
+    DialogHooks& Dialogs() { return m_dialogs; }
+
+    // --- Project-wide commands (BoardCommands.cpp) --------------------------------------
+    void OnViewLayers();
+    void OnProjectOptions();
+    /// The board layer of a router layer name ("Top", "Bottom", "Inner_N"), or -1.
+    int LayerNumberFromName(std::string_view name) const;
+
+    // --- Checks and the design rule check (DocumentChecks.cpp) -------------------------
+    void OnViewLog();
+    void OnToolsCheckPartsAndNets();
+    void OnToolsCheckTraces();
+    void OnToolsCheckConnectivity();
+    void OnToolsCheckCopperAreas();
+    void OnToolsDrc();
+    void OnToolsRepeatDrc();
+    void OnToolsClearDrc();
 
     // --- The change report (CorvaneDoc.cpp) --------------------------------------------
     /// Every edit calls (true, true) after the change: the project is marked modified and
@@ -341,6 +359,7 @@ private:
     Log& m_log;
     BoardViewHooks* m_view = nullptr;
     ShellHooks* m_shell = nullptr;
+    DialogHooks m_dialogs;
 
     bool m_pending_first_save = true;
     bool m_project_open = false;

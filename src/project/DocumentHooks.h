@@ -3,10 +3,19 @@
 // hands them to the document; without them (in tests, or before the windows exist) the
 // document does its own work and skips theirs.
 
+#include "foundation/text/Units.h"
+#include "project/ProjectOptions.h"
+
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
-struct ProjectOptions;
+class CNetList;
+class CPartList;
+class CPolyLine;
+class DRErrorList;
+struct DesignRules;
 
 /// The board view, as the document drives it.
 class BoardViewHooks {
@@ -61,4 +70,32 @@ public:
     /// The folders a new project and its library start in.
     virtual std::string ProjectRootFolder() const = 0;
     virtual std::string LibraryRootFolder() const = 0;
+
+    /// Shows the log window, repaints it and brings it to the top (it is the document's Log).
+    virtual void ShowLogWindow() = 0;
+};
+
+/// What the design rule check dialog hands back however it was closed.
+struct AnnularRings {
+    Length for_pins = 0;
+    Length for_vias = 0;
+};
+
+/// The dialogs that the document's project-wide commands open. Each is a function that the
+/// shell sets once the dialog exists; a command whose dialog is not set does nothing, and the
+/// shell offers no menu item for it. Each returns false (or none) when cancelled and leaves
+/// its arguments as they were then.
+struct DialogHooks {
+    /// View/Layers: edits the visibility and colour of the board layers in place; layers
+    /// from `layers_in_use` on cannot be switched.
+    std::function<bool(int layers_in_use, LayerTable& layers)> layers;
+    /// Project/Options for the open project: edits the names and the dialog's options.
+    std::function<bool(NewProjectChoice& names, ProjectOptions& options)> project_options;
+    /// Fewer copper layers: the new layer of each old copper layer (-1: its traces go).
+    std::function<std::optional<std::vector<int>>(int old_count, int new_count)> reassign_layers;
+    /// Tools/Design Rule Check: edits `rules` and runs the check itself into `errors`.
+    std::function<AnnularRings(Units units, DesignRules& rules, CPartList& parts, CNetList& nets,
+                               DRErrorList& errors, int copper_layers,
+                               const std::vector<CPolyLine>& board_outlines, AnnularRings rings)>
+        design_rule_check;
 };

@@ -44,6 +44,7 @@ public:
     }
     std::string ProjectRootFolder() const override { return folder; }
     std::string LibraryRootFolder() const override { return "../lib/"; }
+    void ShowLogWindow() override { ++log_shown; }
 
     // What the new-project dialog answers.
     bool accept = true;
@@ -52,6 +53,7 @@ public:
     int copper_layers = 4;
 
     int dialogs = 0;
+    int log_shown = 0;
     std::vector<std::string> recent;
 };
 
