@@ -378,8 +378,7 @@ int CCorvaneDoc::LayerNumberFromName(std::string_view name) const {
     const std::string_view digits = name.substr(INNER.size());
     int inner = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), inner);
-    if (digits.empty() || digits.front() == '-' || error != std::errc() ||
-        end != digits.data() + digits.size())
+    if (error != std::errc() || end != digits.data() + digits.size())
         return -1;
     if (inner < 1 || inner > m_options.num_copper_layers - 2)
         return -1;

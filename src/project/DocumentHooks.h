@@ -162,8 +162,8 @@ struct AnnularRings {
 
 /// The dialogs that the document's project-wide commands open. Each is a function that the
 /// shell sets once the dialog exists; a command whose dialog is not set does nothing, and the
-/// shell offers no menu item for it. Each returns false (or none) when cancelled and leaves
-/// its arguments as they were then.
+/// shell offers no menu item for it. Each that returns bool or an optional returns false (or
+/// none) when cancelled and leaves its arguments as they were then.
 struct DialogHooks {
     /// View/Layers: edits the visibility and colour of the board layers in place; layers
     /// from `layers_in_use` on cannot be switched.
