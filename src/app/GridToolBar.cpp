@@ -27,7 +27,8 @@ constexpr int CHECK_BOX_INSET = 8;
 /// How far an open list reaches down, pixels.
 constexpr int OPEN_LIST_HEIGHT = 300;
 
-constexpr int FONT_PIXEL_HEIGHT = 14;
+/// The toolbar font's line height, pixels.
+constexpr int FONT_LINE_HEIGHT = 14;
 
 enum UnitsItem { UNITS_MIL = 0, UNITS_MM = 1 };
 enum AngleItem { ANGLE_45 = 0, ANGLE_90 = 1, ANGLE_OFF = 2 };
@@ -36,9 +37,20 @@ QFont ToolBarFont() {
     QFont font(QStringLiteral("Arial"));
     // Where Arial is missing, the font matcher takes the system's sans-serif face.
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(FONT_PIXEL_HEIGHT);
     font.setWeight(QFont::Normal);
+    // The height is that of a line (ascent and descent), not of the em square.
+    for (int pixels = FONT_LINE_HEIGHT; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= FONT_LINE_HEIGHT)
+            break;
+    }
     return font;
+}
+
+/// The width of a control: the table's, or more where the font that stands in for Arial needs
+/// it, so that no text is cut off.
+void SetWidth(QWidget& control, int width) {
+    control.setFixedWidth(std::max(width, control.sizeHint().width()));
 }
 
 void TrimTrailing(std::string& text, char c) {
@@ -99,15 +111,16 @@ CMyToolBar::CMyToolBar(QWidget* parent, QAction* add_part, QAction* add_net, QAc
     const int visible_items = std::max(1, OPEN_LIST_HEIGHT / QFontMetrics(font()).height());
     const auto add_label = [this](const QString& text, int width) {
         auto* label = new QLabel(text, this);
-        label->setFixedWidth(width);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setContentsMargins(LABEL_INSET, 0, LABEL_INSET, 0);
+        SetWidth(*label, width);
         addWidget(label);
     };
-    const auto add_list = [&](const char* name, int width, auto signal) {
+    const auto add_list = [&](const char* name, int width, const QStringList& items, auto signal) {
         auto* box = new QComboBox(this);
         box->setObjectName(QLatin1String(name));
-        box->setFixedWidth(width);
+        box->addItems(items);
+        SetWidth(*box, width);
         box->setMaxVisibleItems(visible_items);
         // Only a selection the user confirms counts; SetLists selects silently.
         connect(box, &QComboBox::activated, this, signal);
@@ -116,27 +129,33 @@ CMyToolBar::CMyToolBar(QWidget* parent, QAction* add_part, QAction* add_net, QAc
     };
     const auto add_check_box = [this](const char* name, const QString& text, QCheckBox*& box) {
         auto* place = new QWidget(this);
-        place->setFixedWidth(CHECK_BOX_WIDTH);
         auto* layout = new QHBoxLayout(place);
         layout->setContentsMargins(CHECK_BOX_INSET, 0, 0, 0);
         box = new QCheckBox(text, place);
         box->setObjectName(QLatin1String(name));
         layout->addWidget(box);
+        SetWidth(*place, CHECK_BOX_WIDTH);
         return addWidget(place);
     };
 
     add_label(tr("Units"), UNITS_LABEL_WIDTH);
-    m_units = add_list("units", SHORT_LIST_WIDTH, &CMyToolBar::unitsChosen);
-    m_units->addItems({tr("mil"), tr("mm")});
+    m_units = add_list("units", SHORT_LIST_WIDTH, {tr("mil"), tr("mm")}, &CMyToolBar::unitsChosen);
     m_units->setCurrentIndex(UNITS_MIL);
+    // The grid lists are as wide as a usual metric entry needs; they stay empty until
+    // SetLists fills them.
+    const QStringList sample{QString::fromStdString(GridEntryText(-25000))};
     add_label(tr("Grids: Visible"), VISIBLE_LABEL_WIDTH);
-    m_visible = add_list("visibleGrid", GRID_LIST_WIDTH, &CMyToolBar::visibleGridChosen);
+    m_visible = add_list("visibleGrid", GRID_LIST_WIDTH, sample, &CMyToolBar::visibleGridChosen);
     add_label(tr("Placement"), PLACEMENT_LABEL_WIDTH);
-    m_placement = add_list("placementGrid", GRID_LIST_WIDTH, &CMyToolBar::placementGridChosen);
+    m_placement =
+        add_list("placementGrid", GRID_LIST_WIDTH, sample, &CMyToolBar::placementGridChosen);
     add_label(tr("Routing"), ROUTING_LABEL_WIDTH);
-    m_routing = add_list("routingGrid", GRID_LIST_WIDTH, &CMyToolBar::routingGridChosen);
+    m_routing = add_list("routingGrid", GRID_LIST_WIDTH, sample, &CMyToolBar::routingGridChosen);
     add_label(tr("Angle"), ANGLE_LABEL_WIDTH);
-    m_angle = add_list("angle", SHORT_LIST_WIDTH, &CMyToolBar::snapAngleChosen);
+    m_angle = add_list("angle", SHORT_LIST_WIDTH, {tr("45"), tr("90"), tr("Off")},
+                       &CMyToolBar::snapAngleChosen);
+    for (QComboBox* grid_list : {m_visible, m_placement, m_routing})
+        grid_list->clear();
     m_keep_trace_action = add_check_box("keepTrace", tr("Keep Trace"), m_keep_trace);
     m_highlight_action = add_check_box("highlight", tr("Highlight"), m_highlight);
     connect(m_highlight, &QCheckBox::clicked, this, &CMyToolBar::highlightToggled);
