@@ -123,8 +123,8 @@ const std::vector<RouteSpec>& Routes() {
     return routes;
 }
 
-/// Takes every question with Yes (replacing an older copy of the board) and keeps every
-/// message, which the maker then reports as a failure.
+/// Answers every question with Yes and keeps every message, which the maker then reports as
+/// a failure: a board made cleanly tells nothing.
 class MakerPrompter : public Prompter {
 public:
     PromptAnswer Ask(std::string_view text, PromptButtons buttons) override {
