@@ -29,11 +29,15 @@ struct GridListView {
 /// The texts of a grid list and the last entry whose absolute value equals `spacing`.
 GridListView MakeGridListView(const std::vector<double>& entries, double spacing);
 
+/// The toolbar is named "gridToolBar" for the saved window layout; its lists are named "units",
+/// "visibleGrid", "placementGrid", "routingGrid" and "angle", its boxes "keepTrace" and
+/// "highlight".
 class CMyToolBar : public QToolBar {
     Q_OBJECT
 
 public:
-    /// The four tool buttons trigger these actions of the caller's command table.
+    /// The four tool buttons trigger these actions of the caller's command table; a null
+    /// action gets no button.
     CMyToolBar(QWidget* parent, QAction* add_part, QAction* add_net, QAction* add_area,
                QAction* add_text);
 
