@@ -251,6 +251,9 @@ public:
     /// Closes the current project and reads the one at path; false when cancelled or it
     /// could not be read (the project is then not open).
     bool FileOpen(const std::string& path);
+    /// Every section of the project file in its order, then the closing line: what a save
+    /// writes. Throws CorvaneError when a section cannot be written.
+    void WriteProject(TextFileWriter& file) const;
     /// "[footprints]" with every footprint of the map (null: the cache). False when a
     /// footprint could not be written.
     bool WriteFootprints(TextFileWriter& file, const FootprintCache* map = nullptr) const;

@@ -105,8 +105,13 @@ UndoScope UndoScope::Inverse() const {
 void CCorvaneDoc::PushUndoEvent(const UndoScope& scope, bool on_redo_list) {
     CUndoList& list = on_redo_list ? *m_redo_list : *m_undo_list;
     list.NewEvent();
-    // Pushed in this order, the records are applied nets first, then parts, texts,
-    // cutouts, outlines and the origin; the scope record, pushed last, runs before them all.
+    // Pushed in this order, the records are applied parts first, then nets, texts, cutouts,
+    // outlines and the origin; the scope record, pushed last, runs before them all. The parts
+    // come back before the nets because a net's pins and connections are rebuilt from the
+    // parts as they stand: a pin whose part is still renamed, moved or missing would lose
+    // its connections, and a part moved back after them would turn their ends into ratlines.
+    for (const std::string& name : scope.nets)
+        PushNetRecords(list, name);
     for (const UndoScope::PartEntry& entry : scope.parts) {
         const cpart* part =
             entry.type == UNDO_PART_ADD ? nullptr : m_plist->FindPart(entry.ref_des);
@@ -118,8 +123,6 @@ void CCorvaneDoc::PushUndoEvent(const UndoScope& scope, bool on_redo_list) {
         const int size = record->SizeInBytes();
         list.AddItem(entry.type, std::move(record), &CPartList::PartUndoCallback, size);
     }
-    for (const std::string& name : scope.nets)
-        PushNetRecords(list, name);
     for (const UndoScope::TextEntry& entry : scope.texts) {
         std::unique_ptr<undo_text> record;
         if (const CText* text = m_tlist->GetTextByGuid(entry.guid))

@@ -75,22 +75,21 @@ void Replace(const fs::path& staged, const fs::path& target) {
     }
 }
 
-/// Every section in its order, then the closing line.
-void WriteProject(const CCorvaneDoc& doc, TextFileWriter& file) {
-    doc.WriteOptions(file);
-    if (!doc.WriteFootprints(file))
+} // namespace
+
+void CCorvaneDoc::WriteProject(TextFileWriter& file) const {
+    WriteOptions(file);
+    if (!WriteFootprints(file))
         ThrowSectionFailed("[footprints]");
-    doc.WriteBoardOutline(file);
-    doc.WriteSolderMaskCutouts(file);
-    if (!doc.PartList().SavePartsSection(file))
+    WriteBoardOutline(file);
+    WriteSolderMaskCutouts(file);
+    if (!m_plist->SavePartsSection(file))
         ThrowSectionFailed("[parts]");
-    if (doc.NetList().SaveNetsSection(file) != NetsWriteResult::Ok)
+    if (m_nlist->SaveNetsSection(file) != NetsWriteResult::Ok)
         ThrowSectionFailed("[nets]");
-    doc.TextList().SaveTextsSection(file);
+    m_tlist->SaveTextsSection(file);
     file.WriteLine(END_LINE);
 }
-
-} // namespace
 
 bool CCorvaneDoc::FileSave(const std::string& folder, const std::string& file_name,
                            const std::optional<std::string>& current_folder,
@@ -105,7 +104,7 @@ bool CCorvaneDoc::FileSave(const std::string& folder, const std::string& file_na
     const fs::path staged = StagedPath(target);
     try {
         TextFileWriter writer(staged);
-        WriteProject(*this, writer);
+        WriteProject(writer);
         writer.Commit();
         CheckWhole(staged);
         if (backup)

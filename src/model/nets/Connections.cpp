@@ -5,6 +5,18 @@
 
 #include "model/nets/PartPinLinks.h"
 
+namespace {
+
+/// Whether a stub of the net ends on the tee: the tee's branch is there.
+bool has_branch_end(const cnet& net, int tee_id) {
+    for (const cconnect& c : net.connect)
+        if (c.IsStub() && c.NumSegs() > 0 && c.vtx.back().tee_ID == tee_id)
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::optional<int> CNetList::AddPinToPinConnection(cnet& net, int p1, int p2) {
     const std::optional<PinPlace> start = GetPinPlace(net.pin.at(p1));
     const std::optional<PinPlace> end = GetPinPlace(net.pin.at(p2));
@@ -148,6 +160,20 @@ std::optional<int> CNetList::InstallConnection(cnet& net, const ConnectionData& 
     for (int iv = 1; iv < static_cast<int>(c.vtx.size()); ++iv)
         UpdateVia(net, ic, iv, false);
     DrawConnection(net, ic);
+    // A tee whose branch is not in the net yet cannot tell whether it joins layers, and the
+    // via rule has just cleared its via: it takes the given one back, and installing the
+    // branch decides it. So the connections of a net may come in any order.
+    for (int iv = 1; iv < net.connect[ic].NumSegs(); ++iv) {
+        cvertex& v = net.connect[ic].vtx[iv];
+        const ConnectionData::Vertex& given = data.vtx[iv];
+        if (!v.tee_ID || has_branch_end(net, v.tee_ID) ||
+            (v.via_w == given.via_w && v.via_hole_w == given.via_hole_w))
+            continue;
+        v.via_w = given.via_w;
+        v.via_hole_w = given.via_hole_w;
+        if (m_dlist)
+            DrawVia(net, ic, iv);
+    }
     return ic;
 }
 

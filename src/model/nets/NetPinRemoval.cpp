@@ -95,8 +95,10 @@ void CNetList::TakePartOutOfNets(const cpart& part, bool remove, bool find_conta
         if (touches)
             touched.push_back(net.get());
     }
-    // Branches that ended on a trace of the part's pins have lost their tee.
-    for (auto& [name, net] : m_map)
+    // Branches that ended on a trace of the part's pins have lost their tee. Only the part's
+    // own nets can have such new orphans; an orphan of another net is not this edit's to
+    // remove (the edit's undo would not bring it back).
+    for (cnet* net : touched)
         ResolveOrphanBranches(*net, 0, true);
     if (find_contacts)
         for (cnet* net : touched)

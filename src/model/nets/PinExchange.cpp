@@ -93,6 +93,12 @@ void CNetList::ExchangePinConnections(cpart& part1, std::string_view pin1, cpart
         MovePinEnds(net, b->net_pin, place_a, a->net_pin);
         take_identity(net.pin[a->net_pin], *b);
         take_identity(net.pin[b->net_pin], *a);
+        // A trace between the two pins stays where it is, so its ends now lie on the pins
+        // that the two net pins stand for after the exchange: each end names the other.
+        for (cconnect& c : net.connect)
+            if (c.end_pin && ((c.start_pin == a->net_pin && *c.end_pin == b->net_pin) ||
+                              (c.start_pin == b->net_pin && *c.end_pin == a->net_pin)))
+                std::swap(c.start_pin, *c.end_pin);
         FindNetAreaContacts(&net);
         return;
     }

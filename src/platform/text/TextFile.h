@@ -51,6 +51,9 @@ public:
     /// Writes everything to the target with WriteFileAtomically. Throws CorvaneError.
     void Commit();
 
+    /// The bytes collected so far, as Commit would write them.
+    const std::string& Bytes() const { return m_bytes; }
+
 private:
     std::filesystem::path m_target;
     std::string m_bytes;

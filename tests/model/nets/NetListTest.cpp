@@ -180,6 +180,34 @@ TEST_F(NetListTest, InstallingFromDataRebuildsTheSameConnection) {
     EXPECT_EQ(copy.vtx[2].x, 1000000);
 }
 
+TEST_F(NetListTest, ATeeKeepsItsViaWhicheverOfTraceAndBranchIsInstalledFirst) {
+    // The trace's tee joins its bottom copper to the branch's top copper; only the tee
+    // makes the via, whose size is not the net's.
+    const ConnectionData trace{0,
+                               1,
+                               false,
+                               {{LAY_RAT_LINE, 0}, {LAY_BOTTOM_COPPER, 300000}},
+                               {{}, {500000, 500000, false, 700000, 400000, 9}, {}}};
+    const ConnectionData branch{
+        2, std::nullopt, false, {{LAY_TOP_COPPER, 300000}}, {{}, {500000, 500000, false, 0, 0, 9}}};
+    for (const bool trace_first : {true, false}) {
+        cnet& net = Net(trace_first ? "T" : "B", {{"U1", "1"}, {"U1", "2"}, {"R1", "1"}});
+        for (const ConnectionData* data :
+             trace_first ? std::vector{&trace, &branch} : std::vector{&branch, &trace})
+            ASSERT_TRUE(nets.InstallConnection(net, *data)) << trace_first;
+        const cconnect& c = net.connect[trace_first ? 0 : 1];
+        EXPECT_EQ(c.vtx.at(1).via_w, 700000) << trace_first;
+        EXPECT_EQ(c.vtx.at(1).via_hole_w, 400000) << trace_first;
+    }
+    // A tee that turns out not to join layers loses the via when its branch comes.
+    cnet& flat = Net("F", {{"U1", "1"}, {"U1", "2"}, {"R1", "1"}});
+    ConnectionData bottom_branch = branch;
+    bottom_branch.seg[0].layer = LAY_BOTTOM_COPPER;
+    nets.InstallConnection(flat, trace);
+    nets.InstallConnection(flat, bottom_branch);
+    EXPECT_FALSE(flat.connect[0].vtx.at(1).HasVia());
+}
+
 TEST_F(NetListTest, ANameGivenTwiceReplacesTheEarlierNet) {
     Net("A", {{"U1", "1"}});
     cnet& again = Net("A", {});

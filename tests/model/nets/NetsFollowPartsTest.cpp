@@ -240,7 +240,7 @@ TEST_F(Follow, NewFootprintUnroutesWhatNoLongerReachesThePad) {
 
 // --- Swapping pins ------------------------------------------------------------------------
 
-TEST_F(Follow, SwapInOneNetLeavesTheJoiningConnectionAndMovesTheOthers) {
+TEST_F(Follow, SwapInOneNetKeepsTheJoiningTraceOnItsPinsAndMovesTheOthers) {
     cnet& net = Net("N", {{"U1", "1"}, {"U1", "2"}, {"R1", "1"}, {"R1", "2"}});
     const int joining = Trace(net, 0, 1, {TOP, TOP}, {{500000, 1000000}});
     const int from1 = Trace(net, 0, 2, {TOP}, {});
@@ -249,6 +249,9 @@ TEST_F(Follow, SwapInOneNetLeavesTheJoiningConnectionAndMovesTheOthers) {
     EXPECT_EQ(Layers(net, joining), (std::vector{TOP, TOP}));
     EXPECT_EQ(At(net, joining, 0), (Point{0, 0}));
     EXPECT_EQ(End(net, joining), (Point{1000000, 0}));
+    // Its ends name the net pins that now stand for the part pins they lie on.
+    EXPECT_EQ(net.connect[joining].start_pin, 1);
+    EXPECT_EQ(net.connect[joining].end_pin, 0);
     EXPECT_EQ(At(net, from1, 0), (Point{1000000, 0}));
     EXPECT_EQ(Layers(net, from1), (std::vector{RAT}));
     EXPECT_EQ(End(net, to2), (Point{0, 0}));
@@ -375,6 +378,18 @@ TEST_F(Follow, DeletedPartLeavesItsNetsWithOrWithoutItsPins) {
         n.RemovePartFromNets(*board.parts.FindPart("X1"), false);
         EXPECT_EQ(net.NumPins(), remove ? 2 : 3) << remove;
     }
+}
+
+TEST_F(Follow, DeletedPartLeavesTheOrphansOfOtherNetsAlone) {
+    // A branch whose trace has gone, in a net the part is not in.
+    cnet& other = Net("O", {{"U1", "1"}, {"U1", "2"}});
+    Trace(other, 1, std::nullopt, {TOP}, {{3000000, 1000000}}, {{1, 7}});
+    cnet& own = Net("N", {{"R1", "1"}, {"C1", "1"}});
+    Trace(own, 0, 1, {RAT}, {});
+    nets.RemovePartFromNets(Part("R1"), true);
+    EXPECT_EQ(own.NumCons(), 0);
+    ASSERT_EQ(other.NumCons(), 1);
+    EXPECT_EQ(other.connect[0].vtx.back().tee_ID, 7);
 }
 
 // --- Links and names ----------------------------------------------------------------------
