@@ -78,9 +78,13 @@ int count_outer_contours(const GpcPolygon& polygon) {
     return outers;
 }
 
-void show(Prompter* prompter, bool wanted, bool switched_on, const std::string& text) {
-    if (prompter && wanted && switched_on)
-        prompter->Message(text);
+/// Shows the message with its "don't show again" box; ticking it switches the message off.
+void show(Prompter* prompter, bool wanted, bool& switched_on, const std::string& text) {
+    if (!prompter || !wanted)
+        return;
+    MessageSwitch message{switched_on};
+    prompter->AskUnlessSwitchedOff(text, PromptButtons::Ok, message);
+    switched_on = message.show;
 }
 
 } // namespace

@@ -94,7 +94,7 @@ enum class ClipResult : int {
 };
 
 /// Whether each message of area clipping and combining is still shown. All are on at start;
-/// a caller whose user asked not to see one again turns it off for the rest of the run.
+/// ticking "Don't show this message again" in a message's box turns it off for the run.
 struct AreaMessageSwitches {
     bool clip = true;         ///< "... is self-intersecting and will be clipped"
     bool clip_arcs = true;    ///< "... has arcs intersecting other sides"

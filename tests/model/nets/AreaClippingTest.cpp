@@ -101,11 +101,15 @@ TEST_F(AreaClippingTest, CrossingArcIsRefusedAndItsMessageCanBeSwitchedOff) {
     EXPECT_EQ(Outline(ia).GetSideStyle(0), SideStyle::ARC_CW);
     EXPECT_EQ(net.NumAreas(), 1);
 
-    nets.AreaMessages().clip_arcs = false;
+    // The box offers "don't show again"; ticking it silences the message for the run.
+    EXPECT_EQ(prompter.check_box_messages, 1);
+    prompter.tick_check_box = true;
     EXPECT_EQ(nets.AreaOutlineChanged(net, ia, true, true, &prompter), ClipResult::ArcsCross);
-    nets.AreaMessages().clip_arcs = true;
+    EXPECT_EQ(prompter.messages.size(), 2u);
+    EXPECT_FALSE(nets.AreaMessages().clip_arcs);
+    EXPECT_EQ(nets.AreaOutlineChanged(net, ia, true, true, &prompter), ClipResult::ArcsCross);
     EXPECT_EQ(nets.ClipArea(net, ia, false, true, &prompter), ClipResult::ArcsCross);
-    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages.size(), 2u);
     EXPECT_EQ(Outline(ia).CountCorners(), 4);
 }
 
@@ -319,11 +323,17 @@ TEST_F(AreaClippingTest, MergeUnitesChainsAndHonoursTheModifiedMark) {
                                 "If they are complex, this may take a few seconds.";
     EXPECT_EQ(prompter.messages, (std::vector<std::string>{message, message}));
 
-    nets.AreaMessages().combine = false;
+    prompter.tick_check_box = true;
+    Rectangle(net, TOP, 5 * mm, 5 * mm, 12 * mm, 12 * mm);
+    Rectangle(net, TOP, 9 * mm, 9 * mm, 14 * mm, 14 * mm);
+    nets.MergeIntersectingAreas(net, true, false, &prompter);
+    EXPECT_EQ(net.NumAreas(), 2);
+    EXPECT_EQ(prompter.messages.size(), 3u);
+    EXPECT_FALSE(nets.AreaMessages().combine);
     Rectangle(net, TOP, 5 * mm, 5 * mm, 12 * mm, 12 * mm);
     nets.MergeIntersectingAreas(net, true, false, &prompter);
     EXPECT_EQ(net.NumAreas(), 2);
-    EXPECT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages.size(), 3u);
 }
 
 TEST_F(AreaClippingTest, EditedOutlineIsClippedMergedAndItsContactsFound) {
