@@ -1,0 +1,133 @@
+#include "app/BoardCommandTable.h"
+
+#include "app/CorvaneApp.h"
+#include "app/MainFrame.h"
+#include "board_editor/BoardView.h"
+#include "project/CorvaneDoc.h"
+
+#include <QtGlobal>
+
+namespace {
+
+CCorvaneDoc& Doc(CCorvaneApp& app) {
+    return app.Document();
+}
+CCorvaneView& View(CCorvaneApp& app) {
+    return app.MainFrame().BoardView();
+}
+template <int Index> void OnFileMruFile(CCorvaneApp& app) {
+    app.OnFileMruFile(Index);
+}
+
+using E = EnableRule;
+using M = MenuName;
+#define CMD(text) QT_TRANSLATE_NOOP("Commands", text)
+
+constexpr std::array BOARD_MENUS{
+    MenuRow{M::File, CMD("&File"), E::Always},
+    MenuRow{M::Edit, CMD("&Edit"), E::ProjectOpen},
+    MenuRow{M::View, CMD("&View"), E::ProjectOpen},
+    MenuRow{M::Project, CMD("&Project"), E::ProjectOpen},
+    MenuRow{M::Tools, CMD("&Tools"), E::ProjectOpen},
+    MenuRow{M::Help, CMD("&Help"), E::Always},
+};
+
+constexpr std::array BOARD_COMMANDS{
+    CommandRow{ID_FILE_NEW, M::File, CMD("&New"), "Ctrl+N",
+               [](CCorvaneApp& a) { Doc(a).OnFileNew(); }, E::Always},
+    CommandRow{ID_FILE_OPEN, M::File, CMD("&Open..."), "Ctrl+O",
+               [](CCorvaneApp& a) { Doc(a).OnFileOpen(); }, E::Always},
+    CommandRow{ID_FILE_OPEN_FOOTPRINT_EDITOR, M::File, CMD("Open Footprint Editor..."), "",
+               [](CCorvaneApp& a) { a.OnViewFootprintEditor(); }, E::FootprintEditor},
+    CommandRow{ID_FILE_CLOSE, M::File, CMD("&Close"), "",
+               [](CCorvaneApp& a) { Doc(a).OnFileClose(); }, E::ProjectOpen},
+    CommandRow{ID_FILE_SAVE, M::File, CMD("&Save"), "Ctrl+S",
+               [](CCorvaneApp& a) { Doc(a).OnFileSave(); }, E::ProjectOpen, true},
+    CommandRow{ID_FILE_SAVE_AS, M::File, CMD("Save &As..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnFileSaveAs(); }, E::ProjectOpen},
+    CommandRow{ID_FILE_PRINT, M::File, CMD("&Print..."), "Ctrl+P",
+               [](CCorvaneApp& a) { View(a).OnFilePrint(); }, E::ProjectOpen, true},
+    CommandRow{ID_FILE_PRINT_PREVIEW, M::File, CMD("Print Pre&view"), "",
+               [](CCorvaneApp& a) { View(a).OnFilePrintPreview(); }, E::ProjectOpen},
+    CommandRow{ID_FILE_MRU_FILE1, M::File, CMD("Recent File"), "", &OnFileMruFile<0>, E::RecentFile,
+               true},
+    CommandRow{ID_FILE_MRU_FILE2, M::File, "", "", &OnFileMruFile<1>, E::RecentFile},
+    CommandRow{ID_FILE_MRU_FILE3, M::File, "", "", &OnFileMruFile<2>, E::RecentFile},
+    CommandRow{ID_FILE_MRU_FILE4, M::File, "", "", &OnFileMruFile<3>, E::RecentFile},
+    CommandRow{ID_APP_EXIT, M::File, CMD("E&xit"), "", [](CCorvaneApp& a) { Doc(a).OnFileExit(); },
+               E::Always, true},
+
+    CommandRow{ID_EDIT_UNDO, M::Edit, CMD("&Undo"), "Ctrl+Z",
+               [](CCorvaneApp& a) { a.OnEditUndo(); }, E::CanUndo},
+    CommandRow{ID_EDIT_REDO, M::Edit, CMD("&Redo"), "Ctrl+Y",
+               [](CCorvaneApp& a) { a.OnEditRedo(); }, E::CanRedo},
+
+    CommandRow{ID_VIEW_SHOW_ALL, M::View, CMD("Show All"), "",
+               [](CCorvaneApp& a) { View(a).OnViewShowAll(); }, E::ProjectOpen},
+    CommandRow{ID_VIEW_SHOW_BOARD_OUTLINE, M::View, CMD("Show board outline"), "",
+               [](CCorvaneApp& a) { View(a).OnViewShowBoardOutline(); }, E::ProjectOpen},
+    CommandRow{ID_VIEW_LAYERS, M::View, CMD("Layers..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnViewLayers(); }, E::ProjectOpen, true},
+    CommandRow{ID_VIEW_LOG, M::View, CMD("Show Log..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnViewLog(); }, E::ProjectOpen},
+
+    CommandRow{ID_PROJECT_OPTIONS, M::Project, CMD("Options..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnProjectOptions(); }, E::ProjectOpen},
+
+    CommandRow{ID_TOOLS_CHECK_PARTS_AND_NETS, M::Tools, CMD("Check parts and nets"), "",
+               [](CCorvaneApp& a) { Doc(a).OnToolsCheckPartsAndNets(); }, E::ProjectOpen},
+    CommandRow{ID_TOOLS_CHECK_TRACES, M::Tools, CMD("Check traces"), "",
+               [](CCorvaneApp& a) { Doc(a).OnToolsCheckTraces(); }, E::ProjectOpen},
+    CommandRow{ID_TOOLS_CHECK_CONNECTIVITY, M::Tools, CMD("Check Connectivity"), "",
+               [](CCorvaneApp& a) { Doc(a).OnToolsCheckConnectivity(); }, E::ProjectOpen},
+    CommandRow{ID_TOOLS_CHECK_COPPER_AREAS, M::Tools, CMD("Check Copper Areas"), "",
+               [](CCorvaneApp& a) { Doc(a).OnToolsCheckCopperAreas(); }, E::ProjectOpen},
+    CommandRow{ID_TOOLS_REPEAT_DRC, M::Tools, CMD("Repeat DRC"), "Ctrl+D",
+               [](CCorvaneApp& a) { Doc(a).OnToolsRepeatDrc(); }, E::ProjectOpen, true},
+    CommandRow{ID_TOOLS_CLEAR_DRC, M::Tools, CMD("Clear DRC Errors"), "",
+               [](CCorvaneApp& a) { Doc(a).OnToolsClearDrc(); }, E::ProjectOpen},
+    CommandRow{ID_VIEW_FOOTPRINT_EDITOR, M::Tools, CMD("Footprint Editor"), "",
+               [](CCorvaneApp& a) { a.OnViewFootprintEditor(); }, E::FootprintEditor, true},
+
+    CommandRow{ID_HELP_KEYBOARD_SHORTCUTS, M::Help, CMD("Keyboard shortcuts"), "",
+               [](CCorvaneApp& a) { a.OnHelpKeyboardShortcuts(); }, E::Always},
+    CommandRow{ID_HELP_WEBSITE, M::Help, CMD("Corvane website"), "",
+               [](CCorvaneApp& a) { a.OnHelpWebsite(); }, E::Always, true},
+    CommandRow{ID_HELP_AUTOROUTER_WEBSITE, M::Help, CMD("FreeRouting website"), "",
+               [](CCorvaneApp& a) { a.OnHelpAutorouterWebsite(); }, E::Always},
+    CommandRow{ID_HELP_USER_GUIDE, M::Help, CMD("Corvane User Guide (PDF)"), "",
+               [](CCorvaneApp& a) { a.OnHelpUserGuide(); }, E::Always, true},
+    CommandRow{ID_HELP_ROUTER_GUIDE, M::Help, CMD("CvpROUTE User Guide (PDF)"), "",
+               [](CCorvaneApp& a) { a.OnHelpRouterGuide(); }, E::Always},
+    CommandRow{ID_APP_ABOUT, M::Help, CMD("&About Corvane..."), "",
+               [](CCorvaneApp& a) { a.OnAppAbout(); }, E::Always, true},
+};
+
+constexpr std::array FOOTPRINT_MENUS{
+    MenuRow{M::File, CMD("&File"), E::Always},
+    MenuRow{M::Edit, CMD("&Edit"), E::Always},
+    MenuRow{M::Help, CMD("&Help"), E::Always},
+};
+
+constexpr std::array FOOTPRINT_COMMANDS{
+    CommandRow{ID_FP_RETURN_TO_PCB, M::File, CMD("Return to PCB layout"), "",
+               [](CCorvaneApp& a) { a.OnFootprintFileClose(); }, E::Always},
+    CommandRow{ID_EDIT_UNDO, M::Edit, CMD("&Undo"), "Ctrl+Z",
+               [](CCorvaneApp& a) { a.OnEditUndo(); }, E::Always},
+    CommandRow{ID_EDIT_REDO, M::Edit, CMD("&Redo"), "Ctrl+Y",
+               [](CCorvaneApp& a) { a.OnEditRedo(); }, E::Always},
+    CommandRow{ID_APP_ABOUT, M::Help, CMD("&About Corvane..."), "",
+               [](CCorvaneApp& a) { a.OnAppAbout(); }, E::Always},
+};
+
+#undef CMD
+
+} // namespace
+
+CommandTable BoardCommandTable() {
+    return {BOARD_MENUS, BOARD_COMMANDS};
+}
+
+CommandTable FootprintCommandTable() {
+    return {FOOTPRINT_MENUS, FOOTPRINT_COMMANDS};
+}

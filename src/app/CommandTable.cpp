@@ -1,0 +1,50 @@
+#include "app/CommandTable.h"
+
+namespace {
+
+bool RuleHolds(EnableRule rule, int id, const CommandState& state) {
+    switch (rule) {
+    case EnableRule::Always:
+        return true;
+    case EnableRule::ProjectOpen:
+        return state.project_open;
+    case EnableRule::CanUndo:
+        return state.project_open && state.can_undo;
+    case EnableRule::CanRedo:
+        return state.project_open && state.can_redo;
+    case EnableRule::GroupSelected:
+        return state.project_open && state.group_selected;
+    case EnableRule::RecentFile:
+        return RecentFileIndex(id) < state.recent_files;
+    case EnableRule::FootprintEditor:
+        return state.footprint_editor;
+    }
+    return false;
+}
+
+} // namespace
+
+int RecentFileIndex(int id) {
+    if (id < ID_FILE_MRU_FILE1 || id > ID_FILE_MRU_FILE4)
+        return -1;
+    return id - ID_FILE_MRU_FILE1;
+}
+
+bool IsCommandEnabled(const CommandRow& row, const CommandState& state) {
+    return !state.dragging && RuleHolds(row.rule, row.id, state);
+}
+
+bool IsCommandVisible(const CommandRow& row, const CommandState& state) {
+    switch (row.rule) {
+    case EnableRule::RecentFile:
+        return RecentFileIndex(row.id) == 0 || RecentFileIndex(row.id) < state.recent_files;
+    case EnableRule::FootprintEditor:
+        return state.footprint_editor;
+    default:
+        return true;
+    }
+}
+
+bool IsMenuEnabled(const MenuRow& row, const CommandState& state) {
+    return !state.dragging && RuleHolds(row.rule, 0, state);
+}

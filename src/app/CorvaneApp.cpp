@@ -1,0 +1,315 @@
+#include "app/CorvaneApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/GridToolBar.h"
+#include "app/LayersDlg.h"
+#include "app/MainFrame.h"
+#include "app/ProjectOptionsDlg.h"
+#include "app/ReassignLayersDlg.h"
+#include "app/ShellErrors.h"
+#include "app/ShortcutsDlg.h"
+#include "board_editor/BoardView.h"
+#include "model/parts/PartList.h"
+#include "project/CorvaneDoc.h"
+#include "ui/LogWindow.h"
+#include "ui/QtPrompter.h"
+
+#include <QDesktopServices>
+#include <QSettings>
+
+#include <fmt/format.h>
+
+namespace {
+
+std::string WithClosingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+/// The message of a failed launch: what was to be opened, then why.
+std::string LaunchFailure(std::string_view what, int result) {
+    return fmt::format("{}\n\n{}", what, ShellErrorText(result).value_or(""));
+}
+
+} // namespace
+
+CCorvaneApp::CCorvaneApp(std::filesystem::path program_folder, std::unique_ptr<QSettings> settings,
+                         Prompter* prompter)
+    : m_program_folder(std::move(program_folder)), m_settings(std::move(settings)),
+      m_log(std::make_unique<CDlgLog>()), m_values(ReadAppSettings(*m_settings, *m_log)),
+      m_recent(*m_settings), m_own_prompter(prompter ? nullptr : std::make_unique<QtPrompter>()),
+      m_prompter(prompter ? *prompter : *m_own_prompter) {
+    m_doc = std::make_unique<CCorvaneDoc>(m_program_folder, m_prompter, *m_log);
+    m_doc->SetShell(this);
+    m_frame = std::make_unique<CMainFrame>(*this, *m_doc, *m_log, *m_settings);
+    if (auto* boxes = dynamic_cast<QtPrompter*>(&m_prompter))
+        boxes->SetParent(m_frame.get());
+    m_frame->SetRecentFiles(m_recent.Entries());
+    SetDialogHooks();
+}
+
+CCorvaneApp::~CCorvaneApp() {
+    // The views go before the document they show.
+    m_frame.reset();
+    m_doc.reset();
+}
+
+void CCorvaneApp::SetDialogHooks() {
+    DialogHooks& dialogs = m_doc->Dialogs();
+    dialogs.layers = [this](int layers_in_use, LayerTable& layers) {
+        return RunLayersDialog(m_frame.get(), layers_in_use, layers);
+    };
+    dialogs.project_options = [this](NewProjectChoice& names, ProjectOptions& options) {
+        return RunProjectOptionsDialog(m_frame.get(), false, names, options);
+    };
+    dialogs.reassign_layers = [this](int old_count, int new_count) {
+        return RunReassignLayersDialog(m_frame.get(), old_count, new_count);
+    };
+}
+
+void CCorvaneApp::InitInstance(const std::optional<std::string>& project) {
+    m_frame->ShowWithPlacement(ReadWindowPlacement(*m_settings, *m_log), m_values.show_cmd);
+    if (project)
+        OpenProjectFile(*project);
+}
+
+bool CCorvaneApp::OpenProjectFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return m_doc->OpenRecentFile(error ? path : full.lexically_normal().string());
+}
+
+// --- Views -----------------------------------------------------------------------------------
+
+bool CCorvaneApp::SwitchToView(ViewMode mode) {
+    return mode == VIEW_MODE_BOARD ? SwitchToBoardView() : SwitchToFootprintView();
+}
+
+bool CCorvaneApp::SwitchToBoardView() {
+    CMainFrame& frame = *m_frame;
+    CCorvaneView& view = frame.BoardView();
+    if (frame.ActiveView() == &view)
+        return true;
+    frame.ShowView(&view, true);
+    if (m_footprint_view) {
+        // Deleted later: the footprint view may be the caller (its close command).
+        frame.RemoveView(m_footprint_view);
+        m_footprint_view->deleteLater();
+        m_footprint_view = nullptr;
+    }
+    if (!m_doc->IsProjectOpen())
+        m_doc->OnFileClose();
+    frame.FillGridToolBarForBoard();
+    const ProjectOptions& options = m_doc->Options();
+    m_doc->BoardDisplayList().SetVisibleGrid(true, options.visible_grid.spacing);
+    frame.setWindowTitle(QString::fromStdString(m_doc->WindowTitle()));
+    view.UpdateSelectionStatus();
+    view.ShowActiveLayer();
+    m_doc->m_edit_footprint = false;
+    return true;
+}
+
+bool CCorvaneApp::SwitchToFootprintView() {
+    CMainFrame& frame = *m_frame;
+    if (m_footprint_view && frame.ActiveView() == m_footprint_view)
+        return true;
+    if (!m_footprint_factory)
+        return false;
+    std::unique_ptr<QWidget> made = m_footprint_factory(*m_doc);
+    if (!made)
+        return false;
+
+    // The footprint of the selected part keeps its units when it is the one to be edited.
+    Units units = MIL;
+    const CCorvaneView& board = frame.BoardView();
+    if (board.CursorMode() == CUR_PART_SELECTED && m_doc->m_edit_footprint &&
+        board.SelectedPart() && board.SelectedPart()->shape)
+        units = board.SelectedPart()->shape->units;
+
+    m_footprint_view = made.release();
+    frame.AddView(m_footprint_view);
+    frame.ShowView(m_footprint_view, false);
+    const ProjectOptions& o = m_doc->Options();
+    frame.GridToolBar().SetLists(o.fp_visible_grid.items, o.fp_placement_grid.items, nullptr,
+                                 o.fp_visible_grid.spacing, o.fp_placement_grid.spacing, 0,
+                                 o.fp_snap_angle, units);
+    m_doc->FootprintDisplayList().SetVisibleGrid(true, o.fp_visible_grid.spacing);
+    frame.GridToolBar().ShowBoardEditorBoxes(false);
+    return true;
+}
+
+void CCorvaneApp::OnViewFootprintEditor() {
+    // The mode follows only a switch that happened: the File commands go by it.
+    if (SwitchToView(VIEW_MODE_FOOTPRINT))
+        m_view_mode = VIEW_MODE_FOOTPRINT;
+}
+
+void CCorvaneApp::OnViewPcbEditor() {
+    if (SwitchToView(VIEW_MODE_BOARD))
+        m_view_mode = VIEW_MODE_BOARD;
+}
+
+void CCorvaneApp::SetFootprintEditorFactory(FootprintEditorFactory factory) {
+    m_footprint_factory = std::move(factory);
+    m_frame->SetFootprintEditorAvailable(static_cast<bool>(m_footprint_factory));
+}
+
+bool CCorvaneApp::ForwardToFootprintView(const char* slot, std::optional<int> argument) {
+    if (!m_footprint_view)
+        return false;
+    const QByteArray signature = QByteArray(slot) + (argument ? "(int)" : "()");
+    if (m_footprint_view->metaObject()->indexOfMethod(signature.constData()) < 0)
+        return false;
+    if (argument)
+        return QMetaObject::invokeMethod(m_footprint_view, slot, Q_ARG(int, *argument));
+    return QMetaObject::invokeMethod(m_footprint_view, slot);
+}
+
+void CCorvaneApp::OnFootprintFileClose() {
+    // A footprint view with a close command of its own asks about its changes and comes back.
+    if (!ForwardToFootprintView("OnFootprintFileClose"))
+        OnViewPcbEditor();
+}
+
+// --- Commands --------------------------------------------------------------------------------
+
+void CCorvaneApp::OnEditUndo() {
+    if (IsFootprintEditorActive())
+        ForwardToFootprintView("OnEditUndo");
+    else
+        m_doc->OnEditUndo();
+}
+
+void CCorvaneApp::OnEditRedo() {
+    if (IsFootprintEditorActive())
+        ForwardToFootprintView("OnEditRedo");
+    else
+        m_doc->OnEditRedo();
+}
+
+void CCorvaneApp::OnFileMruFile(int index) {
+    if (const std::optional<std::string> path = m_recent.Entry(index))
+        m_doc->OpenRecentFile(*path);
+}
+
+void CCorvaneApp::OnAppAbout() {
+    RunAboutDialog(m_frame.get());
+}
+
+void CCorvaneApp::OnHelpKeyboardShortcuts() {
+    RunKeyboardShortcutsDialog(m_frame.get());
+}
+
+void CCorvaneApp::OnHelpWebsite() {
+    LaunchUrl(QUrl(m_values.website_url));
+}
+
+void CCorvaneApp::OnHelpAutorouterWebsite() {
+    LaunchUrl(QUrl(m_values.router_website_url));
+}
+
+void CCorvaneApp::OnHelpUserGuide() {
+    LaunchFile(m_program_folder / ".." / "doc" / "corvane_user_guide.pdf");
+}
+
+void CCorvaneApp::OnHelpRouterGuide() {
+    LaunchFile(m_program_folder / ".." / "doc" / "cvproute_user_guide.pdf");
+}
+
+bool CCorvaneApp::LaunchFile(const std::filesystem::path& path) {
+    const std::filesystem::path full = path.lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(full, error)) {
+        m_prompter.Message(LaunchFailure(full.string(), SHELL_FILE_NOT_FOUND));
+        return false;
+    }
+    return LaunchUrl(QUrl::fromLocalFile(QString::fromStdString(full.string())));
+}
+
+bool CCorvaneApp::LaunchUrl(const QUrl& url) {
+    if (QDesktopServices::openUrl(url))
+        return true;
+    const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    m_prompter.Message(LaunchFailure(shown.toStdString(), SHELL_NO_ASSOCIATION));
+    return false;
+}
+
+// --- Folders and the recent-file list --------------------------------------------------------
+
+std::string CCorvaneApp::GetProgramFolder() const {
+    return WithClosingSlash(m_program_folder.string());
+}
+
+std::string CCorvaneApp::NeighbourFolder(const char* name) const {
+    return WithClosingSlash((m_program_folder / ".." / name).lexically_normal().string());
+}
+
+std::string CCorvaneApp::GetDefaultProjectFolder() const {
+    return NeighbourFolder("projects");
+}
+
+std::string CCorvaneApp::GetDefaultLibraryFolder() const {
+    return NeighbourFolder("lib");
+}
+
+std::string CCorvaneApp::GetProjectRootFolder() const {
+    return m_values.project_root_path.empty() ? GetDefaultProjectFolder()
+                                              : m_values.project_root_path;
+}
+
+std::string CCorvaneApp::GetLibraryRootFolder() const {
+    return m_values.library_root_path.empty() ? GetDefaultLibraryFolder()
+                                              : m_values.library_root_path;
+}
+
+std::string CCorvaneApp::GetMostRecentFile() const {
+    return m_recent.Entry(0).value_or("");
+}
+
+void CCorvaneApp::AddRecentFile(const std::string& path) {
+    m_recent.Add(path);
+    m_frame->SetRecentFiles(m_recent.Entries());
+}
+
+// --- ShellHooks --------------------------------------------------------------------------------
+
+bool CCorvaneApp::IsFootprintEditorActive() const {
+    return m_view_mode == VIEW_MODE_FOOTPRINT;
+}
+
+void CCorvaneApp::OnFootprintFileNew() {
+    ForwardToFootprintView("OnFootprintFileNew");
+}
+
+void CCorvaneApp::OnFootprintFileImport() {
+    ForwardToFootprintView("OnFootprintFileImport");
+}
+
+void CCorvaneApp::OnFootprintFileSaveAs() {
+    ForwardToFootprintView("OnFootprintFileSaveAs");
+}
+
+bool CCorvaneApp::RunNewProjectDialog(NewProjectChoice& choice, ProjectOptions& options) {
+    return RunProjectOptionsDialog(m_frame.get(), true, choice, options);
+}
+
+void CCorvaneApp::AddToRecentFileList(const std::string& path) {
+    AddRecentFile(path);
+}
+
+std::optional<std::string> CCorvaneApp::MostRecentFile() const {
+    return m_recent.Entry(0);
+}
+
+std::string CCorvaneApp::ProjectRootFolder() const {
+    return GetProjectRootFolder();
+}
+
+std::string CCorvaneApp::LibraryRootFolder() const {
+    return GetLibraryRootFolder();
+}
+
+void CCorvaneApp::ShowLogWindow() {
+    m_frame->GetLogWindow();
+}

@@ -1,0 +1,316 @@
+#include "app/MainFrame.h"
+
+#include "app/AppSettings.h"
+#include "app/BoardCommandTable.h"
+#include "app/CorvaneApp.h"
+#include "app/GridToolBar.h"
+#include "board_editor/BoardView.h"
+#include "project/CorvaneDoc.h"
+#include "ui/LogWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+/// Each pane is as wide as its sample text in the bar's font; its first text.
+struct PaneRow {
+    const char* sample; ///< none for the stretching pane
+    const char* initial;
+};
+constexpr std::array<PaneRow, NUM_STATUS_PANES> PANES{{
+    {nullptr, QT_TRANSLATE_NOOP("CMainFrame", "Ready")},
+    {"X: -9999999", "X: 0"},
+    {"Y: -9999999", "Y: 0"},
+    {"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "hello"},
+    {"BottomXXX", "hello"},
+}};
+constexpr int STRETCH_PANE_MIN_WIDTH = 100;
+/// Room for the frame a status-bar pane draws around its text, pixels.
+constexpr int PANE_MARGIN = 8;
+
+/// The style's icons of the basic toolbar's buttons; a command without one shows its text.
+QIcon ToolbarIcon(int id, const QStyle& style) {
+    switch (id) {
+    case ID_FILE_NEW:
+        return style.standardIcon(QStyle::SP_FileIcon);
+    case ID_FILE_OPEN:
+        return style.standardIcon(QStyle::SP_DialogOpenButton);
+    case ID_FILE_SAVE:
+        return style.standardIcon(QStyle::SP_DialogSaveButton);
+    case ID_APP_ABOUT:
+        return style.standardIcon(QStyle::SP_MessageBoxInformation);
+    default:
+        return QIcon::fromTheme(QStringLiteral("document-print"));
+    }
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CCorvaneApp& app, CCorvaneDoc& doc, CDlgLog& log, QSettings& settings)
+    : m_app(app), m_doc(doc), m_log(log), m_settings(settings),
+      m_board_menus(BoardCommandTable(), app), m_footprint_menus(FootprintCommandTable(), app) {
+    setWindowTitle(QString::fromStdString(doc.WindowTitle()));
+    m_views = new QStackedWidget(this);
+    setCentralWidget(m_views);
+    m_board_view = new CCorvaneView(doc);
+    m_views->addWidget(m_board_view);
+    m_board_view->installEventFilter(this);
+
+    BuildStatusBar();
+    BuildBasicToolBar();
+    BuildGridToolBar();
+    ConnectBoardView();
+    ConnectDocument();
+    m_board_view->OnInitialUpdate();
+    FillGridToolBarForBoard();
+
+    m_board_menus.Install(*menuBar());
+    m_state.project_open = doc.IsProjectOpen();
+    RefreshCommands();
+    restoreState(m_settings.value(DOCK_STATE_KEY).toByteArray());
+
+    m_timer.setInterval(TIMER_PERIOD_MS);
+    connect(&m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
+    m_timer.start();
+}
+
+CMainFrame::~CMainFrame() {
+    m_board_view->removeEventFilter(this);
+}
+
+void CMainFrame::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    for (int i = 0; i < NUM_STATUS_PANES; ++i) {
+        const PaneRow& row = PANES[static_cast<std::size_t>(i)];
+        auto* label = new QLabel(i == 0 ? tr(row.initial) : QString::fromLatin1(row.initial));
+        m_panes[static_cast<std::size_t>(i)] = label;
+        if (!row.sample) {
+            label->setMinimumWidth(STRETCH_PANE_MIN_WIDTH);
+            bar->addWidget(label, 1);
+            continue;
+        }
+        label->setFixedWidth(
+            label->fontMetrics().horizontalAdvance(QString::fromLatin1(row.sample)) + PANE_MARGIN);
+        bar->addPermanentWidget(label);
+    }
+}
+
+void CMainFrame::BuildBasicToolBar() {
+    m_basic_toolbar = addToolBar(tr("Basic Toolbar"));
+    m_basic_toolbar->setObjectName(QStringLiteral("basicToolBar"));
+    for (int id : BASIC_TOOLBAR_COMMANDS) {
+        QAction* action = m_board_menus.Action(id);
+        const QIcon icon = ToolbarIcon(id, *style());
+        if (!icon.isNull())
+            action->setIcon(icon);
+        m_basic_toolbar->addAction(action);
+    }
+}
+
+void CMainFrame::BuildGridToolBar() {
+    // The Add commands come with their dialogs; until then the toolbar has no buttons for them.
+    m_grid_toolbar = new CMyToolBar(this, nullptr, nullptr, nullptr, nullptr);
+    addToolBar(m_grid_toolbar);
+    // Each choice goes to the active editor: the board view checks the index itself.
+    const auto forward = [this](void (CCorvaneView::*board)(int), const char* footprint) {
+        return [this, board, footprint](int index) {
+            if (BoardViewActive())
+                (m_board_view->*board)(index);
+            else
+                m_app.ForwardToFootprintView(footprint, index);
+        };
+    };
+    connect(m_grid_toolbar, &CMyToolBar::visibleGridChosen, this,
+            forward(&CCorvaneView::OnChangeVisibleGrid, "OnChangeVisibleGrid"));
+    connect(m_grid_toolbar, &CMyToolBar::placementGridChosen, this,
+            forward(&CCorvaneView::OnChangePlacementGrid, "OnChangePlacementGrid"));
+    connect(m_grid_toolbar, &CMyToolBar::routingGridChosen, this, [this](int index) {
+        if (BoardViewActive())
+            m_board_view->OnChangeRoutingGrid(index);
+    });
+    connect(m_grid_toolbar, &CMyToolBar::snapAngleChosen, this,
+            forward(&CCorvaneView::OnChangeSnapAngle, "OnChangeSnapAngle"));
+    connect(m_grid_toolbar, &CMyToolBar::unitsChosen, this,
+            forward(&CCorvaneView::OnChangeUnits, "OnChangeUnits"));
+    connect(m_grid_toolbar, &CMyToolBar::highlightToggled, m_board_view,
+            &CCorvaneView::SetHighlightBoxChecked);
+}
+
+void CMainFrame::ConnectBoardView() {
+    connect(m_board_view, &CCorvaneView::statusTextChanged, this, &CMainFrame::SetStatusText);
+    connect(m_board_view, &CCorvaneView::mainMenuChanged, this, [this](bool full_menu) {
+        m_state.dragging = !full_menu;
+        RefreshCommands();
+    });
+    connect(m_board_view, &CCorvaneView::groupCommandsEnabled, this, [this](bool enabled) {
+        m_state.group_selected = enabled;
+        RefreshCommands();
+    });
+}
+
+void CMainFrame::ConnectDocument() {
+    connect(&m_doc, &CCorvaneDoc::titleChanged, this, &QWidget::setWindowTitle);
+    connect(&m_doc, &CCorvaneDoc::projectStateChanged, this, [this](bool open) {
+        m_state.project_open = open;
+        RefreshCommands();
+    });
+    connect(&m_doc, &CCorvaneDoc::undoStateChanged, this, [this](bool can_undo, bool can_redo) {
+        m_state.can_undo = can_undo;
+        m_state.can_redo = can_redo;
+        RefreshCommands();
+    });
+    connect(&m_doc, &CCorvaneDoc::gridListsChanged, this, [this] {
+        if (BoardViewActive())
+            FillGridToolBarForBoard();
+    });
+    connect(&m_doc, &CCorvaneDoc::exitRequested, this, &QWidget::close);
+}
+
+void CMainFrame::RefreshCommands() {
+    m_board_menus.Apply(m_state);
+    m_footprint_menus.Apply(m_state);
+}
+
+void CMainFrame::SetFootprintEditorAvailable(bool available) {
+    m_state.footprint_editor = available;
+    RefreshCommands();
+}
+
+void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
+    m_state.recent_files = static_cast<int>(paths.size());
+    m_board_menus.SetRecentFiles(paths);
+    RefreshCommands();
+}
+
+// --- Log window and status bar -----------------------------------------------------------
+
+CDlgLog* CMainFrame::GetLogWindow() {
+    m_log.ShowLog();
+    return &m_log;
+}
+
+int CMainFrame::SetStatusText(int pane, const QString& text) {
+    if (pane < 0 || pane >= NUM_STATUS_PANES)
+        return 0;
+    QLabel* label = m_panes[static_cast<std::size_t>(pane)];
+    label->setText(text);
+    label->repaint();
+    return 0;
+}
+
+QString CMainFrame::StatusText(int pane) const {
+    if (pane < 0 || pane >= NUM_STATUS_PANES)
+        return {};
+    return m_panes[static_cast<std::size_t>(pane)]->text();
+}
+
+// --- Views -------------------------------------------------------------------------------
+
+QWidget* CMainFrame::ActiveView() const {
+    return m_views->currentWidget();
+}
+
+bool CMainFrame::BoardViewActive() const {
+    return ActiveView() == m_board_view;
+}
+
+void CMainFrame::AddView(QWidget* view) {
+    m_views->addWidget(view);
+}
+
+void CMainFrame::RemoveView(QWidget* view) {
+    m_views->removeWidget(view);
+}
+
+void CMainFrame::ShowView(QWidget* view, bool board_menus) {
+    (board_menus ? m_board_menus : m_footprint_menus).Install(*menuBar());
+    m_views->setCurrentWidget(view);
+    m_board_view->SetActiveView(view == m_board_view);
+    view->setFocus();
+}
+
+void CMainFrame::FillGridToolBarForBoard() {
+    const ProjectOptions& o = m_doc.Options();
+    m_grid_toolbar->SetLists(o.visible_grid.items, o.placement_grid.items, &o.routing_grid.items,
+                             o.visible_grid.spacing, o.placement_grid.spacing,
+                             o.routing_grid.spacing, o.snap_angle, o.units);
+    m_grid_toolbar->ShowBoardEditorBoxes(true);
+}
+
+// --- Timer, close, placement -------------------------------------------------------------
+
+void CMainFrame::OnTimer() {
+    if (BoardViewActive() && m_doc.IsProjectOpen())
+        m_doc.OnTimerTick();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!BoardViewActive()) {
+        event->ignore();
+        m_app.OnFootprintFileClose();
+        return;
+    }
+    if (m_doc.FileClose() == CloseResult::Cancelled) {
+        event->ignore();
+        return;
+    }
+    m_settings.setValue(DOCK_STATE_KEY, saveState());
+    WriteWindowPlacement(m_settings, normalGeometry(), saveGeometry(), isMaximized());
+    m_log.hide();
+    event->accept();
+}
+
+void CMainFrame::ShowWithPlacement(const WindowPlacement& placement, int show_cmd) {
+    if (placement.geometry.isEmpty() || !restoreGeometry(placement.geometry)) {
+        if (placement.normal)
+            setGeometry(*placement.normal);
+        else
+            resize(1280, 860);
+    }
+    if (show_cmd == SHOW_CMD_MAXIMIZED)
+        showMaximized();
+    else
+        showNormal();
+}
+
+// --- Cursor hiding -----------------------------------------------------------------------
+
+void CMainFrame::SetHideCursorRect(bool enable, const std::optional<QRect>& screen_rect) {
+    if (enable && screen_rect)
+        m_hide_rect = *screen_rect;
+    m_hide_enabled = enable;
+    SetCursorBlanked(m_hide_enabled && m_hide_rect.contains(QCursor::pos()));
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_board_view) {
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            SetCursorBlanked(m_hide_enabled && m_hide_rect.contains(global));
+        } else if (event->type() == QEvent::Leave) {
+            SetCursorBlanked(false);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::SetCursorBlanked(bool blank) {
+    if (blank == m_cursor_hidden)
+        return;
+    if (blank) {
+        m_view_cursor = m_board_view->cursor();
+        m_board_view->setCursor(Qt::BlankCursor);
+    } else {
+        m_board_view->setCursor(m_view_cursor);
+    }
+    m_cursor_hidden = blank;
+}

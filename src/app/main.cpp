@@ -1,0 +1,38 @@
+// The program: `corvane [PROJECT.cvp]`. A project named on the command line opens as File/Open
+// would open it.
+
+#include "app/CorvaneApp.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QStringList>
+#include <QTranslator>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("vamlo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+
+    const QString program_folder = QCoreApplication::applicationDirPath();
+    // The interface in the system's language, when the program folder has a translation.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("corvane"), QStringLiteral("_"),
+                        program_folder + QStringLiteral("/translations")))
+        QCoreApplication::installTranslator(&translator);
+
+    const QStringList arguments = QCoreApplication::arguments();
+    std::optional<std::string> project;
+    if (arguments.size() > 1)
+        project = arguments.at(1).toStdString();
+
+    CCorvaneApp corvane(std::filesystem::path(program_folder.toStdString()),
+                        std::make_unique<QSettings>());
+    corvane.InitInstance(project);
+    return QApplication::exec();
+}

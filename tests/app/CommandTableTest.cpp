@@ -1,0 +1,110 @@
+// The enable rules of the board editor's command table, without a window.
+
+#include "app/BoardCommandTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const CommandRow& Row(int id) {
+    const CommandTable table = BoardCommandTable();
+    const auto row = std::ranges::find(table.commands, id, &CommandRow::id);
+    EXPECT_NE(row, table.commands.end()) << id;
+    return *row;
+}
+
+CommandState WithProject() {
+    CommandState state;
+    state.project_open = true;
+    return state;
+}
+
+TEST(CommandTableTest, CommandsThatNeedAProjectAreGreyedWithoutOne) {
+    struct Case {
+        int id;
+        bool without_project;
+        bool with_project;
+    };
+    const Case cases[] = {
+        {ID_FILE_NEW, true, true},
+        {ID_FILE_OPEN, true, true},
+        {ID_APP_EXIT, true, true},
+        {ID_APP_ABOUT, true, true},
+        {ID_HELP_USER_GUIDE, true, true},
+        {ID_FILE_CLOSE, false, true},
+        {ID_FILE_SAVE, false, true},
+        {ID_FILE_SAVE_AS, false, true},
+        {ID_FILE_PRINT, false, true},
+        {ID_VIEW_SHOW_ALL, false, true},
+        {ID_VIEW_LAYERS, false, true},
+        {ID_PROJECT_OPTIONS, false, true},
+        {ID_TOOLS_REPEAT_DRC, false, true},
+        {ID_TOOLS_CHECK_COPPER_AREAS, false, true},
+        // Undo and redo also need something to undo or redo.
+        {ID_EDIT_UNDO, false, false},
+        {ID_EDIT_REDO, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(IsCommandEnabled(Row(c.id), CommandState{}), c.without_project);
+        EXPECT_EQ(IsCommandEnabled(Row(c.id), WithProject()), c.with_project);
+    }
+
+    const CommandTable table = BoardCommandTable();
+    for (const MenuRow& menu : table.menus) {
+        const bool always = menu.menu == MenuName::File || menu.menu == MenuName::Help;
+        EXPECT_EQ(IsMenuEnabled(menu, CommandState{}), always) << menu.text;
+        EXPECT_TRUE(IsMenuEnabled(menu, WithProject())) << menu.text;
+    }
+}
+
+TEST(CommandTableTest, UndoRedoFollowTheListsAndADragGreysEverything) {
+    CommandState state = WithProject();
+    state.can_undo = true;
+    EXPECT_TRUE(IsCommandEnabled(Row(ID_EDIT_UNDO), state));
+    EXPECT_FALSE(IsCommandEnabled(Row(ID_EDIT_REDO), state));
+    state.can_redo = true;
+    EXPECT_TRUE(IsCommandEnabled(Row(ID_EDIT_REDO), state));
+
+    state.dragging = true;
+    const CommandTable table = BoardCommandTable();
+    for (const CommandRow& row : table.commands)
+        EXPECT_FALSE(IsCommandEnabled(row, state)) << row.id;
+    for (const MenuRow& menu : table.menus)
+        EXPECT_FALSE(IsMenuEnabled(menu, state)) << menu.text;
+}
+
+TEST(CommandTableTest, RecentFilesAndTheFootprintEditorAreOfferedOnlyWhenThere) {
+    CommandState state;
+    // An empty list shows its first entry greyed and hides the others.
+    EXPECT_TRUE(IsCommandVisible(Row(ID_FILE_MRU_FILE1), state));
+    EXPECT_FALSE(IsCommandEnabled(Row(ID_FILE_MRU_FILE1), state));
+    EXPECT_FALSE(IsCommandVisible(Row(ID_FILE_MRU_FILE2), state));
+    state.recent_files = 2;
+    EXPECT_TRUE(IsCommandEnabled(Row(ID_FILE_MRU_FILE2), state));
+    EXPECT_FALSE(IsCommandVisible(Row(ID_FILE_MRU_FILE3), state));
+
+    for (int id : {ID_VIEW_FOOTPRINT_EDITOR, ID_FILE_OPEN_FOOTPRINT_EDITOR}) {
+        EXPECT_FALSE(IsCommandVisible(Row(id), state));
+        state.footprint_editor = true;
+        EXPECT_TRUE(IsCommandVisible(Row(id), state));
+        EXPECT_TRUE(IsCommandEnabled(Row(id), state));
+        state.footprint_editor = false;
+    }
+}
+
+TEST(CommandTableTest, EveryIdIsInTheTableOnceAndEveryRowHasAHandler) {
+    for (const CommandTable& table : {BoardCommandTable(), FootprintCommandTable()}) {
+        for (const CommandRow& row : table.commands) {
+            EXPECT_EQ(std::ranges::count(table.commands, row.id, &CommandRow::id), 1) << row.id;
+            EXPECT_NE(row.handler, nullptr) << row.id;
+            EXPECT_NE(std::ranges::find(table.menus, row.menu, &MenuRow::menu), table.menus.end())
+                << row.id;
+        }
+    }
+}
+
+} // namespace
