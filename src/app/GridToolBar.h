@@ -29,6 +29,9 @@ struct GridListView {
 /// The texts of a grid list and the last entry whose absolute value equals `spacing`.
 GridListView MakeGridListView(const std::vector<double>& entries, double spacing);
 
+/// The toolbar is named "gridToolBar" for the saved window layout; its lists are named "units",
+/// "visibleGrid", "placementGrid", "routingGrid" and "angle", its boxes "keepTrace" and
+/// "highlight".
 class CMyToolBar : public QToolBar {
     Q_OBJECT
 
