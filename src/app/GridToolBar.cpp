@@ -106,8 +106,10 @@ CMyToolBar::CMyToolBar(QWidget* parent, QAction* add_part, QAction* add_net, QAc
     // The main window keeps the toolbar layout under this name.
     setObjectName(QStringLiteral("gridToolBar"));
     setFont(ToolBarFont());
+    // A command that the program does not offer yet comes as null and gets no button.
     for (QAction* action : {add_part, add_net, add_area, add_text})
-        addAction(action);
+        if (action)
+            addAction(action);
 
     const int visible_items = std::max(1, OPEN_LIST_HEIGHT / QFontMetrics(font()).height());
     const auto add_label = [this](const QString& text, int width) {

@@ -36,7 +36,8 @@ class CMyToolBar : public QToolBar {
     Q_OBJECT
 
 public:
-    /// The four tool buttons trigger these actions of the caller's command table.
+    /// The four tool buttons trigger these actions of the caller's command table; a null
+    /// action gets no button.
     CMyToolBar(QWidget* parent, QAction* add_part, QAction* add_net, QAction* add_area,
                QAction* add_text);
 
