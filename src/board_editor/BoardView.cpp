@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+// The document clears a selected error by the mode number it knows.
+static_assert(CUR_DRE_SELECTED == CUR_MODE_DRC_ERROR_SELECTED);
+
 namespace {
 
 /// The include ids of the selection mask, in bit order; the fifth word is the enable word.

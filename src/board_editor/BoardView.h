@@ -136,18 +136,19 @@ public:
     void RequestFullRepaint() override;
     void PaintNow() override;
     bool IsActiveView() const override { return m_active; }
+    void RequestRepaint() override { InvalidateView(); }
     /// The main window tells the view whether it is the active editor.
     void SetActiveView(bool active) { m_active = active; }
 
     // --- Cursor mode and selection -------------------------------------------------------
-    int CursorMode() const { return m_state.m_cursorMode; }
+    int CursorMode() const override { return m_state.m_cursorMode; }
     bool IsSelectionMode() const;
     bool IsNoSelection() const;
     bool IsPlacementGridMode() const;
     bool IsRoutingGridMode() const;
     /// Selects the part (unless a drag is under way) and enters mode 5; repaints. Returns 0.
-    int SelectPart(cpart* part);
-    cpart* SelectedPart() const { return m_state.m_selPart; }
+    int SelectPart(cpart* part) override;
+    cpart* SelectedPart() const override { return m_state.m_selPart; }
     cnet* GetSelectedNet() const { return m_state.m_selNet; }
     const id& SelectedId() const { return m_state.m_selId; }
     /// Writes the enable words of the mask ids; the bits themselves are the caller's.

@@ -26,6 +26,8 @@ CCorvaneDoc::CCorvaneDoc(std::filesystem::path program_folder, Prompter& prompte
     m_plist->SetNetList(m_nlist.get());
     m_plist->SetFootprintCache(&m_footprint_cache);
     m_tlist = std::make_unique<CTextList>(m_dlist.get(), m_smfontutil.get());
+    m_drelist = std::make_unique<DRErrorList>();
+    m_drelist->SetLists(m_plist.get(), m_nlist.get(), m_dlist.get());
 
     m_undo_list = std::make_unique<CUndoList>(UNDO_LIST_MAX_ITEMS);
     m_redo_list = std::make_unique<CUndoList>(UNDO_LIST_MAX_ITEMS);
@@ -36,8 +38,8 @@ CCorvaneDoc::CCorvaneDoc(std::filesystem::path program_folder, Prompter& prompte
 }
 
 // The members are declared in the order of dependence, so the default order of destruction
-// frees the clipboard and the undo lists first, then texts, nets, parts, the outlines, the
-// display lists, the font, and the footprints last.
+// frees the clipboard and the undo lists first, then the design-rule errors, texts, nets,
+// parts, the outlines, the display lists, the font, and the footprints last.
 CCorvaneDoc::~CCorvaneDoc() = default;
 
 // --- The change report ------------------------------------------------------------------

@@ -14,16 +14,19 @@
 // layer tables, footprint cache), Autosave.cpp (the timer and the numbered copies),
 // DocumentFileCommands.cpp (New, Open, Close, Save, Save As, Exit), ProjectOptions.cpp
 // (defaults and layer names), OptionsSection.cpp (the "[options]" section),
-// GlobalConfiguration.cpp (setting up a new project and "default.cfg"), and
-// ProjectFile*.cpp (the project file and its own sections).
+// GlobalConfiguration.cpp (setting up a new project and "default.cfg"), ProjectFile*.cpp
+// (the project file and its own sections), BoardCommands.cpp (the project-wide commands and
+// their dialogs) and DocumentChecks.cpp (the checks and the design rule check).
 
 #include "foundation/display/DisplayList.h"
 #include "foundation/font/StrokeFont.h"
 #include "foundation/outlines/PolyLine.h"
 #include "foundation/undo/UndoList.h"
+#include "model/drc/DRErrorList.h"
 #include "model/footprints/Shape.h"
 #include "model/nets/NetList.h"
 #include "model/texts/TextList.h"
+#include "platform/Prompter.h"
 #include "project/DocumentHooks.h"
 #include "project/DocumentUndo.h"
 #include "project/ProjectOptions.h"
@@ -42,13 +45,9 @@
 class CFootLibFolderMap;
 class CPartList;
 class Log;
-class Prompter;
 class TextFileReader;
 class TextFileWriter;
 struct KeyLine;
-
-/// Footprints by name; the document owns them, parts refer to them.
-using FootprintCache = std::map<std::string, std::unique_ptr<CShape>, std::less<>>;
 
 /// What FileClose did.
 enum class CloseResult : int { Closed = 1, Cancelled = 2 };
@@ -90,20 +89,47 @@ public:
     DialogHooks& Dialogs() { return m_dialogs; }
 
     // --- Project-wide commands (BoardCommands.cpp) --------------------------------------
+    // Each runs its dialog (Dialogs(); nothing at all when it is not set) and applies what
+    // the dialog returns. Those that replace data wholesale empty undo and redo; adding and
+    // editing a part record an undo event instead.
     void OnViewLayers();
+    /// Options of the open project; fewer copper layers ask where the traces of the layers
+    /// that go are moved to (Cancel keeps the count) and empty the clipboard either way.
     void OnProjectOptions();
-    /// The board layer of a router layer name ("Top", "Bottom", "Inner_N"), or -1.
+    void OnProjectParts();
+    void OnProjectNets();
+    /// Joins the chosen nets into the kept one: their pins, traces, stubs and areas.
+    void OnProjectCombineNets();
+    /// Adds the part the dialog describes and selects it; with "Drag to position" it then
+    /// sends partReadyToMove.
+    void OnAddPart();
+    /// Edits the board view's selected part; nothing without one.
+    void OnPartProperties();
+    void OnToolsFootprintWizard();
+    void OnFileConvertLibrary();
+    /// Refused with a message without a board outline.
+    void OnFileGenerateCamFiles();
+    void OnFileGenerateReportFile();
+    /// The board layer of a router layer name: "Top" 12, "Bottom" 13, "Inner_N" 13 + N for a
+    /// plain number N from 1 to the inner layer count; -1 for any other name.
     int LayerNumberFromName(std::string_view name) const;
 
     // --- Checks and the design rule check (DocumentChecks.cpp) -------------------------
+    // Each check shows the log, empties it and writes its report there.
     void OnViewLog();
     void OnToolsCheckPartsAndNets();
     void OnToolsCheckTraces();
     void OnToolsCheckConnectivity();
+    /// Clips and combines the copper areas of every net, as one undo event.
     void OnToolsCheckCopperAreas();
+    /// The design rule check dialog, which may change the rules and runs the check.
     void OnToolsDrc();
+    /// The design rule check with the stored rules, without the dialog.
     void OnToolsRepeatDrc();
     void OnToolsClearDrc();
+    /// The errors of the last design rule check, drawn on the board's DRC error layer.
+    DRErrorList& DrcErrors() { return *m_drelist; }
+    const DRErrorList& DrcErrors() const { return *m_drelist; }
 
     // --- The change report (CorvaneDoc.cpp) --------------------------------------------
     /// Every edit calls (true, true) after the change: the project is marked modified and
@@ -321,6 +347,10 @@ signals:
     /// A group read from a file waits in the clipboard lists: the board view pastes a copy
     /// into the project, renaming parts and nets whose names clash, and starts dragging it.
     void groupReadyToPaste();
+    /// "Drag to position" was chosen in the add-part dialog: the part, recorded for undo, is
+    /// the board view's selected part, and the view starts moving it. A new part (Add Part)
+    /// is removed again when the move is cancelled.
+    void partReadyToMove(bool new_part);
 
 private:
     void SetWindowTitle(std::string title);
@@ -354,6 +384,20 @@ private:
     /// Reads a whole group file into new clipboard lists; the footprints the cache lacks go
     /// into it and their names into `added`. Throws CorvaneError when the group is refused.
     Clipboard ReadGroupFile(TextFileReader& file, std::vector<std::string>& added);
+    /// Empties every list of the clipboard.
+    void ClearClipboard();
+    /// Recalculates the ratlines of the visible nets unless the ratline layer is hidden or
+    /// automatic ratlines are off.
+    void RefreshRatlines();
+    /// Shows the log window and empties the log.
+    void ShowAndClearLog();
+    /// Empties the error list; a selected error is deselected first, so that the view holds
+    /// no error that is gone.
+    void ClearDrcErrors();
+    void RequestViewRepaint();
+    /// The copper layer count of the options dialog applied: layers added are shown, fewer
+    /// layers move their traces where the user says or keep the count when cancelled.
+    void ChangeCopperLayerCount(int new_count);
 
     Prompter& m_prompter;
     Log& m_log;
@@ -368,6 +412,9 @@ private:
     bool m_footprint_modified = false;
     /// Set while an autosave runs: a tick inside one of its message boxes starts no other.
     bool m_autosave_running = false;
+    /// The warning about obsolete header footprints at open; off for the rest of the run once
+    /// the user ticks "Don't show this message again".
+    MessageSwitch m_header_warning;
 
     std::filesystem::path m_app_dir;
     std::string m_path_to_folder;
@@ -393,6 +440,7 @@ private:
     std::unique_ptr<CPartList> m_plist;
     std::unique_ptr<CNetList> m_nlist;
     std::unique_ptr<CTextList> m_tlist;
+    std::unique_ptr<DRErrorList> m_drelist;
     std::unique_ptr<CUndoList> m_undo_list;
     std::unique_ptr<CUndoList> m_redo_list;
     Clipboard m_clip;

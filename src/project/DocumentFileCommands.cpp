@@ -36,6 +36,8 @@ CloseResult CCorvaneDoc::FileClose() {
         m_view->ClearSelection();
 
     m_sm_cutout.clear();
+    // The errors' markers leave the display list before it is emptied.
+    m_drelist->Clear();
     ResetUndoState();
     m_board_outline.clear();
     m_nlist->RemoveAllNets();

@@ -6,16 +6,33 @@
 #include "foundation/text/Units.h"
 #include "project/ProjectOptions.h"
 
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class CCorvaneDoc;
+class CDisplayList;
+class CFootLibFolderMap;
 class CNetList;
 class CPartList;
 class CPolyLine;
+class CShape;
+class CTextList;
 class DRErrorList;
 struct DesignRules;
+struct cpart;
+struct net_info;
+struct part_info;
+
+/// Footprints by name (the document's cache).
+using FootprintCache = std::map<std::string, std::unique_ptr<CShape>, std::less<>>;
+
+/// The board view's cursor mode in which a design-rule error is selected.
+inline constexpr int CUR_MODE_DRC_ERROR_SELECTED = 18;
 
 /// The board view, as the document drives it.
 class BoardViewHooks {
@@ -38,6 +55,14 @@ public:
     virtual void PaintNow() = 0;
     /// Whether the board view is the main window's active view.
     virtual bool IsActiveView() const = 0;
+    /// Asks for a paint of the board as it is (the window invalidated without erasing).
+    virtual void RequestRepaint() = 0;
+    virtual int CursorMode() const = 0;
+    /// The part the user has selected; null when none is.
+    virtual cpart* SelectedPart() const = 0;
+    /// Unless a placing or dragging mode is on: clears the selection, selects and highlights
+    /// the part and enters the part-selected mode. Repaints in every case. Returns 0.
+    virtual int SelectPart(cpart* part) = 0;
 };
 
 /// What the user enters in the project options dialog opened for a new project. The
@@ -75,6 +100,60 @@ public:
     virtual void ShowLogWindow() = 0;
 };
 
+/// What the combine-nets dialog returns: the net to keep and the names chosen for combining
+/// (which may include the kept net itself).
+struct NetCombineChoice {
+    std::string keep;
+    std::vector<std::string> combine;
+};
+
+/// What the add-part dialog returns besides its records.
+struct AddPartAnswer {
+    /// "Drag to position": the part follows the mouse until it is placed.
+    bool drag_to_position = false;
+};
+
+/// The photoplot settings the CAM dialog edits and the document keeps, nm unless noted.
+struct CamSettings {
+    std::string cam_folder;
+    bool show_zero_clearance_warning = true;
+    int cam_units = 0; ///< Units code
+    int fill_clearance = 0;
+    int mask_clearance = 0;
+    int thermal_width = 0;
+    int pilot_diameter = 0;
+    int min_silkscreen_width = 0;
+    int board_outline_width = 0;
+    int hole_clearance = 0;
+    int annular_ring_for_pins = 0;
+    int annular_ring_for_vias = 0;
+    int shrink_paste_mask = 0;
+    int cam_n_x = 1; ///< panel: boards across and up, and the gaps between them
+    int cam_n_y = 1;
+    int cam_space_x = 0;
+    int cam_space_y = 0;
+    int cam_flags = 0;
+    int cam_layers = 0;
+    int cam_drill_file = 0;
+
+    friend bool operator==(const CamSettings&, const CamSettings&) = default;
+};
+
+/// What the CAM dialog reads of the project to write its files.
+struct CamJob {
+    double program_version = 0;
+    std::string project_folder;
+    std::filesystem::path program_folder;
+    int copper_layers = 0;
+    int smt_connect_copper = 0;
+    const std::vector<CPolyLine>& board_outlines;
+    const std::vector<CPolyLine>& sm_cutouts;
+    CPartList& parts;
+    CNetList& nets;
+    CTextList& texts;
+    CDisplayList& board_display_list;
+};
+
 /// What the design rule check dialog hands back however it was closed.
 struct AnnularRings {
     Length for_pins = 0;
@@ -83,8 +162,8 @@ struct AnnularRings {
 
 /// The dialogs that the document's project-wide commands open. Each is a function that the
 /// shell sets once the dialog exists; a command whose dialog is not set does nothing, and the
-/// shell offers no menu item for it. Each returns false (or none) when cancelled and leaves
-/// its arguments as they were then.
+/// shell offers no menu item for it. Each that returns bool or an optional returns false (or
+/// none) when cancelled and leaves its arguments as they were then.
 struct DialogHooks {
     /// View/Layers: edits the visibility and colour of the board layers in place; layers
     /// from `layers_in_use` on cannot be switched.
@@ -98,4 +177,31 @@ struct DialogHooks {
                                DRErrorList& errors, int copper_layers,
                                const std::vector<CPolyLine>& board_outlines, AnnularRings rings)>
         design_rule_check;
+
+    /// Project/Parts: edits the part list itself; true when it did (OK).
+    std::function<bool(CPartList& parts, FootprintCache& footprints, CFootLibFolderMap& libraries,
+                       Units units)>
+        part_list;
+    /// Project/Nets: edits the records of the nets (one per net, filled from the net list).
+    std::function<bool(std::vector<net_info>& nets, const CPartList& parts,
+                       const std::vector<WidthMenuItem>& width_menu)>
+        net_list;
+    /// Project/Combine Nets: the net to keep and the nets chosen to join it.
+    std::function<std::optional<NetCombineChoice>(const CNetList& nets, const CPartList& parts)>
+        combine_nets;
+    /// Add Part (`index` none) and Edit Part Properties (`index` of the part's record): edits
+    /// the records of every part; a new part is appended as the last record.
+    std::function<std::optional<AddPartAnswer>(std::vector<part_info>& parts,
+                                               std::optional<int> index, FootprintCache& footprints,
+                                               CFootLibFolderMap& libraries, Units units)>
+        add_part;
+    /// Tools/Footprint Wizard, stand-alone: it saves what it makes into a library itself.
+    std::function<void(FootprintCache& footprints, CFootLibFolderMap& libraries)> footprint_wizard;
+    /// File/Convert library: converts a library file by itself.
+    std::function<void()> convert_library;
+    /// File/Generate CAM files: writes the files itself; edits `settings`.
+    std::function<bool(const CamJob& job, CamSettings& settings)> cam;
+    /// File/Generate report file: writes the report itself. Returns the report options as the
+    /// dialog was closed, whether by OK or Cancel.
+    std::function<int(const CCorvaneDoc& doc, int report_options)> report;
 };

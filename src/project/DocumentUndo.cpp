@@ -300,6 +300,7 @@ void CCorvaneDoc::ShiftAllByOffset(Length dx, Length dy) {
     m_plist->MoveOrigin(dx, dy);
     m_nlist->MoveOrigin(dx, dy);
     m_tlist->MoveOrigin(dx, dy);
+    m_drelist->MoveOrigin(dx / PCBU_PER_WU, dy / PCBU_PER_WU);
     if (m_view)
         m_view->RequestFullRepaint();
 }

@@ -171,5 +171,6 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
         m_view->PaintNow();
     }
     m_pending_first_save = false;
+    m_plist->WarnObsoleteHeaderFootprints(m_header_warning);
     return true;
 }

@@ -27,6 +27,10 @@ public:
     void RequestFullRepaint() override {}
     void PaintNow() override {}
     bool IsActiveView() const override { return true; }
+    void RequestRepaint() override {}
+    int CursorMode() const override { return 0; }
+    cpart* SelectedPart() const override { return nullptr; }
+    int SelectPart(cpart*) override { return 0; }
 
     bool dragging = false;
 };
