@@ -216,15 +216,26 @@ bool is_branch(const cconnect& c) {
     return c.IsStub() && c.vtx.back().tee_ID != 0;
 }
 
-/// One pass over the net's connections from the last to the first: removes every branch whose
-/// tee has no trace vertex in the net or is not in the tee-id list. Returns whether one went.
+/// Reports the trace vertices of connection c whose tee is not in the tee-id list.
 template <class Report>
-bool remove_broken_branches(CNetList& nlist, cnet& net, const Report& report) {
+void report_unlisted_trace_tees(const CNetList& nlist, const cconnect& c, const Report& report) {
+    for (int iv = 1; iv < c.NumSegs(); ++iv)
+        if (const int tee = c.vtx[iv].tee_ID; tee && !nlist.FindTeeId(tee))
+            report(fmt::format("  tee_id {} found in trace, not in ID array\r\n", tee));
+}
+
+/// One pass over the net's connections from the last to the first: removes every branch whose
+/// tee has no trace vertex in the net or is not in the tee-id list, and reports the trace
+/// vertices of the other connections whose tee is not in the list (nothing is repaired
+/// there). Returns whether a branch went.
+template <class Report> bool check_branches_pass(CNetList& nlist, cnet& net, const Report& report) {
     bool removed = false;
     for (int ic = net.NumCons() - 1; ic >= 0; --ic) {
         const cconnect& c = net.connect[ic];
-        if (!is_branch(c))
+        if (!is_branch(c)) {
+            report_unlisted_trace_tees(nlist, c, report);
             continue;
+        }
         const int tee = c.vtx.back().tee_ID;
         const bool in_trace = nlist.FindTeeVertexInNet(net, tee).has_value();
         const bool in_list = nlist.FindTeeId(tee).has_value();
@@ -236,19 +247,6 @@ bool remove_broken_branches(CNetList& nlist, cnet& net, const Report& report) {
         removed = true;
     }
     return removed;
-}
-
-/// Reports the trace vertices whose tee is not in the tee-id list (nothing is repaired).
-template <class Report>
-void report_unlisted_trace_tees(const CNetList& nlist, const cnet& net, const Report& report) {
-    for (int ic = net.NumCons() - 1; ic >= 0; --ic) {
-        const cconnect& c = net.connect[ic];
-        if (is_branch(c))
-            continue;
-        for (int iv = 1; iv < c.NumSegs(); ++iv)
-            if (const int tee = c.vtx[iv].tee_ID; tee && !nlist.FindTeeId(tee))
-                report(fmt::format("  tee_id {} found in trace, not in ID array\r\n", tee));
-    }
 }
 
 } // namespace
@@ -305,11 +303,8 @@ void CNetList::CheckTeesAndBranches(std::string* log) {
         DropTeeId(tee);
     }
     // Removing a branch can take the tee of others with it, so the passes go on until one
-    // removes nothing; the traces are reported once, as they are left.
-    for (auto& [name, net] : m_map) {
-        while (remove_broken_branches(*this, *net, report)) {
+    // removes nothing; every pass reports the traces it meets.
+    for (auto& [name, net] : m_map)
+        while (check_branches_pass(*this, *net, report)) {
         }
-        if (log)
-            report_unlisted_trace_tees(*this, *net, report);
-    }
 }

@@ -327,12 +327,13 @@ public:
     void LinkNetToParts(cnet& net);
     void RenamePartInNets(std::string_view old_ref_des, std::string_view new_ref_des);
     /// Connection ends at the part's pins follow the pins after the part was moved, rotated or
-    /// flipped: the segment there becomes a ratline or, with `keep_traces`, is routed again on
-    /// its layer where the pin's layer allows.
+    /// flipped: the segment there becomes a ratline, merged with the ratlines next to it, and
+    /// with `keep_traces` that merged segment is routed on the segment's former layer and
+    /// width where the pin's layer allows.
     void OnPartMoved(cpart& part, bool keep_traces);
     /// After the part was given another footprint: connections at pins the footprint lacks
-    /// go, the others follow the new pins; net pins stay in their nets, linked where the pin
-    /// exists.
+    /// go, the others follow the new pins (their pad layers stay as they are); net pins stay in
+    /// their nets, linked where the pin exists.
     void OnPartFootprintChanged(cpart& part);
     /// Swaps the net attachments of two pins with their connections; nothing when neither
     /// pin is in a net or either part lacks its pin.
@@ -427,8 +428,16 @@ private:
     /// Puts the start or end vertex of connection ic on the pin, with the pin's layer, and that
     /// end of its segment's elements with it.
     void MoveConnectionEndToPin(cnet& net, int ic, bool at_end, const PinPlace& place);
-    /// That end of connection ic, at a pin of a part that moved, follows the pin.
-    void FollowMovedPin(cnet& net, int ic, bool at_end, bool keep_trace);
+    /// The same without touching the vertex's pad layer.
+    void MoveConnectionEnd(cnet& net, int ic, bool at_end, Point point);
+    /// Layer and width of a segment, as remembered before it is unrouted.
+    struct SegmentLook {
+        int layer = 0;
+        Length width = 0;
+    };
+    /// That end of connection ic, at a pin of a part that moved, follows the pin; with
+    /// `keep_trace` its segment is routed again as `before`.
+    void FollowMovedPin(cnet& net, int ic, bool at_end, const SegmentLook& before, bool keep_trace);
     /// False when the connection went because the part's new footprint lacks the pin.
     bool FollowNewFootprintPin(cnet& net, int ic, bool at_end, cpart& part);
     /// Moves every connection end at net pin `pin` to `to`, but not on a connection between

@@ -43,16 +43,19 @@ void CNetList::RenamePartInNets(std::string_view old_ref_des, std::string_view n
 
 void CNetList::MoveConnectionEndToPin(cnet& net, int ic, bool at_end, const PinPlace& place) {
     cconnect& c = Connection(net, ic);
+    c.vtx.at(at_end ? c.NumSegs() : 0).pad_layer = place.layer;
+    MoveConnectionEnd(net, ic, at_end, place.point);
+}
+
+void CNetList::MoveConnectionEnd(cnet& net, int ic, bool at_end, Point point) {
+    cconnect& c = Connection(net, ic);
     const int n = c.NumSegs();
     cvertex& v = c.vtx.at(at_end ? n : 0);
-    v.x = place.point.x;
-    v.y = place.point.y;
-    v.pad_layer = place.layer;
-    if (n == 0)
+    v.x = point.x;
+    v.y = point.y;
+    if (n == 0 || !m_dlist)
         return;
     cseg& s = c.seg[at_end ? n - 1 : 0];
-    if (!m_dlist)
-        return;
     for (dl_element* el : {s.dl_el, s.dl_sel}) {
         if (!el)
             continue;
@@ -69,31 +72,22 @@ void CNetList::MoveConnectionEndToPin(cnet& net, int ic, bool at_end, const PinP
 
 // --- Moved parts -----------------------------------------------------------------------------
 
-void CNetList::FollowMovedPin(cnet& net, int ic, bool at_end, bool keep_trace) {
+void CNetList::FollowMovedPin(cnet& net, int ic, bool at_end, const SegmentLook& before,
+                              bool keep_trace) {
     const cconnect& c = Connection(net, ic);
     const cpin& pin = net.pin.at(at_end ? *c.end_pin : c.start_pin);
     const std::optional<PinPlace> place = GetPinPlace(pin);
     if (!place)
         return;
-    const cseg& old = at_end ? c.seg.back() : c.seg.front();
-    const int layer = old.layer;
-    const Length width = old.width;
-    // With the trace kept, only this segment is unrouted and routed again: merging it into a
-    // neighbouring ratline first would route that ratline too.
-    const bool reroute = keep_trace && layer != LAY_RAT_LINE;
-    const int is = at_end ? c.NumSegs() - 1 : 0;
-    if (reroute)
-        UnrouteSegmentOnly(net, ic, is);
-    else
-        UnrouteSegment(net, ic, is);
+    // The end segment merges with the ratlines next to it; with the trace kept, the merged
+    // segment is routed again as a whole.
+    UnrouteSegment(net, ic, at_end ? c.NumSegs() - 1 : 0);
     MoveConnectionEndToPin(net, ic, at_end, *place);
     LinkPartPin(pin, net);
-    if (!reroute)
-        return;
-    // A flipped part may have put a pad-only pin on the other side; the trace then stays a
-    // ratline, merged with its neighbours like any other.
-    if (!RouteSegment(net, ic, at_end ? net.connect[ic].NumSegs() - 1 : 0, layer, width))
-        MergeRatlineSegments(net, ic);
+    // A pad-only pin that a flip put on the other side refuses the layer: a ratline stays.
+    if (keep_trace && before.layer != LAY_RAT_LINE)
+        RouteSegment(net, ic, at_end ? net.connect[ic].NumSegs() - 1 : 0, before.layer,
+                     before.width);
 }
 
 void CNetList::OnPartMoved(cpart& part, bool keep_traces) {
@@ -112,10 +106,13 @@ void CNetList::OnPartMoved(cpart& part, bool keep_traces) {
                 continue;
             const bool start = net->pin.at(c.start_pin).part == &part;
             const bool end = c.end_pin && net->pin.at(*c.end_pin).part == &part;
+            // Both ends are routed again as they were before either moved.
+            const SegmentLook first{c.seg.front().layer, c.seg.front().width};
+            const SegmentLook last{c.seg.back().layer, c.seg.back().width};
             if (start)
-                FollowMovedPin(*net, ic, false, keep_traces);
+                FollowMovedPin(*net, ic, false, first, keep_traces);
             if (end)
-                FollowMovedPin(*net, ic, true, keep_traces);
+                FollowMovedPin(*net, ic, true, last, keep_traces);
         }
     }
 }
@@ -131,20 +128,20 @@ bool CNetList::FollowNewFootprintPin(cnet& net, int ic, bool at_end, cpart& part
         return false;
     }
     m_plist->SetPinNet(part, *index, &net);
-    const PinPlace place{&part, m_plist->GetPinPointByName(part, pin.pin_name),
-                         m_plist->GetPinLayerByName(part, pin.pin_name)};
+    const Point point = m_plist->GetPinPointByName(part, pin.pin_name);
     const int n = c.NumSegs();
     const cvertex& v = c.vtx[at_end ? n : 0];
     const cseg& s = c.seg[at_end ? n - 1 : 0];
-    const bool reaches = place.layer == LAY_PAD_THRU || s.layer == place.layer;
-    if (place.point != Point{v.x, v.y} || !reaches) {
-        if (!s.IsRatline())
-            UnrouteSegment(net, ic, at_end ? n - 1 : 0);
-        MoveConnectionEndToPin(net, ic, at_end, place);
-    } else {
-        // The new pad may lie on other layers although it stands in the same place.
-        net.connect[ic].vtx[at_end ? n : 0].pad_layer = place.layer;
-    }
+    // A segment reaches the new pad through its hole or on the copper of the part's side;
+    // the vertex keeps the pad layer it has.
+    const int side_layer = m_plist->GetSide(part) == 0 ? LAY_TOP_COPPER : LAY_BOTTOM_COPPER;
+    const bool reaches =
+        m_plist->GetPinLayerByName(part, pin.pin_name) == LAY_PAD_THRU || s.layer == side_layer;
+    if (point == Point{v.x, v.y} && reaches)
+        return true;
+    if (!s.IsRatline())
+        UnrouteSegment(net, ic, at_end ? n - 1 : 0);
+    MoveConnectionEnd(net, ic, at_end, point);
     return true;
 }
 

@@ -252,7 +252,9 @@ TEST_F(NetChecks, TeesWithoutVerticesAndBrokenBranchesGo) {
                    "    tee_id 6 not found in project, removed\r\n"
                    "  tee_id 7 found in branch, not in ID array, branch removed\r\n"
                    "  tee_id 6 found in branch, not in trace, not in ID array, branch removed\r\n"
-                   "  tee_id 4 found in trace, not in ID array\r\n");
+                   "  tee_id 4 found in trace, not in ID array\r\n"
+                   "  tee_id 4 found in trace, not in ID array\r\n")
+        << "the trace is reported in the pass that removed the branches and in the last";
     EXPECT_EQ(nets.GetTeeIds(), std::vector<int>{5});
     const cnet& net = *nets.FindNet("N");
     ASSERT_EQ(net.NumCons(), 3);
@@ -264,6 +266,24 @@ TEST_F(NetChecks, TeesWithoutVerticesAndBrokenBranchesGo) {
     silent.nets.CheckTeesAndBranches(nullptr);
     EXPECT_EQ(silent.nets.GetTeeIds(), std::vector<int>{5});
     EXPECT_EQ(silent.nets.FindNet("N")->NumCons(), 3) << "repaired without a log alike";
+}
+
+TEST_F(NetChecks, TraceLinesComeInEachPassAmongTheBranchLines) {
+    // Branch 0 from R1.1 to tee 6, which no trace carries; trace 1 from U1.1 to U1.2 with
+    // tee 4, which the list lacks.
+    cnet& net = Net("N", {{"U1", "1"}, {"U1", "2"}, {"R1", "1"}});
+    const int branch = Stub(net, 2, {{{6000000, 2000000}, TOP, W}});
+    const int trace = Trace(net, 0, 1, {{500000, 1000000}}, TOP);
+    net.connect[branch].vtx[1].tee_ID = 6;
+    net.connect[trace].vtx[1].tee_ID = 4;
+    std::string log;
+    nets.CheckTeesAndBranches(&log);
+    EXPECT_EQ(log, "\r\nChecking tees and branches:\r\n"
+                   "  0 tee_IDs in array:\r\n"
+                   "  tee_id 4 found in trace, not in ID array\r\n"
+                   "  tee_id 6 found in branch, not in trace, not in ID array, branch removed\r\n"
+                   "  tee_id 4 found in trace, not in ID array\r\n");
+    EXPECT_EQ(net.NumCons(), 1);
 }
 
 TEST_F(NetChecks, TidyingLinesComeFirst) {

@@ -141,6 +141,28 @@ TEST_F(NetInfoTest, RenamesAreMadeAllAtOnce) {
     }
 }
 
+TEST_F(NetInfoTest, ANetWhoseNameARenameTakesGoesEvenWhenNetsAreKept) {
+    // No record stands for B, but A's record now bears its name: B is no net that the list
+    // leaves out, so keeping nets does not keep it, and it goes with its links.
+    for (const int flags : {0, static_cast<int>(KEEP_NETS)}) {
+        nets.RemoveAllNets();
+        log.Clear();
+        Net("A", {{"U1", "1"}});
+        Net("B", {{"U1", "2"}});
+        std::vector<net_info> list;
+        nets.FillNetInfoList(list);
+        list.erase(list.begin() + 1);
+        list[0].name = "B";
+        Apply(list, flags);
+        EXPECT_EQ(log.Text(), "  Removing net \"B\"\r\n") << flags;
+        EXPECT_EQ(NetNames(), std::vector<std::string>{"B"}) << flags;
+        EXPECT_EQ(PinsOf("B"), "U1.1") << flags;
+        EXPECT_EQ(list[0].net, nets.FindNet("B")) << flags;
+        EXPECT_EQ(PartPinNet("U1", "1"), nets.FindNet("B")) << flags;
+        EXPECT_EQ(PartPinNet("U1", "2"), nullptr) << flags;
+    }
+}
+
 TEST_F(NetInfoTest, DeletedAndNewNetsAndMovedPins) {
     Net("A", {{"U1", "1"}, {"U1", "2"}});
     Net("B", {{"R1", "1"}});

@@ -80,7 +80,10 @@ TEST_F(Follow, MovedPartPullsTheEndsAtItsPins) {
          false,
          {TOP, RAT}},
         {"the end segment is routed again", {TOP, TOP}, true, {TOP, TOP}},
-        {"a ratline before the kept segment stays unrouted", {RAT, TOP}, true, {RAT, TOP}},
+        {"the kept segment merges with the ratline before it and is routed whole",
+         {RAT, TOP},
+         true,
+         {TOP}},
         {"without keeping, ratlines merge", {RAT, TOP}, false, {RAT}},
     };
     for (const Case& c : cases) {
@@ -209,16 +212,21 @@ TEST_F(Follow, NewFootprintWithoutAPinDropsItsConnectionsButKeepsTheNetPin) {
 TEST_F(Follow, NewFootprintUnroutesWhatNoLongerReachesThePad) {
     struct Case {
         const char* what;
+        int side; ///< of R1
         int trace_layer;
         Point pad; ///< of the new R1.1; it stood at (5 mm, 0)
         int pad_layer;
         int after;
     };
     const Case cases[] = {
-        {"SMT pad in place on the trace's layer", TOP, {5000000, 0}, TOP, TOP},
-        {"SMT pad moved", TOP, {5000000, 500000}, TOP, RAT},
-        {"SMT pad in place on the other outer layer", BOT, {5000000, 0}, TOP, RAT},
-        {"through pad in place", BOT, {5000000, 0}, THRU, BOT},
+        {"SMT pad in place on the trace's layer", 0, TOP, {5000000, 0}, TOP, TOP},
+        {"SMT pad moved", 0, TOP, {5000000, 500000}, TOP, RAT},
+        {"SMT pad in place on the other outer layer", 0, BOT, {5000000, 0}, TOP, RAT},
+        {"through pad in place", 0, BOT, {5000000, 0}, THRU, BOT},
+        // The footprint's bottom pad of a bottom-side part: the segment is judged by the
+        // copper of the part's side, not by the pad's layer.
+        {"bottom-side part, trace on its side", 1, BOT, {5000000, 0}, TOP, BOT},
+        {"bottom-side part, trace on the other side", 1, TOP, {5000000, 0}, TOP, RAT},
     };
     for (const Case& c : cases) {
         NetFixture board;
@@ -229,11 +237,12 @@ TEST_F(Follow, NewFootprintUnroutesWhatNoLongerReachesThePad) {
         board.nets.AddPinToNet(net, "R1", "1", false);
         const int ic = *board.nets.AddPinToPinConnection(net, 0, 1);
         ASSERT_TRUE(board.nets.RouteSegment(net, ic, 0, c.trace_layer, W));
+        FakeParts::Of(r1).side = c.side;
         FakeParts::Of(r1).pins[0] = {"1", c.pad, c.pad_layer};
         board.nets.OnPartFootprintChanged(r1);
         EXPECT_EQ(Layers(net, ic), (std::vector{c.after})) << c.what;
         EXPECT_EQ(End(net, ic), c.pad) << c.what;
-        EXPECT_EQ(net.connect[ic].vtx[1].pad_layer, c.pad_layer) << c.what;
+        EXPECT_EQ(net.connect[ic].vtx[1].pad_layer, THRU) << c.what << ": left as it was";
         EXPECT_EQ(FakeParts::Of(r1).pins[0].net, &net) << c.what;
     }
 }
