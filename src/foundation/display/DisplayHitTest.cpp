@@ -63,8 +63,9 @@ std::vector<const dl_element*> CDisplayList::SelectionCandidates(QPoint p, int p
             if (k == 0 || (*near)[k].seq != (*near)[k - 1].seq)
                 walk.push_back((*near)[k].el);
     } else {
-        for (const dl_element& el : m_layers[LAY_SELECTION])
-            walk.push_back(&el);
+        for (const std::unique_ptr<dl_element>& el : m_layers[LAY_SELECTION].elements)
+            if (el)
+                walk.push_back(el.get());
     }
     std::vector<const dl_element*> hits;
     for (const dl_element* el : walk) {

@@ -15,11 +15,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include <QColor>
@@ -266,10 +264,12 @@ public:
     int StopDragging();
 
 private:
-    struct Slot {
-        int list_layer = 0; ///< the layer whose list holds the element (0 for a selector)
-        std::uint64_t seq = 0;
-        std::list<dl_element>::iterator it;
+    /// The elements of one layer in painting order. A removed element leaves an empty slot
+    /// behind, so that the others keep their places (their filing's index); the slots are
+    /// closed up once they are as many as the elements.
+    struct LayerTable {
+        std::vector<std::unique_ptr<dl_element>> elements;
+        std::size_t empty = 0;
     };
     struct Mapping {
         QRect client;
@@ -318,8 +318,10 @@ private:
     };
 
     dl_element* AddElement(int list_layer, const dl_element& values);
-    const Slot* FindSlot(const dl_element* el) const;
-    void ElementMoved(const dl_element* el);
+    /// Whether the element is one of this list's; looks only at where it says it is kept.
+    bool Holds(const dl_element* el) const;
+    void CloseUpSlots(LayerTable& table);
+    void ElementMoved(dl_element* el);
     int ToWorld(int nm) const { return nm / m_scale; }
     int ToBoard(int wu) const { return wu * m_scale; }
     void PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
@@ -337,8 +339,7 @@ private:
     void BeginLineDrag(int mode, int x, int y, int crosshair_mode);
 
     int m_scale;
-    std::array<std::list<dl_element>, MAX_LAYERS> m_layers;
-    std::unordered_map<const dl_element*, Slot> m_slots;
+    std::array<LayerTable, MAX_LAYERS> m_layers;
     std::uint64_t m_next_seq = 0;
     std::unique_ptr<SelectionGrid> m_grid;
     std::array<QRgb, MAX_LAYERS> m_color{};

@@ -79,7 +79,10 @@ void CDisplayList::PaintLayer(QPainter& painter, int layer, const HighlightPredi
     const QColor dim = may_dim ? quarter_color(m_color[layer]) : normal;
     const WorldArea area{m_map.org_x, m_map.org_y, m_map.max_x, m_map.max_y};
     ShapePaint paint{dim, QColor(m_color[LAY_BACKGND]), m_map.world_per_pixel};
-    for (const dl_element& el : m_layers[layer]) {
+    for (const std::unique_ptr<dl_element>& slot : m_layers[layer].elements) {
+        if (!slot)
+            continue;
+        const dl_element& el = *slot;
         if (!el.visible || !GetLayerVisible(el.visibility_layer) || !element_in_view(el, area))
             continue;
         paint.color = may_dim && highlighted(el) ? normal : dim;

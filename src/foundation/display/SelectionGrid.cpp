@@ -61,48 +61,52 @@ std::int64_t SelectionGrid::CellOf(std::int64_t v) const {
     return v >= 0 ? v / m_cell : -((-v + m_cell - 1) / m_cell);
 }
 
-void SelectionGrid::Insert(const dl_element* el, std::uint64_t seq) {
+void SelectionGrid::Insert(dl_element* el) {
+    dl_filing& f = el->filing;
     const auto box = hit_box(*el);
-    if (!box)
+    f.filed = box.has_value();
+    if (!f.filed)
         return;
-    CellRange r{CellOf(box->left), CellOf(box->bottom), CellOf(box->right), CellOf(box->top)};
-    r.wide = (r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > MAX_CELLS_PER_ELEMENT;
-    if (r.wide) {
-        m_wide.push_back({seq, el});
-    } else {
-        for (std::int64_t cx = r.x0; cx <= r.x1; ++cx)
-            for (std::int64_t cy = r.y0; cy <= r.y1; ++cy)
-                m_cells[Key(cx, cy)].push_back({seq, el});
+    // Cells fit in 32 bits: world coordinates do, and a cell is at least one unit.
+    f.cx0 = std::int32_t(CellOf(box->left));
+    f.cy0 = std::int32_t(CellOf(box->bottom));
+    f.cx1 = std::int32_t(CellOf(box->right));
+    f.cy1 = std::int32_t(CellOf(box->top));
+    f.wide = (std::int64_t{f.cx1} - f.cx0 + 1) * (std::int64_t{f.cy1} - f.cy0 + 1) >
+             MAX_CELLS_PER_ELEMENT;
+    if (f.wide) {
+        m_wide.push_back({f.seq, el});
+        return;
     }
-    m_filed[el] = {seq, r};
+    for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx)
+        for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy)
+            m_cells[Key(cx, cy)].push_back({f.seq, el});
 }
 
-void SelectionGrid::Erase(const dl_element* el) {
-    auto found = m_filed.find(el);
-    if (found == m_filed.end())
+void SelectionGrid::Erase(dl_element* el) {
+    dl_filing& f = el->filing;
+    if (!f.filed)
         return;
-    const CellRange& r = found->second.range;
-    if (r.wide) {
+    f.filed = false;
+    if (f.wide) {
         erase_entry(m_wide, el);
-    } else {
-        for (std::int64_t cx = r.x0; cx <= r.x1; ++cx) {
-            for (std::int64_t cy = r.y0; cy <= r.y1; ++cy) {
-                auto cell = m_cells.find(Key(cx, cy));
-                if (cell == m_cells.end())
-                    continue;
-                erase_entry(cell->second, el);
-                if (cell->second.empty())
-                    m_cells.erase(cell);
-            }
+        return;
+    }
+    for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
+        for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
+            auto cell = m_cells.find(Key(cx, cy));
+            if (cell == m_cells.end())
+                continue;
+            erase_entry(cell->second, el);
+            if (cell->second.empty())
+                m_cells.erase(cell);
         }
     }
-    m_filed.erase(found);
 }
 
 void SelectionGrid::Clear() {
     m_cells.clear();
     m_wide.clear();
-    m_filed.clear();
 }
 
 std::optional<std::vector<SelectionGrid::Entry>> SelectionGrid::Query(QPoint p, int reach) const {
