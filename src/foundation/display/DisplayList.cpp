@@ -2,7 +2,8 @@
 
 #include "foundation/display/DisplayList.h"
 
-#include "foundation/display/SelectionGrid.h"
+#include "foundation/display/ElementGrid.h"
+#include "foundation/display/ElementShapes.h"
 
 #include <numeric>
 #include <stdexcept>
@@ -18,8 +19,8 @@ QRgb default_layer_color(int i) {
     return qRgb((i * 63) % 256, ((i / 4) * 127) % 256, ((i / 8) * 63) % 256);
 }
 
-/// Side of a cell of the selection index: 2.54 mm.
-constexpr int SELECTION_CELL_NM = 2540000;
+/// Side of a cell of the layers' indexes: 2.54 mm.
+constexpr int GRID_CELL_NM = 2540000;
 
 /// Below this many empty slots a layer is never closed up.
 constexpr std::size_t MIN_EMPTY_SLOTS_TO_CLOSE = 64;
@@ -29,7 +30,10 @@ constexpr std::size_t MIN_EMPTY_SLOTS_TO_CLOSE = 64;
 CDisplayList::CDisplayList(int scale) : m_scale(scale) {
     if (scale < 1)
         throw std::invalid_argument("display list scale must be at least 1");
-    m_grid = std::make_unique<SelectionGrid>(SELECTION_CELL_NM / scale);
+    // The selection layer is indexed for the hit test, the others for painting.
+    for (int i = 0; i < MAX_LAYERS; ++i)
+        m_grids[i] = std::make_unique<ElementGrid>(
+            GRID_CELL_NM / scale, i == LAY_SELECTION ? element_hit_box : element_paint_box);
     for (int i = 0; i < MAX_LAYERS; ++i)
         m_color[i] = default_layer_color(i);
     m_visible.fill(true);
@@ -50,8 +54,7 @@ dl_element* CDisplayList::AddElement(int list_layer, const dl_element& values) {
     el->filing.index = static_cast<std::uint32_t>(table.elements.size());
     el->filing.list_layer = list_layer;
     table.elements.push_back(std::move(owned));
-    if (list_layer == LAY_SELECTION)
-        m_grid->Insert(el);
+    m_grids[list_layer]->Insert(el);
     return el;
 }
 
@@ -112,8 +115,7 @@ id CDisplayList::Remove(dl_element* element) {
         return id{};
     const id removed = element->m_id;
     const int layer = element->filing.list_layer;
-    if (layer == LAY_SELECTION)
-        m_grid->Erase(element);
+    m_grids[layer]->Erase(element);
     LayerTable& table = m_layers[layer];
     table.elements[element->filing.index].reset();
     ++table.empty;
@@ -124,15 +126,15 @@ id CDisplayList::Remove(dl_element* element) {
 void CDisplayList::RemoveAllFromLayer(int layer) {
     if (!layer_in_range(layer))
         return;
-    if (layer == LAY_SELECTION)
-        m_grid->Clear();
+    m_grids[layer]->Clear();
     m_layers[layer] = LayerTable{};
 }
 
 void CDisplayList::RemoveAll() {
     for (LayerTable& table : m_layers)
         table = LayerTable{};
-    m_grid->Clear();
+    for (const std::unique_ptr<ElementGrid>& grid : m_grids)
+        grid->Clear();
     m_drag.lines = {};
     m_drag.line_capacity = 0;
     m_drag.ratlines = {};
@@ -153,9 +155,9 @@ std::vector<dl_element*> CDisplayList::GetLayerElements(int layer) const {
 // --- Element accessors ---------------------------------------------------------------
 
 void CDisplayList::ElementMoved(dl_element* el) {
-    if (Holds(el) && el->filing.list_layer == LAY_SELECTION) {
-        m_grid->Erase(el);
-        m_grid->Insert(el);
+    if (Holds(el)) {
+        m_grids[el->filing.list_layer]->Erase(el);
+        m_grids[el->filing.list_layer]->Insert(el);
     }
 }
 

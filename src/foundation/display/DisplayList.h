@@ -26,7 +26,7 @@
 #include <QTransform>
 
 class QPainter;
-class SelectionGrid;
+class ElementGrid;
 
 inline constexpr int MAX_LAYERS = 32;
 
@@ -195,6 +195,11 @@ public:
     /// A view keeps the painted board in an image and paints this on a copy of it after
     /// every Drag, RotateDrag90, FlipDragSide and ChangeRoutingLayer.
     void DrawDragImage(QPainter& painter) const;
+    /// The elements that painting draws on a layer in the visible world area, in painting
+    /// order: those that are visible, whose visibility layer is visible and that can show in
+    /// the area. A window that shows a small part of the layer finds them through the
+    /// layer's index; the others walk the whole layer. Empty for a layer out of range.
+    std::vector<const dl_element*> GetPaintedElements(int layer) const;
 
     // --- Hit testing and highlight ----------------------------------------------------
     /// The selection element under (x, y) (nanometres) that is admitted and weighs most:
@@ -341,7 +346,7 @@ private:
     int m_scale;
     std::array<LayerTable, MAX_LAYERS> m_layers;
     std::uint64_t m_next_seq = 0;
-    std::unique_ptr<SelectionGrid> m_grid;
+    std::array<std::unique_ptr<ElementGrid>, MAX_LAYERS> m_grids; ///< one index per layer
     std::array<QRgb, MAX_LAYERS> m_color{};
     std::array<bool, MAX_LAYERS> m_visible{};
     std::array<int, MAX_LAYERS> m_layer_at_position{};

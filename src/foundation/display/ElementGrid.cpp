@@ -1,4 +1,4 @@
-#include "foundation/display/SelectionGrid.h"
+#include "foundation/display/ElementGrid.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,41 +7,10 @@ namespace {
 
 /// An element spanning more cells than this goes to the list that every query reads.
 constexpr std::int64_t MAX_CELLS_PER_ELEMENT = 64;
-/// A query spanning more cells than this walks the whole layer instead.
-constexpr std::int64_t MAX_CELLS_PER_QUERY = 256;
 
-struct Box {
-    std::int64_t left, bottom, right, top;
-};
-
-/// The box within which the element can be hit, before the hit test's pixel tolerance.
-std::optional<Box> hit_box(const dl_element& el) {
-    switch (el.gtype) {
-    case DL_HOLLOW_RECT:
-    case DL_RECT_X:
-    case DL_ARC_CW:
-    case DL_ARC_CCW:
-    case DL_CURVE_CW:
-    case DL_CURVE_CCW:
-        return Box{std::min(el.x, el.x2), std::min(el.y, el.y2), std::max(el.x, el.x2),
-                   std::max(el.y, el.y2)};
-    case DL_LINE: {
-        const std::int64_t h = std::abs(std::int64_t(el.w)) / 2;
-        return Box{std::min(el.x, el.x2) - h, std::min(el.y, el.y2) - h, std::max(el.x, el.x2) + h,
-                   std::max(el.y, el.y2) + h};
-    }
-    case DL_HOLLOW_CIRC: {
-        const std::int64_t h = std::abs(std::int64_t(el.w)) / 2;
-        return Box{el.x - h, el.y - h, el.x + h, el.y + h};
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-void erase_entry(std::vector<SelectionGrid::Entry>& entries, const dl_element* el) {
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [el](const SelectionGrid::Entry& e) { return e.el == el; });
+template <typename Entry> void erase_entry(std::vector<Entry>& entries, const dl_element* el) {
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [el](const Entry& e) { return e.el == el; });
     if (it != entries.end()) {
         *it = entries.back();
         entries.pop_back();
@@ -50,20 +19,21 @@ void erase_entry(std::vector<SelectionGrid::Entry>& entries, const dl_element* e
 
 } // namespace
 
-SelectionGrid::SelectionGrid(int cell) : m_cell(std::max(cell, 1)) {}
+ElementGrid::ElementGrid(int cell, ElementBoxOf box_of)
+    : m_cell(std::max(cell, 1)), m_box_of(box_of) {}
 
-std::uint64_t SelectionGrid::Key(std::int64_t cx, std::int64_t cy) {
+std::uint64_t ElementGrid::Key(std::int64_t cx, std::int64_t cy) {
     return (std::uint64_t(std::uint32_t(cx)) << 32) | std::uint32_t(cy);
 }
 
-std::int64_t SelectionGrid::CellOf(std::int64_t v) const {
+std::int64_t ElementGrid::CellOf(std::int64_t v) const {
     // Floor division, so that cells do not fold over at zero.
     return v >= 0 ? v / m_cell : -((-v + m_cell - 1) / m_cell);
 }
 
-void SelectionGrid::Insert(dl_element* el) {
+void ElementGrid::Insert(dl_element* el) {
     dl_filing& f = el->filing;
-    const auto box = hit_box(*el);
+    const std::optional<ElementBox> box = m_box_of(*el);
     f.filed = box.has_value();
     if (!f.filed)
         return;
@@ -83,7 +53,7 @@ void SelectionGrid::Insert(dl_element* el) {
             m_cells[Key(cx, cy)].push_back({f.seq, el});
 }
 
-void SelectionGrid::Erase(dl_element* el) {
+void ElementGrid::Erase(dl_element* el) {
     dl_filing& f = el->filing;
     if (!f.filed)
         return;
@@ -104,16 +74,16 @@ void SelectionGrid::Erase(dl_element* el) {
     }
 }
 
-void SelectionGrid::Clear() {
+void ElementGrid::Clear() {
     m_cells.clear();
     m_wide.clear();
 }
 
-std::optional<std::vector<SelectionGrid::Entry>> SelectionGrid::Query(QPoint p, int reach) const {
-    const std::int64_t margin = std::abs(std::int64_t(reach)) + 1;
-    const std::int64_t x0 = CellOf(p.x() - margin), x1 = CellOf(p.x() + margin);
-    const std::int64_t y0 = CellOf(p.y() - margin), y1 = CellOf(p.y() + margin);
-    if ((x1 - x0 + 1) * (y1 - y0 + 1) > MAX_CELLS_PER_QUERY)
+std::optional<std::vector<const dl_element*>> ElementGrid::Query(const ElementBox& box,
+                                                                 std::int64_t max_cells) const {
+    const std::int64_t x0 = CellOf(box.left), x1 = CellOf(box.right);
+    const std::int64_t y0 = CellOf(box.bottom), y1 = CellOf(box.top);
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > max_cells)
         return std::nullopt;
     std::vector<Entry> found = m_wide;
     for (std::int64_t cx = x0; cx <= x1; ++cx) {
@@ -123,5 +93,12 @@ std::optional<std::vector<SelectionGrid::Entry>> SelectionGrid::Query(QPoint p, 
                 found.insert(found.end(), cell->second.begin(), cell->second.end());
         }
     }
-    return found;
+    std::sort(found.begin(), found.end(),
+              [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
+    std::vector<const dl_element*> out;
+    out.reserve(found.size());
+    for (std::size_t k = 0; k < found.size(); ++k)
+        if (k == 0 || found[k].seq != found[k - 1].seq)
+            out.push_back(found[k].el);
+    return out;
 }
