@@ -19,8 +19,11 @@ QRgb default_layer_color(int i) {
     return qRgb((i * 63) % 256, ((i / 4) * 127) % 256, ((i / 8) * 63) % 256);
 }
 
-/// Side of a cell of the layers' indexes: 2.54 mm.
-constexpr int GRID_CELL_NM = 2540000;
+/// Side of a cell of the selection layer's index: 2.54 mm, a click's neighbourhood.
+constexpr int SELECTION_CELL_NM = 2540000;
+/// Side of a cell of the other layers' indexes: 10.16 mm, so that most elements fall in one
+/// cell and a window spans few.
+constexpr int PAINT_CELL_NM = 10160000;
 
 /// Below this many empty slots a layer is never closed up.
 constexpr std::size_t MIN_EMPTY_SLOTS_TO_CLOSE = 64;
@@ -32,8 +35,9 @@ CDisplayList::CDisplayList(int scale) : m_scale(scale) {
         throw std::invalid_argument("display list scale must be at least 1");
     // The selection layer is indexed for the hit test, the others for painting.
     for (int i = 0; i < MAX_LAYERS; ++i)
-        m_grids[i] = std::make_unique<ElementGrid>(
-            GRID_CELL_NM / scale, i == LAY_SELECTION ? element_hit_box : element_paint_box);
+        m_grids[i] = i == LAY_SELECTION
+                         ? std::make_unique<ElementGrid>(SELECTION_CELL_NM / scale, element_hit_box)
+                         : std::make_unique<ElementGrid>(PAINT_CELL_NM / scale, element_paint_box);
     for (int i = 0; i < MAX_LAYERS; ++i)
         m_color[i] = default_layer_color(i);
     m_visible.fill(true);

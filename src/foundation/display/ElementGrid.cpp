@@ -7,24 +7,24 @@ namespace {
 
 /// An element spanning more cells than this goes to the list that every query reads.
 constexpr std::int64_t MAX_CELLS_PER_ELEMENT = 64;
+/// The table grows by at least this many cells on each side that grows.
+constexpr std::int64_t MIN_GROWTH = 8;
 
-template <typename Entry> void erase_entry(std::vector<Entry>& entries, const dl_element* el) {
+/// Whether the element was there (and is now taken out).
+template <typename Entry> bool erase_entry(std::vector<Entry>& entries, const dl_element* el) {
     auto it =
         std::find_if(entries.begin(), entries.end(), [el](const Entry& e) { return e.el == el; });
-    if (it != entries.end()) {
-        *it = entries.back();
-        entries.pop_back();
-    }
+    if (it == entries.end())
+        return false;
+    *it = entries.back();
+    entries.pop_back();
+    return true;
 }
 
 } // namespace
 
 ElementGrid::ElementGrid(int cell, ElementBoxOf box_of)
     : m_cell(std::max(cell, 1)), m_box_of(box_of) {}
-
-std::uint64_t ElementGrid::Key(std::int64_t cx, std::int64_t cy) {
-    return (std::uint64_t(std::uint32_t(cx)) << 32) | std::uint32_t(cy);
-}
 
 std::int64_t ElementGrid::CellOf(std::int64_t v) const {
     // Floor division, so that cells do not fold over at zero.
@@ -48,9 +48,41 @@ void ElementGrid::Insert(dl_element* el) {
         m_wide.push_back({f.seq, el});
         return;
     }
-    for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx)
-        for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy)
-            m_cells[Key(cx, cy)].push_back({f.seq, el});
+    Cover(f.cx0, f.cy0, f.cx1, f.cy1);
+    for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
+        for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
+            std::vector<Entry>& cell = Cell(cx, cy);
+            if (cell.empty())
+                ++m_occupied;
+            cell.push_back({f.seq, el});
+        }
+    }
+}
+
+void ElementGrid::Cover(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    if (m_columns > 0 && x0 >= m_x0 && y0 >= m_y0 && x1 < m_x0 + m_columns && y1 < m_y0 + m_rows)
+        return;
+    // Grown by half again on the sides that grow, so that a board filling up from one corner
+    // moves its cells only a few times.
+    const std::int64_t margin_x = std::max<std::int64_t>(MIN_GROWTH, m_columns / 2);
+    const std::int64_t margin_y = std::max<std::int64_t>(MIN_GROWTH, m_rows / 2);
+    std::int64_t nx0 = x0 - margin_x, ny0 = y0 - margin_y;
+    std::int64_t nx1 = x1 + margin_x, ny1 = y1 + margin_y;
+    if (m_columns > 0) {
+        nx0 = x0 < m_x0 ? nx0 : m_x0;
+        ny0 = y0 < m_y0 ? ny0 : m_y0;
+        nx1 = x1 >= m_x0 + m_columns ? nx1 : m_x0 + m_columns - 1;
+        ny1 = y1 >= m_y0 + m_rows ? ny1 : m_y0 + m_rows - 1;
+    }
+    std::vector<std::vector<Entry>> cells(std::size_t((nx1 - nx0 + 1) * (ny1 - ny0 + 1)));
+    for (std::int64_t cy = m_y0; cy < m_y0 + m_rows; ++cy)
+        for (std::int64_t cx = m_x0; cx < m_x0 + m_columns; ++cx)
+            cells[std::size_t((cy - ny0) * (nx1 - nx0 + 1) + (cx - nx0))] = std::move(Cell(cx, cy));
+    m_cells = std::move(cells);
+    m_x0 = nx0;
+    m_y0 = ny0;
+    m_columns = nx1 - nx0 + 1;
+    m_rows = ny1 - ny0 + 1;
 }
 
 void ElementGrid::Erase(dl_element* el) {
@@ -62,20 +94,20 @@ void ElementGrid::Erase(dl_element* el) {
         erase_entry(m_wide, el);
         return;
     }
-    for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
-        for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
-            auto cell = m_cells.find(Key(cx, cy));
-            if (cell == m_cells.end())
-                continue;
-            erase_entry(cell->second, el);
-            if (cell->second.empty())
-                m_cells.erase(cell);
+    // Filed cells lie inside the table: it only ever grows.
+    for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
+        for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
+            std::vector<Entry>& cell = Cell(cx, cy);
+            if (erase_entry(cell, el) && cell.empty())
+                --m_occupied;
         }
     }
 }
 
 void ElementGrid::Clear() {
     m_cells.clear();
+    m_x0 = m_y0 = m_columns = m_rows = 0;
+    m_occupied = 0;
     m_wide.clear();
 }
 
@@ -86,11 +118,14 @@ std::optional<std::vector<const dl_element*>> ElementGrid::Query(const ElementBo
     if ((x1 - x0 + 1) * (y1 - y0 + 1) > max_cells)
         return std::nullopt;
     std::vector<Entry> found = m_wide;
-    for (std::int64_t cx = x0; cx <= x1; ++cx) {
-        for (std::int64_t cy = y0; cy <= y1; ++cy) {
-            auto cell = m_cells.find(Key(cx, cy));
-            if (cell != m_cells.end())
-                found.insert(found.end(), cell->second.begin(), cell->second.end());
+    // Only the part of the window that the table covers can hold filed elements.
+    const std::int64_t cx0 = std::max(x0, m_x0), cx1 = std::min(x1, m_x0 + m_columns - 1);
+    const std::int64_t cy0 = std::max(y0, m_y0), cy1 = std::min(y1, m_y0 + m_rows - 1);
+    for (std::int64_t cy = cy0; cy <= cy1; ++cy) {
+        for (std::int64_t cx = cx0; cx <= cx1; ++cx) {
+            const std::vector<Entry>& cell =
+                m_cells[std::size_t((cy - m_y0) * m_columns + (cx - m_x0))];
+            found.insert(found.end(), cell.begin(), cell.end());
         }
     }
     std::sort(found.begin(), found.end(),
