@@ -149,8 +149,10 @@ private:
     Units m_units = MIL;
 
     IvexPadStacks m_stacks;
-    /// The stack whose entries are being read, and the one new pins take.
+    /// The stack whose entries are being read.
     pad_stack_def* m_defining = nullptr;
+    /// The stack of the last PAD DEF, which the pins of PAD STEP lines take; it may have lost
+    /// its name to a later stack since.
     const pad_stack_def* m_stack = nullptr;
     /// The pad position in the file's own axes (y down), nm, and the pad angle.
     std::int64_t m_pad_x = 0;
@@ -242,7 +244,6 @@ void IvexReader::OnUnits(const KeyLine& line) {
 Next IvexReader::OnOutside(const KeyLine& line) {
     if (line.key == "PAD" && line.param(0) == "STACK") {
         m_defining = &m_stacks.Define(line.param(1), Len(line, 2));
-        m_stack = m_defining;
         m_state = ParseState::PadStack;
     } else if (line.key == "BEGIN") {
         m_part.Begin(m_units);
@@ -352,7 +353,7 @@ Next IvexReader::OnPadStep(const KeyLine& line) {
 
 Next IvexReader::AddPin(const std::string& pin_name) {
     if (!m_stack) {
-        // A step before any stack was defined.
+        // A step before any PAD DEF.
         Report("    undefined pad stack name\"\", abort conversion\r\n");
         return Next::Abort;
     }

@@ -424,8 +424,11 @@ NAME BAD
     }
 }
 
-TEST_F(IvexConverterTest, APadStepBeforeAnyStackEndsTheConversion) {
-    const IvexFileResult result = Convert(R"(BEGIN
+TEST_F(IvexConverterTest, APadStepBeforeAnyPadDefEndsTheConversion) {
+    const IvexFileResult result = Convert(R"(PAD STACK S 0 {
+RECT 1 40 20 0 0 T
+}
+BEGIN
 NAME EMPTY
 END
 BEGIN
@@ -435,7 +438,7 @@ END
 )");
     EXPECT_TRUE(result.conversion.aborted);
     EXPECT_EQ(result.conversion.parts_written, 1);
-    EXPECT_NE(log.Text().find("Line:6,    undefined pad stack name\"\", abort conversion\r\n"),
+    EXPECT_NE(log.Text().find("Line:9,    undefined pad stack name\"\", abort conversion\r\n"),
               std::string::npos)
         << log.Text();
     const auto shapes = ReadBack();
@@ -444,7 +447,7 @@ END
     EXPECT_EQ(shapes[0]->sel_rect, (Rect{-8 * MIL_, 8 * MIL_, 8 * MIL_, -8 * MIL_}));
 }
 
-TEST_F(IvexConverterTest, AStackDefinedAgainServesTheLaterPinsAndLeavesEarlierOnesAlone) {
+TEST_F(IvexConverterTest, StepsKeepTheStackOfTheLastPadDefAfterItsNameIsTakenAgain) {
     const IvexFileResult result = Convert(R"(PAD STACK S 0 {
 RECT 1 40 20 0 0 T
 }
@@ -457,16 +460,19 @@ RECT 1 80 60 0 0 T
 BEGIN
 PAD STEP X+100 1
 PAD DEF 0 0 0 S 2
+PAD STEP Y-10 3
 END
 )");
     EXPECT_EQ(result.conversion.parts_written, 2);
     const auto shapes = ReadBack();
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0]->pins[0].top.width, 20 * MIL_);
-    ASSERT_EQ(shapes[1]->GetNumPins(), 2);
+    ASSERT_EQ(shapes[1]->GetNumPins(), 3);
     EXPECT_EQ(shapes[1]->pins[0].x, 100 * MIL_);
-    EXPECT_EQ(shapes[1]->pins[0].top.width, 60 * MIL_);
+    EXPECT_EQ(shapes[1]->pins[0].top.width, 20 * MIL_);
     EXPECT_EQ(shapes[1]->pins[1].top.width, 60 * MIL_);
+    EXPECT_EQ(shapes[1]->pins[2].top.width, 60 * MIL_);
+    EXPECT_EQ(shapes[1]->pins[2].y, 10 * MIL_);
 }
 
 TEST_F(IvexConverterTest, UnitsAndUpperCaseApplyToTheWholeLine) {
