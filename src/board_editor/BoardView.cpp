@@ -246,7 +246,8 @@ void CCorvaneView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CCorvaneView::mouseMoveEvent(QMouseEvent* event) {
-    if (!DisplayList())
+    // With no project there is no board under the cursor: the panes keep their first texts.
+    if (!DisplayList() || !m_doc.IsProjectOpen())
         return;
     BoardViewState& s = m_state;
     s.m_lastMousePoint = WindowToPcb(event->position().toPoint());
