@@ -3,7 +3,6 @@
 #include "outputs/ivex/IvexConverter.h"
 #include "platform/Log.h"
 #include "platform/Prompter.h"
-#include "ui/DialogHelp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +71,6 @@ CivexDlg::CivexDlg(QWidget* parent, Prompter& prompter) : QDialog(parent), m_pro
     convert->setObjectName(QStringLiteral("convert"));
     QPushButton* exit = buttons->addButton(tr("Exit"), QDialogButtonBox::RejectRole);
     exit->setObjectName(QStringLiteral("exit"));
-    AddHelpButton(*buttons, this);
     connect(convert, &QPushButton::clicked, this, &CivexDlg::OnConvert);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
