@@ -17,7 +17,7 @@ public:
     CatalogueLayout(CataloguePageSize page_size, CatalogueUnits units, std::string header_text);
 
     /// Adds the footprint's block below the last one, on a fresh page when it does not fit
-    /// above the bottom margin. A block taller than a whole page starts on the page it meets.
+    /// above the bottom margin; a page that holds no block yet keeps even a taller one.
     void AddFootprint(const CShape& shape);
 
     int PageCount() const { return m_pdf.PageCount(); }

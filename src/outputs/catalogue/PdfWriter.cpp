@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <hpdf.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>

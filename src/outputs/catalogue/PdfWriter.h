@@ -7,8 +7,6 @@
 
 #include "foundation/text/Units.h"
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>

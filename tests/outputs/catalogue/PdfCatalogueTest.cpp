@@ -293,4 +293,39 @@ TEST_F(PdfCatalogueTest, EveryPadShapeIsFilledAroundAnOpenHole) {
     }
 }
 
+TEST_F(PdfCatalogueTest, ArcSidesBulgeAwayFromTheirCentre) {
+    // A circle of radius 100 mil from four counter-clockwise quarter arcs about the origin.
+    constexpr Length r = 100 * kMil;
+    std::vector<std::unique_ptr<CShape>> shapes;
+    shapes.push_back(Footprint("CIRCLE"));
+    CPolyLine circle;
+    circle.BeginPolyline(0, 10 * kMil, 0, r, 0, CPolyLine::NO_HATCH);
+    circle.AddCorner(0, r, SideStyle::ARC_CCW);
+    circle.AddCorner(-r, 0, SideStyle::ARC_CCW);
+    circle.AddCorner(0, -r, SideStyle::ARC_CCW);
+    circle.CloseContour(SideStyle::ARC_CCW);
+    shapes.back()->outlines.push_back(std::move(circle));
+    WriteLibrary("arcs.cvl", shapes);
+    MakeAll();
+    const std::filesystem::path pdf = folder / "arcs.pdf";
+    ASSERT_THAT(Text(pdf), HasSubstr("Scale 2:1"));
+
+    constexpr int kDpi = 200;
+    const QImage page = Render(pdf, 1, kDpi);
+    ASSERT_FALSE(page.isNull());
+    auto pixel = [&](double x, double y) { return PixelAt(page, 11.0, kDpi, x, y); };
+    // At 2:1 the circle, 105 mil to the outside of its line, hangs 0.21 inch below the top
+    // of the drawing and has a radius of 0.2 inch.
+    const double top = 11.0 - 0.75 - 1.0 / 6 - 0.1 - 30.0 / 72 - 0.2;
+    const double cx = (5.45 + 7.75) / 2;
+    const double cy = top - 0.21;
+    const double d = 0.2 / std::sqrt(2.0);
+    for (const auto& [sx, sy] : {std::pair{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}) {
+        EXPECT_EQ(pixel(cx + sx * d, cy + sy * d), QColor(Qt::black)) << sx << " " << sy;
+        // Where the arc would run if it bulged the wrong way.
+        EXPECT_EQ(pixel(cx + sx * (0.2 - d), cy + sy * (0.2 - d)), QColor(Qt::white));
+    }
+    EXPECT_EQ(pixel(cx, cy), QColor(Qt::white));
+}
+
 } // namespace
