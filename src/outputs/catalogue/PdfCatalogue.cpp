@@ -82,6 +82,13 @@ bool MakeLibraryCatalogue(const CFootLibFolder& folder, int lib, const Catalogue
                           const CStrokeFont* font, Log& log) {
     const std::filesystem::path out_path = CataloguePath(folder.GetFullPath(lib));
     log.AddLine(fmt::format("Creating file: \"{}\"\r\n", out_path.string()));
+    try {
+        // A library gone or unreadable since it was indexed makes no catalogue at all.
+        TextFileReader library(folder.GetFullPath(lib));
+    } catch (const CorvaneError& e) {
+        log.AddLine(fmt::format("*** Error: unable to read library file ***\r\n{}\r\n", e.what()));
+        return false;
+    }
     int unread = 0;
     try {
         CatalogueLayout layout(options.page_size, options.units, out_path.string());

@@ -224,6 +224,21 @@ TEST_F(PdfCatalogueTest, AnUnwritableCatalogueIsAnErrorAndTheNextLibraryIsStillM
     EXPECT_EQ(files, 3);
 }
 
+TEST_F(PdfCatalogueTest, ALibraryThatCannotBeReadSaysSoAndMakesNoFile) {
+    std::vector<std::unique_ptr<CShape>> shapes;
+    shapes.push_back(Footprint("ONE"));
+    const std::filesystem::path library = WriteLibrary("gone.cvl", shapes);
+    CFootLibFolder& indexed = Index();
+    std::filesystem::remove(library);
+
+    const CatalogueRun run = MakeCatalogues(indexed, std::nullopt, {}, nullptr, log);
+    EXPECT_EQ(run.failed, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "gone.pdf"));
+    EXPECT_THAT(log.Text(), HasSubstr("*** Error: unable to read library file ***\r\n"));
+    EXPECT_THAT(log.Text(), Not(HasSubstr("creating FootprintName")));
+    EXPECT_THAT(log.Text(), Not(HasSubstr("Created file")));
+}
+
 TEST_F(PdfCatalogueTest, OneLibraryOfTheFolderOrNoneAtAll) {
     std::vector<std::unique_ptr<CShape>> shapes;
     shapes.push_back(Footprint("ONE"));
