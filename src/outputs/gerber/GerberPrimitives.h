@@ -10,6 +10,7 @@
 #include "foundation/text/Units.h"
 #include "outputs/gerber/Aperture.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +63,9 @@ struct GerberContext {
 void SelectAperture(GerberContext& ctx, const CAperture& aperture);
 
 /// One coordinate line at (x, y) nm in the 2.4 inch format (units of 0.0001 inch, truncated
-/// towards zero, in 64 bits), in the write pass only.
-void GerberLineTo(GerberContext& ctx, Length x, Length y, GerberDCode d);
+/// towards zero), in the write pass only. The coordinates are 64-bit: a panel reaches past
+/// the 32-bit range.
+void GerberLineTo(GerberContext& ctx, std::int64_t x, std::int64_t y, GerberDCode d);
 
 /// A side from (x1, y1), where the pen is, to (x2, y2): one line for a straight side, and for
 /// an arc side a quarter ellipse of at least 18 straight pieces, one for every 5 mils of
@@ -82,7 +84,8 @@ void GerberStroke(GerberContext& ctx, Length width, Length x1, Length y1, Length
 /// side included (no region commands).
 void GerberDrawContour(GerberContext& ctx, const CPolyLine& poly, int contour);
 
-/// The contour as one closed region: "G36*", GerberDrawContour, "G37*".
+/// The contour as one closed region: "G36*", GerberDrawContour, "G37*"; nothing for a
+/// contour of fewer than three corners.
 void GerberContourRegion(GerberContext& ctx, const CPolyLine& poly, int contour);
 
 /// A closed polygon of straight sides as one region ("G36*", the corners, back to the first,
