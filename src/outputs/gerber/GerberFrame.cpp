@@ -150,7 +150,11 @@ void DrawBoardOutline(GerberContext& ctx) {
     ctx.ForgetAperture();
     // Selected before the region opens: a region holds nothing but coordinates.
     SelectAperture(ctx, CAperture(ApertureType::ROUND, a.board_outline_width));
-    if (ctx.negative)
+    const bool region = ctx.negative && a.board_outlines &&
+                        std::ranges::any_of(*a.board_outlines, [](const CPolyLine& p) {
+                            return p.CountCorners() > 0;
+                        });
+    if (region)
         ctx.Write("G36*\n");
     if (a.board_outlines)
         for (const CPolyLine& poly : *a.board_outlines) {
@@ -166,6 +170,6 @@ void DrawBoardOutline(GerberContext& ctx) {
             GerberArcTo(ctx, poly.GetCornerX(last), poly.GetCornerY(last), poly.GetCornerX(0),
                         poly.GetCornerY(0), poly.GetSideStyle(last), GerberDCode::DRAW);
         }
-    if (ctx.negative)
+    if (region)
         ctx.Write("G37*\n");
 }

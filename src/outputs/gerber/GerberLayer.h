@@ -78,6 +78,7 @@ std::string GerberLayerName(int layer);
 /// Writes the body of the layer's file into `args.file`: two passes over the drawing steps,
 /// the second written after a header that defines every aperture. Nothing of the model
 /// changes. Throws std::out_of_range when the model holds an index outside its arrays and
-/// CorvaneError when the text cannot be stored; `args.file` then holds nothing of this layer,
-/// and the caller logs the file as an error and goes on with the next.
+/// CorvaneError when the text cannot be stored (std::logic_error would be a fault of the
+/// writer itself); `args.file` then holds nothing of this layer, and the caller logs the file
+/// as an error and goes on with the next.
 void WriteGerberLayer(const GerberLayerArgs& args);

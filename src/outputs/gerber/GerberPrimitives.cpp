@@ -21,8 +21,11 @@ std::int64_t to_file_units(std::int64_t nm) {
     return nm * 10 / 25400;
 }
 
+/// What a comment cannot hold: its own end, the start of an extended command, and anything
+/// but printable ASCII (a reader need not know any code page).
 bool breaks_comment(char c) {
-    return c == '*' || c == '%' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    const auto u = static_cast<unsigned char>(c);
+    return c == '*' || c == '%' || u < 0x20 || u >= 0x7f;
 }
 
 } // namespace

@@ -42,8 +42,8 @@ struct GerberContext {
         if (Writing())
             out.append(text);
     }
-    /// Appends "G04 " + text + "*\n" in the write pass, with every '*', '%' and control
-    /// character of the text replaced by '_' so that it cannot end the comment.
+    /// Appends "G04 " + text + "*\n" in the write pass, with every '*', '%' and byte that is
+    /// not printable ASCII replaced by '_', so that the text cannot end the comment.
     void Comment(std::string_view text);
     /// Makes the next selection write its line even for the same aperture (after a polarity
     /// change or at a section start).

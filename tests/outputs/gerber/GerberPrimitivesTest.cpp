@@ -65,8 +65,8 @@ TEST_F(PrimitivesTest, TheCollectPassWritesNothingAndGathersEveryApertureInOrder
 }
 
 TEST_F(PrimitivesTest, CommentsCannotBeEndedByTheirText) {
-    ctx.Comment("part R*1 %LPC\r\n");
-    EXPECT_EQ(ctx.out, "G04 part R_1 _LPC__*\n");
+    ctx.Comment("part R*1 %LPC\r\n\u00e9");
+    EXPECT_EQ(ctx.out, "G04 part R_1 _LPC____*\n");
 }
 
 TEST_F(PrimitivesTest, AnArcSideHasOnePieceForEveryFiveMilsAndAtLeastEighteen) {

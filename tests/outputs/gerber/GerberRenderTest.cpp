@@ -116,6 +116,9 @@ TEST(GerberRenderTest, AMaskCutoutWithArcSidesIsOpenedExactlyOverItsOutline) {
                      {SideStyle::STRAIGHT, SideStyle::ARC_CCW, SideStyle::ARC_CW,
                       SideStyle::STRAIGHT, SideStyle::ARC_CW}));
     const CPolyLine& cutout = board.cutouts.front();
+    // A pad beside it, so that the file has an aperture as readers expect.
+    board.AddPart(board.Keep(one_pad_footprint({PadShape::ROUND, 0, 0, MM})), "P1",
+                  {45 * MM, 20 * MM});
     const GerberPicture picture(board.Write(GERBER_LAYER_TOP_MASK), 0, 0, 2, 1);
     ASSERT_TRUE(picture.Loaded()) << picture.Log();
     EXPECT_EQ(picture.Log(), ""); // gerbv reads it without a warning
