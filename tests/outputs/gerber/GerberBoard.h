@@ -51,12 +51,13 @@ inline std::unique_ptr<CShape> one_pad_footprint(const pad& top, Length hole = 0
 struct GerberBoard {
     TestFont font;
     ScriptedPrompter prompter;
+    /// Before the lists: the parts point at them to the end.
+    std::vector<std::unique_ptr<CShape>> footprints;
     CPartList parts{nullptr, font.font.get(), prompter};
     CNetList nets{nullptr, &parts};
     CTextList texts{nullptr, font.font.get()};
     std::vector<CPolyLine> outlines;
     std::vector<CPolyLine> cutouts;
-    std::vector<std::unique_ptr<CShape>> footprints;
 
     int cam_flags = 0;
     Length fill_clearance = 254000;

@@ -257,11 +257,11 @@ TEST(GerberLayerTest, PilotHolesAreScratchedOnTheOuterCopperOnly) {
 
 // The writer makes each part's silkscreen afresh; it must be exactly what the board shows.
 TEST(GerberLayerTest, PartSilkscreenIsWhatTheBoardDraws) {
+    FullBoard source; // its footprint outlives the parts
     TestFont font;
     ScriptedPrompter prompter;
     CDisplayList dlist{1};
     CPartList parts{&dlist, font.font.get(), prompter};
-    FullBoard source;
     const CShape* fp = source.footprints.front().get();
     int n = 0;
     for (int side : {0, 1})

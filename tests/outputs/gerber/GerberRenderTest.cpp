@@ -95,11 +95,12 @@ TEST(GerberRenderTest, EveryPadShapeAtEveryQuarterTurnOnBothSidesLiesWhereTheMod
         for (const cpart& part : board.parts.Parts())
             for (int pin = 0; pin < fp->GetNumPins(); ++pin)
                 for (int l : {GERBER_LAYER_TOP_COPPER, GERBER_LAYER_BOTTOM_COPPER})
-                    if (const PinPad pp = on_layer(part, pin, l); pp.present)
+                    if (const PinPad pp = on_layer(part, pin, l); pp.present) {
                         EXPECT_EQ(count_mismatches(picture, around(pp.pad), inside), 0)
                             << part.ref_des << " side " << part.side << " angle " << part.angle
                             << " pin " << pin + 1 << " on layer " << l << ", file of layer "
                             << layer;
+                    }
     }
 }
 
