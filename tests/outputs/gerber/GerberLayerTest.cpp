@@ -7,6 +7,7 @@
 
 #include "foundation/display/DisplayList.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -266,7 +267,7 @@ TEST(GerberLayerTest, PartSilkscreenIsWhatTheBoardDraws) {
     int n = 0;
     for (int side : {0, 1})
         for (int angle : {0, 90, 180, 270}) {
-            cpart& part = *parts.AddPart(fp, "AB" + std::to_string(++n), "P", 5 * MM, 7 * MM, side,
+            cpart& part = *parts.AddPart(fp, fmt::format("AB{}", ++n), "P", 5 * MM, 7 * MM, side,
                                          angle, true, false);
             part.m_value = {true, 0, -2 * MM, 90, MM, 120000};
             part.value = "BA";

@@ -71,7 +71,7 @@ TEST(GerberRenderTest, EveryPadShapeAtEveryQuarterTurnOnBothSidesLiesWhereTheMod
     for (int side : {0, 1})
         for (int angle : {0, 90, 180, 270}) {
             const Point at{20 * MM + 25 * MM * (n % 4), 20 * MM + 30 * MM * (n / 4)};
-            board.AddPart(fp, "U" + std::to_string(++n), at, side, angle);
+            board.AddPart(fp, fmt::format("U{}", ++n), at, side, angle);
         }
     for (int layer : {GERBER_LAYER_TOP_COPPER, GERBER_LAYER_BOTTOM_COPPER}) {
         const GerberPicture picture(board.Write(layer), 0, 0, 5, 3);
