@@ -1,0 +1,63 @@
+// The layer writer: two passes over the sections of the file, the header between them.
+
+#include "outputs/gerber/GerberLayer.h"
+
+#include "outputs/gerber/AreaClearances.h"
+#include "outputs/gerber/GerberSteps.h"
+#include "platform/text/TextFile.h"
+#include "project/ProjectOptions.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+void draw_layer(GerberContext& ctx, const BoardFrame& frame) {
+    DrawMoires(ctx, frame);
+    DrawLayerName(ctx, frame);
+    WriteStepAndRepeat(ctx, frame);
+    DrawBoardOutline(ctx);
+    const LayerAreas areas = CollectLayerAreas(ctx.args);
+    if (!areas.areas.empty()) {
+        DrawCopperAreas(ctx, areas);
+        WriteAreaClearances(ctx, areas);
+    }
+    DrawPartsHeader(ctx);
+    DrawParts(ctx);
+    DrawTracesAndVias(ctx);
+    DrawFreeTexts(ctx);
+    DrawMaskCutouts(ctx);
+    DrawPilotHoles(ctx);
+    ctx.Write("M00*\n");
+}
+
+} // namespace
+
+std::string GerberLayerName(int layer) {
+    switch (layer) {
+    case GERBER_LAYER_TOP_MASK:
+        return "top solder mask";
+    case GERBER_LAYER_TOP_PASTE:
+        return "top paste mask";
+    case GERBER_LAYER_BOTTOM_MASK:
+        return "bottom solder mask";
+    case GERBER_LAYER_BOTTOM_PASTE:
+        return "bottom paste mask";
+    default:
+        return std::string(GetPcbLayerName(layer));
+    }
+}
+
+void WriteGerberLayer(const GerberLayerArgs& args) {
+    const BoardFrame frame = ComputeBoardFrame(args);
+    const bool negative =
+        (args.cam_flags & GERBER_INNER_NEGATIVE) && args.layer > GERBER_LAYER_BOTTOM_COPPER;
+    GerberContext collect(args, GerberPass::COLLECT, negative);
+    draw_layer(collect, frame);
+
+    GerberContext write(args, GerberPass::WRITE, negative);
+    write.apertures = std::move(collect.apertures);
+    WriteGerberHeader(write);
+    draw_layer(write, frame);
+    // Only a whole layer reaches the file.
+    args.file.Write(write.out);
+}
