@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/GridToolBar.h"
+#include "app/IvexDlg.h"
 #include "app/LayersDlg.h"
 #include "app/MainFrame.h"
 #include "app/ProjectOptionsDlg.h"
@@ -66,6 +67,7 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.reassign_layers = [this](int old_count, int new_count) {
         return RunReassignLayersDialog(m_frame.get(), old_count, new_count);
     };
+    dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
 }
 
 void CCorvaneApp::InitInstance(const std::optional<std::string>& project) {

@@ -232,9 +232,21 @@ bool line_in_view(const dl_element& el, const WorldArea& area) {
 } // namespace
 
 bool element_in_view(const dl_element& el, const WorldArea& area) {
-    switch (el.gtype) {
-    case DL_LINE:
+    if (el.gtype == DL_LINE)
         return line_in_view(el, area);
+    // Every other kind is in view when its box overlaps the area.
+    const std::optional<ElementBox> box = element_paint_box(el);
+    return box && boxes_overlap(box->left, box->bottom, box->right, box->top, area);
+}
+
+std::optional<ElementBox> element_paint_box(const dl_element& el) {
+    switch (el.gtype) {
+    case DL_LINE: {
+        // A line shows within half its width of its ends' box (line_in_view).
+        const std::int64_t h = std::abs(std::int64_t{el.w}) / 2;
+        return ElementBox{std::min(el.x, el.x2) - h, std::min(el.y, el.y2) - h,
+                          std::max(el.x, el.x2) + h, std::max(el.y, el.y2) + h};
+    }
     case DL_CIRC:
     case DL_DONUT:
     case DL_SQUARE:
@@ -244,9 +256,8 @@ bool element_in_view(const dl_element& el, const WorldArea& area) {
     case DL_HOLLOW_OCTAGON:
     case DL_CENTROID:
     case DL_X: {
-        const std::int64_t h = el.w / 2;
-        return boxes_overlap(std::int64_t(el.x) - h, std::int64_t(el.y) - h, std::int64_t(el.x) + h,
-                             std::int64_t(el.y) + h, area);
+        const std::int64_t h = std::abs(std::int64_t{el.w / 2});
+        return ElementBox{el.x - h, el.y - h, el.x + h, el.y + h};
     }
     case DL_RECT:
     case DL_RRECT:
@@ -259,9 +270,9 @@ bool element_in_view(const dl_element& el, const WorldArea& area) {
     case DL_ARC_CCW:
     case DL_CURVE_CW:
     case DL_CURVE_CCW:
-        return boxes_overlap(std::min(el.x, el.x2), std::min(el.y, el.y2), std::max(el.x, el.x2),
-                             std::max(el.y, el.y2), area);
+        return ElementBox{std::min(el.x, el.x2), std::min(el.y, el.y2), std::max(el.x, el.x2),
+                          std::max(el.y, el.y2)};
     default:
-        return false;
+        return std::nullopt;
     }
 }
