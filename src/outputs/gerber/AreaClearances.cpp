@@ -51,9 +51,9 @@ struct Section {
 
 /// The sizes of one pin's gap.
 struct PinGap {
-    PinGap(const PinPad& pp, const Section& s)
-        : pad(pp.pad), hole(pp.hole), fc(s.fc), hc(s.hc), hc_width(grown(pp.hole, s.hc)),
-          s(std::max(grown(pp.pad.w, s.fc), hc_width)) {}
+    PinGap(const PinPad& pp, const Section& sec)
+        : pad(pp.pad), hole(pp.hole), fc(sec.fc), hc(sec.hc), hc_width(grown(pp.hole, sec.hc)),
+          s(std::max(grown(pp.pad.w, sec.fc), hc_width)) {}
 
     bool turned() const { return pad.angle % 180 == 90; }
     /// The gap's extent along the pad's width and along its length.
@@ -85,8 +85,8 @@ struct PinGap {
 void pin_gap(Section& sec, const PinPad& pp) {
     const PinGap g(pp, sec);
     const PadGeometry& p = pp.pad;
-    Length size_y = g.turned() ? g.along() : g.across();
-    Length size_x = g.turned() ? g.across() : g.along();
+    const Length size_y = g.turned() ? g.along() : g.across();
+    const Length size_x = g.turned() ? g.across() : g.along();
     std::optional<CAperture> ap;
     switch (p.shape) {
     case PadShape::NONE:
@@ -256,17 +256,20 @@ void segment_gap(Section& sec, const cnet& net, const cconnect& c, int is) {
     const cvertex& v2 = c.vtx.at(static_cast<std::size_t>(is) + 1);
     const Point p1{v1.x, v1.y};
     const Point p2{v2.x, v2.y};
-    const bool clip = sec.SeveralNets() && near_own_area(net, p1, p2, s.width, sec.fc);
-    if (clip) {
+    if (!sec.SeveralNets()) {
+        // The areas are all of one net: its own traces need no gap, all others the full one.
+        if (sec.areas.first_net != &net)
+            GerberStroke(sec.ctx, grown(s.width, sec.fc), p1.x, p1.y, p2.x, p2.y);
+        return;
+    }
+    if (near_own_area(net, p1, p2, s.width, sec.fc))
         sec.Clip(&net, {.kind = ClearanceKind::SEGMENT,
                         .p1 = p1,
                         .p2 = p2,
                         .width = s.width,
                         .clearance = sec.fc});
-    } else if (sec.SeveralNets() || sec.areas.first_net != &net) {
-        // With the areas all of one net, only other nets' traces need their gap.
+    else
         GerberStroke(sec.ctx, grown(s.width, sec.fc), p1.x, p1.y, p2.x, p2.y);
-    }
 }
 
 void trace_gaps(Section& sec) {

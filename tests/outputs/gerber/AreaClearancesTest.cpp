@@ -676,4 +676,26 @@ TEST(AreaClearancesRendered, PlaneOnANegativeInnerLayer) {
     expect_planes(b, INNER, GERBER_INNER_NEGATIVE);
 }
 
+TEST(AreaClearancesRendered, OwnAreaKeepsItsCopperWhereTheOtherNetsAreaIsCut) {
+    Board b;
+    // A ground trace from a pin in the ground area out across the signal area, and a large
+    // ground pad whose corner's gap reaches into the signal area.
+    b.Part(round_pin(), at_mil(200, 500), "GND");
+    b.Part(make_pin(make_pad(PadShape::SQUARE, 120 * mil), 40 * mil), at_mil(400, 400), "GND");
+    b.Trace("GND", 0, {at_mil(800, 500)}, TOP);
+    b.Area("GND", TOP, at_mil(50, 50), at_mil(440, 950));
+    b.Area("SIG", TOP, at_mil(465, 465), at_mil(900, 900));
+    const Rendering r(b, TOP, 0);
+    EXPECT_TRUE(r.Copper(650, 500));
+    EXPECT_FALSE(r.Copper(650, 510));
+    EXPECT_FALSE(r.Copper(650, 490));
+    EXPECT_TRUE(r.Copper(650, 520));
+    // The ground area is not cut along its own trace.
+    EXPECT_TRUE(r.Copper(300, 510));
+    EXPECT_TRUE(r.Copper(300, 490));
+    // The pad's gap takes the signal area's corner.
+    EXPECT_FALSE(r.Copper(467, 467));
+    EXPECT_TRUE(r.Copper(480, 475));
+}
+
 } // namespace
