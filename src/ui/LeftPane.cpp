@@ -2,10 +2,14 @@
 
 #include "ui/LeftPane.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +21,8 @@ constexpr int NAME_HEIGHT = 17;
 constexpr int HINT_LEFT = 87;
 constexpr int MARKER_LEFT = 2;
 constexpr int MARKER_RIGHT = 8;
+/// The pane's font is never made smaller than this, pixels.
+constexpr int MIN_FONT_PIXELS = 8;
 /// The mask caption starts this far below the top of the last layer row, its rows further.
 constexpr int CAPTION_BELOW_LAST_ROW = 28;
 constexpr int CAPTION_HEIGHT = 17;
@@ -25,6 +31,27 @@ constexpr int LEGEND_BELOW_LAST_MASK_ROW = 28;
 constexpr int TEXT_FLAGS = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 const QColor MASK_ON(0, 255, 0);
 const QColor MASK_OFF(255, 0, 0);
+
+/// The widest name of the rows that have a key hint beside them, pixels.
+int WidestHintedName(const QFont& font, const LeftPaneContent& content) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const LeftPaneLayerRow& row : content.layers)
+        if (!row.key_hint.isEmpty())
+            widest = std::max(widest, metrics.horizontalAdvance(row.name));
+    return widest;
+}
+
+/// The pane's font: the painter's own, made smaller where a layer name would run into the key
+/// hint beside it (the pane's places are fixed in pixels, the system font is not).
+QFont PaneFont(const QFont& base, const LeftPaneContent& content) {
+    constexpr int room = HINT_LEFT - NAME_LEFT - 2;
+    QFont font = base;
+    for (int size = QFontInfo(base).pixelSize() - 1;
+         size >= MIN_FONT_PIXELS && WidestHintedName(font, content) > room; --size)
+        font.setPixelSize(size);
+    return font;
+}
 
 int RowTop(int r) {
     return PANE_TOP + PANE_ROW_PITCH * r;
@@ -83,6 +110,7 @@ QRect MaskRowRect(int layer_rows, int k, int pane_width) {
 
 void PaintLeftPane(QPainter& painter, const LeftPaneContent& content, int pane_height, bool clear) {
     painter.save();
+    painter.setFont(PaneFont(painter.font(), content));
     if (clear)
         painter.fillRect(QRect(0, 0, content.width, pane_height), Qt::white);
     const int rows = int(content.layers.size());

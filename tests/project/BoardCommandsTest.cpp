@@ -310,24 +310,9 @@ TEST_F(BoardCommands, EditPartPropertiesWithoutSelectionDoesNothing) {
     EXPECT_FALSE(doc.IsProjectModified());
 }
 
-namespace {
-
-/// The part lines of the summary and the pins of the nets: what undoing a part edit must
-/// bring back.
-std::string PartsAndPins(const CCorvaneDoc& doc) {
-    std::string out;
-    std::istringstream summary(Summary(doc));
-    for (std::string line; std::getline(summary, line);)
-        if (line.starts_with("part ") || line.starts_with("net ") || line.starts_with("  pin "))
-            out += line + "\n";
-    return out;
-}
-
-} // namespace
-
 TEST_F(BoardCommands, EditPartPropertiesIsMarkedEvenWhenDraggedAndUndoes) {
     OpenThreeNets();
-    const std::string before = PartsAndPins(doc);
+    const std::string before = Summary(doc);
     std::vector<bool> moves;
     QObject::connect(&doc, &CCorvaneDoc::partReadyToMove,
                      [&](bool new_part) { moves.push_back(new_part); });
@@ -348,7 +333,7 @@ TEST_F(BoardCommands, EditPartPropertiesIsMarkedEvenWhenDraggedAndUndoes) {
         EXPECT_TRUE(doc.IsProjectModified());
         EXPECT_THAT(PinsOf(doc.NetList(), "A"), ElementsAre("R7.2", "R2.1"));
         doc.OnEditUndo();
-        EXPECT_EQ(PartsAndPins(doc), before);
+        EXPECT_EQ(Summary(doc), before); // the traces at its pins too
     }
     EXPECT_THAT(moves, ElementsAre(false));
 }

@@ -78,3 +78,22 @@ TEST(LeftPane, WithoutClearingOnlyTheOldMarkerIsErased) {
     EXPECT_EQ(image.pixel(4, LayerBoxRect(0).top() + 6), qRgb(255, 255, 255));
     EXPECT_EQ(Paint(ThreeLayers(), true).pixel(100, 5), qRgb(255, 255, 255));
 }
+
+TEST(LeftPane, ACopperLayerNameNeverRunsIntoItsKeyHint) {
+    TestApplication();
+    LeftPaneContent c;
+    c.layers = {{QColor(0, 255, 0), true, "top copper", "[1*]", true}};
+    QImage image(140, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont big = painter.font();
+    big.setPixelSize(16); // wider than the pane's places were laid out for
+    painter.setFont(big);
+    PaintLeftPane(painter, c, 60, true);
+    painter.end();
+    // The two pixel columns just before the hint stay clear all along the row.
+    const QRect name = LayerNameRect(0, 140);
+    for (int y = name.top(); y <= name.bottom(); ++y)
+        for (int x = 85; x <= 86; ++x)
+            ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}

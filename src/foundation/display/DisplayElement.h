@@ -35,6 +35,17 @@ enum DisplayShape : int {
     DL_X = 22,
 };
 
+/// Where a display list keeps one of its elements and where its index of the layer filed it.
+/// Only the list reads or writes it; a copy of an element is never taken for the original.
+struct dl_filing {
+    std::uint64_t seq = 0;       ///< order of addition: the painting and hit test order
+    std::uint32_t index = 0;     ///< position in the table of its layer
+    std::int32_t list_layer = 0; ///< the layer whose table holds it (0 for a selector)
+    bool filed = false;          ///< whether the layer's index holds it
+    bool wide = false;           ///< held in the index's list of wide elements, not in cells
+    std::int32_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0; ///< the cells it is filed under
+};
+
 struct dl_element {
     CDisplayList* dlist = nullptr; ///< the list that owns the element
     id m_id;
@@ -50,4 +61,5 @@ struct dl_element {
     std::int32_t radius = 0;     ///< corner radius
     int layer = 0;               ///< the layer that holds it; for a selector, the real layer
     int visibility_layer = 0;    ///< painted only while this layer is visible too
+    dl_filing filing;            ///< the owning list's bookkeeping
 };

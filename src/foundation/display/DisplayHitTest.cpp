@@ -2,7 +2,8 @@
 
 #include "foundation/display/DisplayList.h"
 
-#include "foundation/display/SelectionGrid.h"
+#include "foundation/display/ElementGrid.h"
+#include "foundation/display/ElementShapes.h"
 #include "foundation/geometry/Geometry.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace {
 
 /// The candidate store of a click holds at most this many hits; later ones are ignored.
 constexpr std::size_t MAX_HIT_CANDIDATES = 10000;
+/// A click whose reach spans more cells of the index than this walks the whole layer.
+constexpr std::int64_t MAX_CELLS_PER_HIT_QUERY = 256;
 
 bool strictly_between(int v, int a, int b) {
     return (a < v && v < b) || (b < v && v < a);
@@ -35,6 +38,34 @@ bool element_hit(const dl_element& el, QPoint p, int p4) {
     }
 }
 
+} // namespace
+
+std::optional<ElementBox> element_hit_box(const dl_element& el) {
+    switch (el.gtype) {
+    case DL_HOLLOW_RECT:
+    case DL_RECT_X:
+    case DL_ARC_CW:
+    case DL_ARC_CCW:
+    case DL_CURVE_CW:
+    case DL_CURVE_CCW:
+        return ElementBox{std::min(el.x, el.x2), std::min(el.y, el.y2), std::max(el.x, el.x2),
+                          std::max(el.y, el.y2)};
+    case DL_LINE: {
+        const std::int64_t h = std::abs(std::int64_t(el.w)) / 2;
+        return ElementBox{std::min(el.x, el.x2) - h, std::min(el.y, el.y2) - h,
+                          std::max(el.x, el.x2) + h, std::max(el.y, el.y2) + h};
+    }
+    case DL_HOLLOW_CIRC: {
+        const std::int64_t h = std::abs(std::int64_t(el.w)) / 2;
+        return ElementBox{el.x - h, el.y - h, el.x + h, el.y + h};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+namespace {
+
 /// The candidate gets a bonus point over other items of its layer: a part's reference or
 /// value text, or a corner of a board outline or of a copper area.
 bool has_bonus(const id& i) {
@@ -55,16 +86,15 @@ bool included(const id& c, std::span<const id> include) {
 } // namespace
 
 std::vector<const dl_element*> CDisplayList::SelectionCandidates(QPoint p, int p4) const {
+    const std::int64_t margin = std::abs(std::int64_t{p4}) + 1;
+    const ElementBox near{p.x() - margin, p.y() - margin, p.x() + margin, p.y() + margin};
     std::vector<const dl_element*> walk;
-    if (auto near = m_grid->Query(p, p4)) {
-        std::sort(near->begin(), near->end(),
-                  [](const auto& a, const auto& b) { return a.seq < b.seq; });
-        for (std::size_t k = 0; k < near->size(); ++k)
-            if (k == 0 || (*near)[k].seq != (*near)[k - 1].seq)
-                walk.push_back((*near)[k].el);
+    if (auto found = m_grids[LAY_SELECTION]->Query(near, MAX_CELLS_PER_HIT_QUERY)) {
+        walk = std::move(*found);
     } else {
-        for (const dl_element& el : m_layers[LAY_SELECTION])
-            walk.push_back(&el);
+        for (const std::unique_ptr<dl_element>& el : m_layers[LAY_SELECTION].elements)
+            if (el)
+                walk.push_back(el.get());
     }
     std::vector<const dl_element*> hits;
     for (const dl_element* el : walk) {

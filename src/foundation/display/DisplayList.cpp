@@ -2,7 +2,8 @@
 
 #include "foundation/display/DisplayList.h"
 
-#include "foundation/display/SelectionGrid.h"
+#include "foundation/display/ElementGrid.h"
+#include "foundation/display/ElementShapes.h"
 
 #include <numeric>
 #include <stdexcept>
@@ -18,15 +19,25 @@ QRgb default_layer_color(int i) {
     return qRgb((i * 63) % 256, ((i / 4) * 127) % 256, ((i / 8) * 63) % 256);
 }
 
-/// Side of a cell of the selection index: 2.54 mm.
+/// Side of a cell of the selection layer's index: 2.54 mm, a click's neighbourhood.
 constexpr int SELECTION_CELL_NM = 2540000;
+/// Side of a cell of the other layers' indexes: 10.16 mm, so that most elements fall in one
+/// cell and a window spans few.
+constexpr int PAINT_CELL_NM = 10160000;
+
+/// Below this many empty slots a layer is never closed up.
+constexpr std::size_t MIN_EMPTY_SLOTS_TO_CLOSE = 64;
 
 } // namespace
 
 CDisplayList::CDisplayList(int scale) : m_scale(scale) {
     if (scale < 1)
         throw std::invalid_argument("display list scale must be at least 1");
-    m_grid = std::make_unique<SelectionGrid>(SELECTION_CELL_NM / scale);
+    // The selection layer is indexed for the hit test, the others for painting.
+    for (int i = 0; i < MAX_LAYERS; ++i)
+        m_grids[i] = i == LAY_SELECTION
+                         ? std::make_unique<ElementGrid>(SELECTION_CELL_NM / scale, element_hit_box)
+                         : std::make_unique<ElementGrid>(PAINT_CELL_NM / scale, element_paint_box);
     for (int i = 0; i < MAX_LAYERS; ++i)
         m_color[i] = default_layer_color(i);
     m_visible.fill(true);
@@ -39,13 +50,15 @@ CDisplayList::~CDisplayList() = default;
 // --- Membership ----------------------------------------------------------------------
 
 dl_element* CDisplayList::AddElement(int list_layer, const dl_element& values) {
-    std::list<dl_element>& list = m_layers[list_layer];
-    list.push_back(values);
-    dl_element* el = &list.back();
-    const std::uint64_t seq = m_next_seq++;
-    m_slots[el] = Slot{list_layer, seq, std::prev(list.end())};
-    if (list_layer == LAY_SELECTION)
-        m_grid->Insert(el, seq);
+    LayerTable& table = m_layers[list_layer];
+    auto owned = std::make_unique<dl_element>(values);
+    dl_element* el = owned.get();
+    el->filing = dl_filing{};
+    el->filing.seq = m_next_seq++;
+    el->filing.index = static_cast<std::uint32_t>(table.elements.size());
+    el->filing.list_layer = list_layer;
+    table.elements.push_back(std::move(owned));
+    m_grids[list_layer]->Insert(el);
     return el;
 }
 
@@ -85,41 +98,47 @@ dl_element* CDisplayList::AddSelector(id id, void* owner, int real_layer, int sh
     return el;
 }
 
-const CDisplayList::Slot* CDisplayList::FindSlot(const dl_element* el) const {
-    if (el == nullptr)
-        return nullptr;
-    auto found = m_slots.find(el);
-    return found == m_slots.end() ? nullptr : &found->second;
+bool CDisplayList::Holds(const dl_element* el) const {
+    if (el == nullptr || el->dlist != this || !layer_in_range(el->filing.list_layer))
+        return false;
+    const LayerTable& table = m_layers[el->filing.list_layer];
+    return el->filing.index < table.elements.size() && table.elements[el->filing.index].get() == el;
+}
+
+void CDisplayList::CloseUpSlots(LayerTable& table) {
+    if (table.empty < MIN_EMPTY_SLOTS_TO_CLOSE || 2 * table.empty < table.elements.size())
+        return;
+    std::erase(table.elements, nullptr);
+    for (std::size_t i = 0; i < table.elements.size(); ++i)
+        table.elements[i]->filing.index = static_cast<std::uint32_t>(i);
+    table.empty = 0;
 }
 
 id CDisplayList::Remove(dl_element* element) {
-    const Slot* slot = FindSlot(element);
-    if (slot == nullptr)
+    if (!Holds(element))
         return id{};
     const id removed = element->m_id;
-    if (slot->list_layer == LAY_SELECTION)
-        m_grid->Erase(element);
-    m_layers[slot->list_layer].erase(slot->it);
-    m_slots.erase(element);
+    const int layer = element->filing.list_layer;
+    m_grids[layer]->Erase(element);
+    LayerTable& table = m_layers[layer];
+    table.elements[element->filing.index].reset();
+    ++table.empty;
+    CloseUpSlots(table);
     return removed;
 }
 
 void CDisplayList::RemoveAllFromLayer(int layer) {
     if (!layer_in_range(layer))
         return;
-    for (const dl_element& el : m_layers[layer]) {
-        if (layer == LAY_SELECTION)
-            m_grid->Erase(&el);
-        m_slots.erase(&el);
-    }
-    m_layers[layer].clear();
+    m_grids[layer]->Clear();
+    m_layers[layer] = LayerTable{};
 }
 
 void CDisplayList::RemoveAll() {
-    for (auto& list : m_layers)
-        list.clear();
-    m_slots.clear();
-    m_grid->Clear();
+    for (LayerTable& table : m_layers)
+        table = LayerTable{};
+    for (const std::unique_ptr<ElementGrid>& grid : m_grids)
+        grid->Clear();
     m_drag.lines = {};
     m_drag.line_capacity = 0;
     m_drag.ratlines = {};
@@ -130,18 +149,19 @@ std::vector<dl_element*> CDisplayList::GetLayerElements(int layer) const {
     std::vector<dl_element*> out;
     if (!layer_in_range(layer))
         return out;
-    for (const dl_element& el : m_layers[layer])
-        out.push_back(const_cast<dl_element*>(&el));
+    out.reserve(m_layers[layer].elements.size() - m_layers[layer].empty);
+    for (const std::unique_ptr<dl_element>& el : m_layers[layer].elements)
+        if (el)
+            out.push_back(el.get());
     return out;
 }
 
 // --- Element accessors ---------------------------------------------------------------
 
-void CDisplayList::ElementMoved(const dl_element* el) {
-    const Slot* slot = FindSlot(el);
-    if (slot != nullptr && slot->list_layer == LAY_SELECTION) {
-        m_grid->Erase(el);
-        m_grid->Insert(el, slot->seq);
+void CDisplayList::ElementMoved(dl_element* el) {
+    if (Holds(el)) {
+        m_grids[el->filing.list_layer]->Erase(el);
+        m_grids[el->filing.list_layer]->Insert(el);
     }
 }
 

@@ -15,11 +15,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include <QColor>
@@ -28,7 +26,7 @@
 #include <QTransform>
 
 class QPainter;
-class SelectionGrid;
+class ElementGrid;
 
 inline constexpr int MAX_LAYERS = 32;
 
@@ -197,6 +195,11 @@ public:
     /// A view keeps the painted board in an image and paints this on a copy of it after
     /// every Drag, RotateDrag90, FlipDragSide and ChangeRoutingLayer.
     void DrawDragImage(QPainter& painter) const;
+    /// The elements that painting draws on a layer in the visible world area, in painting
+    /// order: those that are visible, whose visibility layer is visible and that can show in
+    /// the area. A window that shows a small part of the layer finds them through the
+    /// layer's index; the others walk the whole layer. Empty for a layer out of range.
+    std::vector<const dl_element*> GetPaintedElements(int layer) const;
 
     // --- Hit testing and highlight ----------------------------------------------------
     /// The selection element under (x, y) (nanometres) that is admitted and weighs most:
@@ -266,10 +269,12 @@ public:
     int StopDragging();
 
 private:
-    struct Slot {
-        int list_layer = 0; ///< the layer whose list holds the element (0 for a selector)
-        std::uint64_t seq = 0;
-        std::list<dl_element>::iterator it;
+    /// The elements of one layer in painting order. A removed element leaves an empty slot
+    /// behind, so that the others keep their places (their filing's index); the slots are
+    /// closed up once they are as many as the elements.
+    struct LayerTable {
+        std::vector<std::unique_ptr<dl_element>> elements;
+        std::size_t empty = 0;
     };
     struct Mapping {
         QRect client;
@@ -318,8 +323,10 @@ private:
     };
 
     dl_element* AddElement(int list_layer, const dl_element& values);
-    const Slot* FindSlot(const dl_element* el) const;
-    void ElementMoved(const dl_element* el);
+    /// Whether the element is one of this list's; looks only at where it says it is kept.
+    bool Holds(const dl_element* el) const;
+    void CloseUpSlots(LayerTable& table);
+    void ElementMoved(dl_element* el);
     int ToWorld(int nm) const { return nm / m_scale; }
     int ToBoard(int wu) const { return wu * m_scale; }
     void PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
@@ -337,10 +344,9 @@ private:
     void BeginLineDrag(int mode, int x, int y, int crosshair_mode);
 
     int m_scale;
-    std::array<std::list<dl_element>, MAX_LAYERS> m_layers;
-    std::unordered_map<const dl_element*, Slot> m_slots;
+    std::array<LayerTable, MAX_LAYERS> m_layers;
     std::uint64_t m_next_seq = 0;
-    std::unique_ptr<SelectionGrid> m_grid;
+    std::array<std::unique_ptr<ElementGrid>, MAX_LAYERS> m_grids; ///< one index per layer
     std::array<QRgb, MAX_LAYERS> m_color{};
     std::array<bool, MAX_LAYERS> m_visible{};
     std::array<int, MAX_LAYERS> m_layer_at_position{};

@@ -5,6 +5,9 @@
 
 #include "foundation/display/ElementShapes.h"
 
+#include "foundation/display/ElementGrid.h"
+
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -20,6 +23,11 @@ bool is_copper(int layer) {
 QColor quarter_color(QRgb c) {
     return QColor(qRed(c) >> 2, qGreen(c) >> 2, qBlue(c) >> 2);
 }
+
+/// A window is painted through the layer's index while it spans at most this share of the
+/// cells that hold elements (a quarter); a wider one walks the whole layer, which is then
+/// about as quick.
+constexpr std::size_t INDEXED_PAINT_SHARE = 4;
 
 /// The grid dots would be closer than this many pixels: no grid.
 constexpr double MIN_GRID_PIXELS = 5.0;
@@ -72,18 +80,38 @@ void CDisplayList::PaintGrid(QPainter& painter) const {
     painter.drawPoints(dots);
 }
 
+std::vector<const dl_element*> CDisplayList::GetPaintedElements(int layer) const {
+    std::vector<const dl_element*> out;
+    if (layer < 0 || layer >= MAX_LAYERS)
+        return out;
+    const WorldArea area{m_map.org_x, m_map.org_y, m_map.max_x, m_map.max_y};
+    auto painted = [&](const dl_element& el) {
+        return el.visible && GetLayerVisible(el.visibility_layer) && element_in_view(el, area);
+    };
+    const ElementGrid& grid = *m_grids[layer];
+    const ElementBox window{std::min(area.left, area.right), std::min(area.bottom, area.top),
+                            std::max(area.left, area.right), std::max(area.bottom, area.top)};
+    if (auto near = grid.Query(window, std::int64_t(grid.OccupiedCells() / INDEXED_PAINT_SHARE))) {
+        for (const dl_element* el : *near)
+            if (painted(*el))
+                out.push_back(el);
+        return out;
+    }
+    for (const std::unique_ptr<dl_element>& el : m_layers[layer].elements)
+        if (el && painted(*el))
+            out.push_back(el.get());
+    return out;
+}
+
 void CDisplayList::PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
                               bool highlight_box_checked) const {
     const QColor normal(m_color[layer]);
     const bool may_dim = highlight_box_checked && highlighted && is_copper(layer);
     const QColor dim = may_dim ? quarter_color(m_color[layer]) : normal;
-    const WorldArea area{m_map.org_x, m_map.org_y, m_map.max_x, m_map.max_y};
     ShapePaint paint{dim, QColor(m_color[LAY_BACKGND]), m_map.world_per_pixel};
-    for (const dl_element& el : m_layers[layer]) {
-        if (!el.visible || !GetLayerVisible(el.visibility_layer) || !element_in_view(el, area))
-            continue;
-        paint.color = may_dim && highlighted(el) ? normal : dim;
-        paint_element(painter, el, paint);
+    for (const dl_element* el : GetPaintedElements(layer)) {
+        paint.color = may_dim && highlighted(*el) ? normal : dim;
+        paint_element(painter, *el, paint);
     }
 }
 

@@ -265,3 +265,41 @@ bool element_in_view(const dl_element& el, const WorldArea& area) {
         return false;
     }
 }
+
+std::optional<ElementBox> element_paint_box(const dl_element& el) {
+    switch (el.gtype) {
+    case DL_LINE: {
+        // A line shows within half its width of its ends' box (line_in_view).
+        const std::int64_t h = std::abs(std::int64_t{el.w}) / 2;
+        return ElementBox{std::min(el.x, el.x2) - h, std::min(el.y, el.y2) - h,
+                          std::max(el.x, el.x2) + h, std::max(el.y, el.y2) + h};
+    }
+    case DL_CIRC:
+    case DL_DONUT:
+    case DL_SQUARE:
+    case DL_OCTAGON:
+    case DL_HOLE:
+    case DL_HOLLOW_CIRC:
+    case DL_HOLLOW_OCTAGON:
+    case DL_CENTROID:
+    case DL_X: {
+        const std::int64_t h = std::abs(std::int64_t{el.w / 2});
+        return ElementBox{el.x - h, el.y - h, el.x + h, el.y + h};
+    }
+    case DL_RECT:
+    case DL_RRECT:
+    case DL_OVAL:
+    case DL_HOLLOW_RECT:
+    case DL_HOLLOW_RRECT:
+    case DL_HOLLOW_OVAL:
+    case DL_RECT_X:
+    case DL_ARC_CW:
+    case DL_ARC_CCW:
+    case DL_CURVE_CW:
+    case DL_CURVE_CCW:
+        return ElementBox{std::min(el.x, el.x2), std::min(el.y, el.y2), std::max(el.x, el.x2),
+                          std::max(el.y, el.y2)};
+    default:
+        return std::nullopt;
+    }
+}

@@ -1,8 +1,10 @@
 #pragma once
-// How each display shape is painted, and the box within which it can show, for the display
-// list's painting. Coordinates are world units; the painter maps them to pixels.
+// How each display shape is painted, and the boxes within which it can show and be hit, for
+// the display list's painting, hit test and their index. Coordinates are world units; the
+// painter maps them to pixels.
 
 #include "foundation/display/DisplayElement.h"
+#include "foundation/display/ElementGrid.h"
 
 #include <QColor>
 
@@ -28,3 +30,9 @@ struct WorldArea {
     int left, bottom, right, top;
 };
 bool element_in_view(const dl_element& el, const WorldArea& area);
+/// The box outside which element_in_view never holds: an element in view meets it. None for
+/// shapes that are never painted.
+std::optional<ElementBox> element_paint_box(const dl_element& el);
+/// The box within which the hit test can hit the element, before its pixel tolerance; none
+/// for shapes that are never hit.
+std::optional<ElementBox> element_hit_box(const dl_element& el);

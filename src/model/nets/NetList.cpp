@@ -115,10 +115,14 @@ std::optional<std::pair<int, int>> cnet::FindPinPairIndices(const PartPinLinks& 
 }
 
 std::optional<CNetList::PinPlace> CNetList::GetPinPlace(const cpin& pin) const {
-    if (!m_plist || !pin.part || !m_plist->GetPinIndex(*pin.part, pin.pin_name))
+    if (!m_plist || !pin.part)
         return std::nullopt;
-    return PinPlace{pin.part, m_plist->GetPinPointByName(*pin.part, pin.pin_name),
-                    m_plist->GetPinLayerByName(*pin.part, pin.pin_name)};
+    // The pin is found by name once: the search walks the footprint's pins.
+    const std::optional<int> index = m_plist->GetPinIndex(*pin.part, pin.pin_name);
+    if (!index)
+        return std::nullopt;
+    return PinPlace{pin.part, m_plist->GetPinPoint(*pin.part, *index),
+                    m_plist->GetPinLayer(*pin.part, *index)};
 }
 
 void CNetList::LinkPartPin(const cpin& pin, cnet& net) {

@@ -41,9 +41,14 @@ public:
 
     /// Board position of the pin, nm.
     virtual Point GetPinPointByName(const cpart& part, std::string_view pin_name) const = 0;
+    /// Board position of footprint pin `pin_index` (from GetPinIndex), nm: a caller that asks
+    /// several things of one pin finds it by name once.
+    virtual Point GetPinPoint(const cpart& part, int pin_index) const = 0;
     /// LAY_PAD_THRU for a pin with a hole, else LAY_TOP_COPPER or LAY_BOTTOM_COPPER by the
     /// side its pad lies on.
     virtual int GetPinLayerByName(const cpart& part, std::string_view pin_name) const = 0;
+    /// GetPinLayerByName for footprint pin `pin_index`.
+    virtual int GetPinLayer(const cpart& part, int pin_index) const = 0;
     /// The largest of the pin's top pad, bottom pad and hole, nm.
     virtual Length GetPinWidth(const cpart& part, std::string_view pin_name) const = 0;
     /// 0 top, 1 bottom.

@@ -356,7 +356,7 @@ public:
     int GetRefAngle(const cpart& part) const { return part.m_ref.angle; }
     int GetValueAngle(const cpart& part) const { return part.m_value.angle; }
     /// Board positions; a part without footprint has no pins, centroid or adhesive spots.
-    Point GetPinPoint(const cpart& part, int pin) const;
+    Point GetPinPoint(const cpart& part, int pin) const override;
     /// Throws std::out_of_range for a name the footprint lacks.
     Point GetPinPointByName(const cpart& part, std::string_view pin_name) const override;
     Point GetCentroidPoint(const cpart& part) const;
@@ -364,7 +364,7 @@ public:
     Point GetRefTextPoint(const cpart& part) const;
     Point GetValuePoint(const cpart& part) const;
     /// LAY_PAD_THRU for a pin with a hole, else the copper layer its pad faces.
-    int GetPinLayer(const cpart& part, int pin) const;
+    int GetPinLayer(const cpart& part, int pin) const override;
     int GetPinLayerByName(const cpart& part, std::string_view pin_name) const override;
     /// Null for a name the footprint lacks or a pin on no net.
     cnet* GetPinNet(const cpart& part, std::string_view pin_name) const;

@@ -42,6 +42,9 @@ TEST(DisplayList, RemoveRefusesWhatItDoesNotHold) {
     EXPECT_EQ(dl.Remove(nullptr), id{});
     EXPECT_EQ(dl.Remove(foreign), id{});
     EXPECT_EQ(other.GetLayerElements(12).size(), 1u);
+    dl_element copy = *a; // says the same list and place as the original
+    EXPECT_EQ(dl.Remove(&copy), id{});
+    EXPECT_EQ(dl.GetLayerElements(12).size(), 1u);
     EXPECT_EQ(dl.Remove(a), id(ID_NET, 1, 2));
     EXPECT_TRUE(dl.GetLayerElements(12).empty());
 }
@@ -54,6 +57,21 @@ TEST(DisplayList, RemovalKeepsTheOrderOfTheOthers) {
     dl.Remove(els[1]);
     dl.Remove(els[3]);
     EXPECT_EQ(dl.GetLayerElements(7), (std::vector<dl_element*>{els[0], els[2], els[4]}));
+    // Enough removals for the layer's table to close up; the rest keep their order and can
+    // still be removed one by one.
+    for (int i = 5; i < 300; ++i)
+        els.push_back(add_line(dl, 7, i * 2540));
+    std::vector<dl_element*> kept{els[0], els[2], els[4]};
+    for (int i = 5; i < 300; ++i) {
+        if (i % 3 == 0)
+            kept.push_back(els[std::size_t(i)]);
+        else
+            dl.Remove(els[std::size_t(i)]);
+    }
+    EXPECT_EQ(dl.GetLayerElements(7), kept);
+    for (std::size_t k = 0; k < kept.size(); k += 2)
+        EXPECT_EQ(dl.Remove(kept[k]), id(ID_NET, 1, 2));
+    EXPECT_EQ(dl.GetLayerElements(7).size(), kept.size() / 2);
     dl.RemoveAllFromLayer(7);
     EXPECT_TRUE(dl.GetLayerElements(7).empty());
     add_line(dl, 8, 0);

@@ -64,6 +64,12 @@ public:
     int GetPinLayerByName(const cpart& part, std::string_view name) const override {
         return Pin(part, name).layer;
     }
+    Point GetPinPoint(const cpart& part, int pin) const override {
+        return Of(part).pins.at(std::size_t(pin)).point;
+    }
+    int GetPinLayer(const cpart& part, int pin) const override {
+        return Of(part).pins.at(std::size_t(pin)).layer;
+    }
     Length GetPinWidth(const cpart&, std::string_view) const override { return 1500000; }
     int GetSide(const cpart& part) const override { return Of(part).side; }
     bool TestHitOnPad(const cpart&, std::string_view, Length, Length, int) const override {

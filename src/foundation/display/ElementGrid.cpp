@@ -1,0 +1,139 @@
+#include "foundation/display/ElementGrid.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+/// An element spanning more cells than this goes to the list that every query reads.
+constexpr std::int64_t MAX_CELLS_PER_ELEMENT = 64;
+/// The table grows by at least this many cells on each side that grows.
+constexpr std::int64_t MIN_GROWTH = 8;
+
+/// Whether the element was there (and is now taken out).
+template <typename Entry> bool erase_entry(std::vector<Entry>& entries, const dl_element* el) {
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [el](const Entry& e) { return e.el == el; });
+    if (it == entries.end())
+        return false;
+    *it = entries.back();
+    entries.pop_back();
+    return true;
+}
+
+} // namespace
+
+ElementGrid::ElementGrid(int cell, ElementBoxOf box_of)
+    : m_cell(std::max(cell, 1)), m_box_of(box_of) {}
+
+std::int64_t ElementGrid::CellOf(std::int64_t v) const {
+    // Floor division, so that cells do not fold over at zero.
+    return v >= 0 ? v / m_cell : -((-v + m_cell - 1) / m_cell);
+}
+
+void ElementGrid::Insert(dl_element* el) {
+    dl_filing& f = el->filing;
+    const std::optional<ElementBox> box = m_box_of(*el);
+    f.filed = box.has_value();
+    if (!f.filed)
+        return;
+    // Cells fit in 32 bits: world coordinates do, and a cell is at least one unit.
+    f.cx0 = std::int32_t(CellOf(box->left));
+    f.cy0 = std::int32_t(CellOf(box->bottom));
+    f.cx1 = std::int32_t(CellOf(box->right));
+    f.cy1 = std::int32_t(CellOf(box->top));
+    f.wide = (std::int64_t{f.cx1} - f.cx0 + 1) * (std::int64_t{f.cy1} - f.cy0 + 1) >
+             MAX_CELLS_PER_ELEMENT;
+    if (f.wide) {
+        m_wide.push_back({f.seq, el});
+        return;
+    }
+    Cover(f.cx0, f.cy0, f.cx1, f.cy1);
+    for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
+        for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
+            std::vector<Entry>& cell = Cell(cx, cy);
+            if (cell.empty())
+                ++m_occupied;
+            cell.push_back({f.seq, el});
+        }
+    }
+}
+
+void ElementGrid::Cover(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    if (m_columns > 0 && x0 >= m_x0 && y0 >= m_y0 && x1 < m_x0 + m_columns && y1 < m_y0 + m_rows)
+        return;
+    // Grown by half again on the sides that grow, so that a board filling up from one corner
+    // moves its cells only a few times.
+    const std::int64_t margin_x = std::max<std::int64_t>(MIN_GROWTH, m_columns / 2);
+    const std::int64_t margin_y = std::max<std::int64_t>(MIN_GROWTH, m_rows / 2);
+    std::int64_t nx0 = x0 - margin_x, ny0 = y0 - margin_y;
+    std::int64_t nx1 = x1 + margin_x, ny1 = y1 + margin_y;
+    if (m_columns > 0) {
+        nx0 = x0 < m_x0 ? nx0 : m_x0;
+        ny0 = y0 < m_y0 ? ny0 : m_y0;
+        nx1 = x1 >= m_x0 + m_columns ? nx1 : m_x0 + m_columns - 1;
+        ny1 = y1 >= m_y0 + m_rows ? ny1 : m_y0 + m_rows - 1;
+    }
+    std::vector<std::vector<Entry>> cells(std::size_t((nx1 - nx0 + 1) * (ny1 - ny0 + 1)));
+    for (std::int64_t cy = m_y0; cy < m_y0 + m_rows; ++cy)
+        for (std::int64_t cx = m_x0; cx < m_x0 + m_columns; ++cx)
+            cells[std::size_t((cy - ny0) * (nx1 - nx0 + 1) + (cx - nx0))] = std::move(Cell(cx, cy));
+    m_cells = std::move(cells);
+    m_x0 = nx0;
+    m_y0 = ny0;
+    m_columns = nx1 - nx0 + 1;
+    m_rows = ny1 - ny0 + 1;
+}
+
+void ElementGrid::Erase(dl_element* el) {
+    dl_filing& f = el->filing;
+    if (!f.filed)
+        return;
+    f.filed = false;
+    if (f.wide) {
+        erase_entry(m_wide, el);
+        return;
+    }
+    // Filed cells lie inside the table: it only ever grows.
+    for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
+        for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
+            std::vector<Entry>& cell = Cell(cx, cy);
+            if (erase_entry(cell, el) && cell.empty())
+                --m_occupied;
+        }
+    }
+}
+
+void ElementGrid::Clear() {
+    m_cells.clear();
+    m_x0 = m_y0 = m_columns = m_rows = 0;
+    m_occupied = 0;
+    m_wide.clear();
+}
+
+std::optional<std::vector<const dl_element*>> ElementGrid::Query(const ElementBox& box,
+                                                                 std::int64_t max_cells) const {
+    const std::int64_t x0 = CellOf(box.left), x1 = CellOf(box.right);
+    const std::int64_t y0 = CellOf(box.bottom), y1 = CellOf(box.top);
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > max_cells)
+        return std::nullopt;
+    std::vector<Entry> found = m_wide;
+    // Only the part of the window that the table covers can hold filed elements.
+    const std::int64_t cx0 = std::max(x0, m_x0), cx1 = std::min(x1, m_x0 + m_columns - 1);
+    const std::int64_t cy0 = std::max(y0, m_y0), cy1 = std::min(y1, m_y0 + m_rows - 1);
+    for (std::int64_t cy = cy0; cy <= cy1; ++cy) {
+        for (std::int64_t cx = cx0; cx <= cx1; ++cx) {
+            const std::vector<Entry>& cell =
+                m_cells[std::size_t((cy - m_y0) * m_columns + (cx - m_x0))];
+            found.insert(found.end(), cell.begin(), cell.end());
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
+    std::vector<const dl_element*> out;
+    out.reserve(found.size());
+    for (std::size_t k = 0; k < found.size(); ++k)
+        if (k == 0 || found[k].seq != found[k - 1].seq)
+            out.push_back(found[k].el);
+    return out;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// An index of one display-list layer by square cells, so that a click or a zoomed paint looks
+// only at the elements near the point or inside the window. Each element is filed under every
+// cell its box touches; an element whose box spans many cells (a long board side) is kept in
+// a short list that every query reads. The cells are a dense table over the part of the
+// board that holds elements, grown as elements come: world coordinates are nanometres
+// divided by the list's scale, so the whole board is at most a few thousand cells across.
+// Hit tests and painting stay exact: the index only
+// narrows the elements they walk, and the elements' sequence numbers give back the layer's
+// order. Where an element is filed is kept in the element itself (its filing), so that no
+// table of elements is needed.
+
+#include "foundation/display/DisplayElement.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+/// A box in world units, edges included.
+struct ElementBox {
+    std::int64_t left = 0, bottom = 0, right = 0, top = 0;
+};
+
+/// The box outside which an element can never be found by a query; none for an element
+/// that is never to be found.
+using ElementBoxOf = std::optional<ElementBox> (*)(const dl_element& el);
+
+class ElementGrid {
+public:
+    /// cell: side of a cell in world units (at least 1).
+    ElementGrid(int cell, ElementBoxOf box_of);
+
+    /// Files the element by its current box under its sequence number.
+    void Insert(dl_element* el);
+    /// Takes the element out from where it was filed.
+    void Erase(dl_element* el);
+    void Clear();
+    /// The filed elements whose box meets `box`, each once, in the order of their sequence
+    /// numbers; none when the box spans more than `max_cells` cells, where walking the whole
+    /// layer is the better way.
+    std::optional<std::vector<const dl_element*>> Query(const ElementBox& box,
+                                                        std::int64_t max_cells) const;
+    /// The number of cells that hold an element.
+    std::size_t OccupiedCells() const { return m_occupied; }
+
+private:
+    struct Entry {
+        std::uint64_t seq = 0; ///< position in the layer: later elements are larger
+        const dl_element* el = nullptr;
+    };
+
+    std::int64_t CellOf(std::int64_t v) const;
+    /// Grows the table to hold the cells x0..x1 by y0..y1.
+    void Cover(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+    std::vector<Entry>& Cell(std::int64_t cx, std::int64_t cy) {
+        return m_cells[std::size_t((cy - m_y0) * m_columns + (cx - m_x0))];
+    }
+
+    int m_cell;
+    ElementBoxOf m_box_of;
+    /// Cells m_x0 .. m_x0 + m_columns - 1 by m_y0 .. m_y0 + m_rows - 1, row by row.
+    std::vector<std::vector<Entry>> m_cells;
+    std::int64_t m_x0 = 0, m_y0 = 0, m_columns = 0, m_rows = 0;
+    std::size_t m_occupied = 0;
+    std::vector<Entry> m_wide;
+};

@@ -1,0 +1,137 @@
+// The layers' index never changes what is painted: over random windows, the elements that a
+// paint draws are exactly those a walk over the whole layer finds, in the same order, also
+// after elements moved, changed shape or width, or were removed.
+
+#include "foundation/display/DisplayList.h"
+
+#include "support/PaintedElements.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+
+namespace {
+
+/// Half the side of the board, in nanometres: 400 mm.
+constexpr int EXTENT = 400000000;
+constexpr std::array<int, 4> LAYERS{LAY_SILK_TOP, LAY_PAD_THRU, LAY_TOP_COPPER, LAY_BOTTOM_COPPER};
+/// Every shape, an unknown one among them (16), which is never painted.
+constexpr std::array<int, 23> SHAPES{DL_NONE,
+                                     DL_LINE,
+                                     DL_CIRC,
+                                     DL_DONUT,
+                                     DL_SQUARE,
+                                     DL_RECT,
+                                     DL_RRECT,
+                                     DL_OVAL,
+                                     DL_OCTAGON,
+                                     DL_HOLE,
+                                     DL_HOLLOW_CIRC,
+                                     DL_HOLLOW_RECT,
+                                     DL_HOLLOW_RRECT,
+                                     DL_HOLLOW_OVAL,
+                                     DL_HOLLOW_OCTAGON,
+                                     DL_RECT_X,
+                                     16,
+                                     DL_ARC_CW,
+                                     DL_ARC_CCW,
+                                     DL_CURVE_CW,
+                                     DL_CURVE_CCW,
+                                     DL_CENTROID,
+                                     DL_X};
+
+class RandomBoard {
+public:
+    explicit RandomBoard(unsigned seed) : random(seed) {}
+
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
+
+    /// Mostly short items as a board has them, now and then one across the whole board.
+    int Reach() {
+        return Pick(0, 9) == 0 ? Pick(-2 * EXTENT / 3, 2 * EXTENT / 3) : Pick(-5000000, 5000000);
+    }
+
+    void AddElement() {
+        const int x = Pick(-EXTENT, EXTENT), y = Pick(-EXTENT, EXTENT);
+        const int shape = SHAPES[std::size_t(Pick(0, int(SHAPES.size()) - 1))];
+        const int layer = LAYERS[std::size_t(Pick(0, int(LAYERS.size()) - 1))];
+        const int visibility = Pick(0, 7) == 0 ? LAY_SILK_BOTTOM : 0;
+        const int width = Pick(0, 7) == 0 ? -Pick(0, 2000000) : Pick(0, 3000000);
+        dl_element* el =
+            dl.Add(id(ID_NET, 1, 2), nullptr, layer, shape, Pick(0, 9) != 0, width, width / 2, x, y,
+                   x + Reach(), y + Reach(), x, y, 100000, visibility);
+        ASSERT_NE(el, nullptr);
+        elements.push_back(el);
+    }
+
+    /// Moves, reshapes, widens or removes a random element through the list's setters.
+    void Edit() {
+        const std::size_t k = std::size_t(Pick(0, int(elements.size()) - 1));
+        dl_element* el = elements[k];
+        switch (Pick(0, 6)) {
+        case 0:
+            dl.SetElementX(el, Pick(-EXTENT, EXTENT));
+            break;
+        case 1:
+            dl.SetElementY(el, Pick(-EXTENT, EXTENT));
+            break;
+        case 2:
+            dl.SetElementX2(el, dl.GetElementX(el) + Reach());
+            break;
+        case 3:
+            dl.SetElementY2(el, dl.GetElementY(el) + Reach());
+            break;
+        case 4:
+            dl.SetElementWidth(el, Pick(-1000000, 20000000));
+            break;
+        case 5:
+            dl.SetElementShape(el, SHAPES[std::size_t(Pick(0, int(SHAPES.size()) - 1))]);
+            break;
+        default:
+            dl.Remove(el);
+            elements.erase(elements.begin() + std::ptrdiff_t(k));
+            break;
+        }
+    }
+
+    void ExpectPaintedAsByFullScan(int windows) {
+        for (int w = 0; w < windows; ++w) {
+            painted_elements::MapRandomWindow(dl, random, EXTENT);
+            for (int layer : LAYERS) {
+                const std::vector<const dl_element*> painted = dl.GetPaintedElements(layer);
+                ASSERT_EQ(painted, painted_elements::ByFullScan(dl, layer))
+                    << "window " << w << " layer " << layer << " at " << dl.GetWorldPerPixel()
+                    << " units a pixel";
+                shown += painted.size();
+            }
+        }
+    }
+
+    CDisplayList dl{2540};
+    std::mt19937 random;
+    std::vector<dl_element*> elements;
+    std::size_t shown = 0;
+};
+
+TEST(ElementGrid, PaintDrawsWhatAFullScanFindsInRandomWindows) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        RandomBoard board(seed);
+        board.dl.SetLayerVisible(LAY_SILK_BOTTOM, false);
+        for (int i = 0; i < 4000; ++i)
+            board.AddElement();
+        board.ExpectPaintedAsByFullScan(150);
+        for (int i = 0; i < 3000; ++i)
+            board.Edit();
+        board.ExpectPaintedAsByFullScan(150);
+        board.dl.RemoveAllFromLayer(LAY_TOP_COPPER);
+        board.elements.clear(); // some of them are gone
+        for (int i = 0; i < 500; ++i)
+            board.AddElement();
+        board.ExpectPaintedAsByFullScan(50);
+        EXPECT_GT(board.shown, 0u); // the windows did show something
+    }
+}
+
+} // namespace
