@@ -1,8 +1,8 @@
 #pragma once
 // The Excellon drill file of the CAM job: one tool per distinct hole size in whole mils, and
 // for each tool the positions of every part pin and via with that hole, repeated for every
-// board of the panel. Units are inches with four decimals (0.0001 inch steps), absolute, with
-// leading zeros kept; every hole is listed as plated.
+// board of the panel. Coordinates are absolute, in whole 0.0001 inch, at least six digits
+// with leading zeros; every hole is listed as plated.
 
 #include <vector>
 
