@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
 // --- Units -------------------------------------------------------------------------------
@@ -23,15 +24,15 @@ ReportUnits::ReportUnits(int report_options)
     : m_units((report_options & REPORT_UNITS_MM) != 0 ? MM : MIL),
       m_decimals(m_units == MM ? 3 : 1) {}
 
-std::string ReportUnits::Length(::Length length) const {
+std::string ReportUnits::WithUnit(Length length) const {
     return length_to_text(length, m_units, true, false, UnitSpacing::Blank, m_decimals, true);
 }
 
-std::string ReportUnits::Coordinate(::Length length) const {
+std::string ReportUnits::Plain(Length length) const {
     return length_to_text(length, m_units, false, false, UnitSpacing::Blank, m_decimals, true);
 }
 
-std::string ReportUnits::Extent(::Length length) const {
+std::string ReportUnits::Extent(Length length) const {
     return length_to_text(length, m_units, true, false, UnitSpacing::Blank, 3, true);
 }
 
@@ -146,11 +147,11 @@ std::string ReportDrillList(const std::vector<Hole>& holes, const ReportUnits& u
     const ReportUnits mils(0);
     std::string out = "\nDrill list\n==========\nNUMBER  DIAMETER\n------  --------\n";
     map.ForEach([&](Length diameter, int count) {
-        if (units.units() == MM)
-            out += fmt::format("{:5d}   {} ({})\n", count, units.Length(diameter),
-                               mils.Length(diameter));
+        if (units.GetUnits() == MM)
+            out += fmt::format("{:5d}   {} ({})\n", count, units.WithUnit(diameter),
+                               mils.WithUnit(diameter));
         else
-            out += fmt::format("{:5d}   {}\n", count, units.Length(diameter));
+            out += fmt::format("{:5d}   {}\n", count, units.WithUnit(diameter));
     });
     return out;
 }

@@ -73,9 +73,9 @@ void AddGlueCells(const CPartList& parts, const cpart& part, Length default_widt
                   const ReportUnits& units, Row& row) {
     const CShape& shape = *part.shape;
     const auto add = [&](Length width, Point at) {
-        row.push_back(units.Coordinate(width));
-        row.push_back(units.Coordinate(at.x));
-        row.push_back(units.Coordinate(at.y));
+        row.push_back(units.Plain(width));
+        row.push_back(units.Plain(at.x));
+        row.push_back(units.Plain(at.y));
     };
     for (int i = 0; i < static_cast<int>(shape.adhesive_spots.size()); ++i) {
         const Length width = shape.adhesive_spots[static_cast<std::size_t>(i)].width;
@@ -101,12 +101,12 @@ Row PartRow(const CPartList& parts, const cpart& part, int report_options, Lengt
     row.push_back(fmt::format("{}", holes));
     row.push_back(part.side != 0 ? "bottom" : "   top");
     row.push_back(fmt::format("{}", ReportedAngle(part, report_options)));
-    row.push_back(units.Coordinate(centroid.x));
-    row.push_back(units.Coordinate(centroid.y));
+    row.push_back(units.Plain(centroid.x));
+    row.push_back(units.Plain(centroid.y));
     if (const std::optional<int> pin1 = shape.GetPinIndexByName("1")) {
         const Point at = parts.GetPinPoint(part, *pin1);
-        row.push_back(units.Coordinate(at.x));
-        row.push_back(units.Coordinate(at.y));
+        row.push_back(units.Plain(at.x));
+        row.push_back(units.Plain(at.y));
     } else {
         row.insert(row.end(), 2, "");
     }

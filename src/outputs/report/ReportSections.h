@@ -8,6 +8,7 @@
 #include "foundation/text/Units.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CCorvaneDoc;
@@ -20,13 +21,13 @@ class ReportUnits {
 public:
     explicit ReportUnits(int report_options);
 
-    Units units() const { return m_units; }
+    Units GetUnits() const { return m_units; }
     /// With the unit word: "31.5 MIL", "0.8 MM".
-    std::string Length(::Length length) const;
+    std::string WithUnit(Length length) const;
     /// Without it, as the part list's coordinates.
-    std::string Coordinate(::Length length) const;
+    std::string Plain(Length length) const;
     /// With the unit word and three decimals, in either unit.
-    std::string Extent(::Length length) const;
+    std::string Extent(Length length) const;
     /// "MIL" or "MM".
     std::string_view Word() const { return m_units == MM ? "MM" : "MIL"; }
 

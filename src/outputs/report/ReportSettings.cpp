@@ -106,14 +106,14 @@ std::string ReportCamSettings(const ProjectOptions& options, const ReportUnits& 
                        YesNo(options.SMT_connect_copper != 0));
     AddFlagLines(out, CAM_FLAG_LINES_AFTER_SMT, options.cam_flags);
     for (const CamLengthLine& line : CAM_LENGTH_LINES)
-        out += fmt::format("{}{}\n", line.label, units.Length(options.*line.value));
+        out += fmt::format("{}{}\n", line.label, units.WithUnit(options.*line.value));
     return out;
 }
 
 std::string ReportDrcSettings(const ProjectOptions& options, const ReportUnits& units) {
     std::string out = "\nDRC settings\n============\n";
     for (const DrcLine& line : DRC_LINES)
-        out += fmt::format("{}{}\n", line.label, units.Length(options.drc.*line.value));
+        out += fmt::format("{}{}\n", line.label, units.WithUnit(options.drc.*line.value));
     return out;
 }
 
@@ -124,7 +124,7 @@ std::string ReportErrors(CCorvaneDoc& doc, int report_options, const ReportUnits
     errors.Clear();
     DesignRules rules = doc.Options().drc;
     rules.bCheckUnrouted = connectivity ? 1 : 0;
-    doc.PartList().RunDesignRuleCheck(nullptr, doc.Options().num_copper_layers, units.units(),
+    doc.PartList().RunDesignRuleCheck(nullptr, doc.Options().num_copper_layers, units.GetUnits(),
                                       connectivity, doc.BoardOutlines(), rules, errors);
 
     std::string out = drc_errors ? "\nDRC errors\n==========\n" : "";
