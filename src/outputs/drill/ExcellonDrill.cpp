@@ -69,9 +69,9 @@ void WriteHeader(TextFileWriter& file, const std::vector<int>& sizes) {
     for (std::size_t t = 0; t < sizes.size(); ++t)
         file.Write(fmt::format(";Holesize {} = {:6.1f} PLATED MILS\n", t + 1,
                                static_cast<double>(sizes[t])));
-    // Coordinates are whole counts of 0.0001 inch: read from the right (trailing zeros
-    // kept), they mean the same to every reader at any size, and six digits with their
-    // leading zeros also suit a reader that assumes two integer places.
+    // Coordinates are whole counts of 0.0001 inch. Declared with trailing zeros kept, a
+    // reader counts the four decimals from the right, right at any size; the six digits
+    // with leading zeros also suit a reader that assumes two integer places.
     file.Write(";FILE_FORMAT=2:4\n");
     file.Write("M48\n");
     file.Write("INCH,TZ\n");
