@@ -31,6 +31,11 @@ std::string Crlf(std::string_view text) {
 
 struct DrillBoard {
     DrillBoard() { parts.SetNetList(&nets); }
+    // The nets and parts go before the footprints that the board holds.
+    ~DrillBoard() {
+        nets.RemoveAllNets();
+        parts.RemoveAllParts();
+    }
 
     std::string Write(int n_x = 1, int n_y = 1, int space_x = 0, int space_y = 0,
                       bool with_lists = true) {
@@ -51,7 +56,6 @@ struct DrillBoard {
     CPartList parts{nullptr, nullptr, prompter};
     CNetList nets{nullptr, &parts};
     std::vector<CPolyLine> outlines;
-    // Declared last: its footprints go after the parts placed from them.
     SmallBoard board{parts, nets, outlines};
 };
 
