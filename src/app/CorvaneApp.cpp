@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/GridToolBar.h"
+#include "app/IvexDlg.h"
 #include "app/LayersDlg.h"
 #include "app/MainFrame.h"
 #include "app/ProjectOptionsDlg.h"
@@ -15,12 +16,17 @@
 #include "ui/LogWindow.h"
 #include "ui/QtPrompter.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QSettings>
 
 #include <fmt/format.h>
 
 namespace {
+
+/// The program's icon, built into the program.
+constexpr const char* PROGRAM_ICON = ":/icons/corvane.svg";
 
 std::string WithClosingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/')
@@ -41,12 +47,14 @@ CCorvaneApp::CCorvaneApp(std::filesystem::path program_folder, std::unique_ptr<Q
       m_log(std::make_unique<CDlgLog>()), m_values(ReadAppSettings(*m_settings, *m_log)),
       m_recent(*m_settings), m_own_prompter(prompter ? nullptr : std::make_unique<QtPrompter>()),
       m_prompter(prompter ? *prompter : *m_own_prompter) {
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(PROGRAM_ICON)));
     m_doc = std::make_unique<CCorvaneDoc>(m_program_folder, m_prompter, *m_log);
     m_doc->SetShell(this);
     m_frame = std::make_unique<CMainFrame>(*this, *m_doc, *m_log, *m_settings);
     if (auto* boxes = dynamic_cast<QtPrompter*>(&m_prompter))
         boxes->SetParent(m_frame.get());
     m_frame->SetRecentFiles(m_recent.Entries());
+    m_log->SetMainWindow(m_frame.get());
     SetDialogHooks();
 }
 
@@ -72,10 +80,14 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.report = [this](const CCorvaneDoc&, int report_options) {
         return RunReportDialog(m_frame.get(), *m_doc, report_options);
     };
+    dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
 }
 
 void CCorvaneApp::InitInstance(const std::optional<std::string>& project) {
     m_frame->ShowWithPlacement(ReadWindowPlacement(*m_settings, *m_log), m_values.show_cmd);
+    // What start-up wrote (bad profile values) stays above the window that came up after it.
+    if (!m_log->Text().isEmpty())
+        m_log->ShowLog();
     if (project)
         OpenProjectFile(*project);
 }
@@ -221,6 +233,10 @@ void CCorvaneApp::OnHelpUserGuide() {
 
 void CCorvaneApp::OnHelpRouterGuide() {
     LaunchFile(m_program_folder / ".." / "doc" / "cvproute_user_guide.pdf");
+}
+
+void CCorvaneApp::OnToolsAutorouter() {
+    LaunchFile(m_program_folder / "freeroute.jnlp");
 }
 
 bool CCorvaneApp::LaunchFile(const std::filesystem::path& path) {
