@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/ProjectOptionsDlg.h"
 #include "app/ReassignLayersDlg.h"
+#include "app/ReportDlg.h"
 #include "app/ShellErrors.h"
 #include "app/ShortcutsDlg.h"
 #include "board_editor/BoardView.h"
@@ -73,6 +74,11 @@ void CCorvaneApp::SetDialogHooks() {
     };
     dialogs.reassign_layers = [this](int old_count, int new_count) {
         return RunReassignLayersDialog(m_frame.get(), old_count, new_count);
+    };
+    // The report marks the project modified and runs the rule check into its error list,
+    // so the dialog works on the application's own document, the one the hook is given.
+    dialogs.report = [this](const CCorvaneDoc&, int report_options) {
+        return RunReportDialog(m_frame.get(), *m_doc, report_options);
     };
     dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
 }
