@@ -45,6 +45,8 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { Doc(a).OnFileSave(); }, E::ProjectOpen, true},
     CommandRow{ID_FILE_SAVE_AS, M::File, CMD("Save &As..."), "",
                [](CCorvaneApp& a) { Doc(a).OnFileSaveAs(); }, E::ProjectOpen},
+    CommandRow{ID_FILE_GENERATE_CAM_FILES, M::File, CMD("Generate CAM files..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnFileGenerateCamFiles(); }, E::ProjectOpen, true},
     CommandRow{ID_FILE_PRINT, M::File, CMD("&Print..."), "Ctrl+P",
                [](CCorvaneApp& a) { View(a).OnFilePrint(); }, E::ProjectOpen, true},
     CommandRow{ID_FILE_PRINT_PREVIEW, M::File, CMD("Print Pre&view"), "",

@@ -1,6 +1,7 @@
 #include "app/CorvaneApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/CamDlg.h"
 #include "app/GridToolBar.h"
 #include "app/LayersDlg.h"
 #include "app/MainFrame.h"
@@ -65,6 +66,10 @@ void CCorvaneApp::SetDialogHooks() {
     };
     dialogs.reassign_layers = [this](int old_count, int new_count) {
         return RunReassignLayersDialog(m_frame.get(), old_count, new_count);
+    };
+    dialogs.cam = [this](const CamJob& job, CamSettings& settings) {
+        return RunCamDialog(
+            m_frame.get(), *m_log, [this] { m_log->ShowLog(); }, job, settings);
     };
 }
 
