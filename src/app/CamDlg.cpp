@@ -284,9 +284,14 @@ void CDlgCAD::ApplyEnabling() {
 void CDlgCAD::OnCreateFiles() {
     if (!m_job || !ReadControls())
         return;
-    RunCamJob(*m_job, m_settings, m_no_confirm,
-              CamJobIo{m_services.prompter, m_services.log, m_services.show_log});
+    const CamRunResult result =
+        RunCamJob(*m_job, m_settings, m_no_confirm,
+                  CamJobIo{m_services.prompter, m_services.log, m_services.show_log});
     ShowSettings();
+    if (result.outcome == CamOutcome::ERRORS)
+        m_services.prompter.Message(
+            tr("Some files could not be written: the log window says which and why.")
+                .toStdString());
 }
 
 void CDlgCAD::accept() {

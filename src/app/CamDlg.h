@@ -52,7 +52,8 @@ public:
     const CamSettings& Settings() const { return m_settings; }
 
     /// "Create Files": reads every box (a refused one gets a message and the focus), runs the
-    /// job and shows the settings again as the job left them.
+    /// job and shows the settings again as the job left them; a file that could not be
+    /// written is also said in a message.
     void OnCreateFiles();
 
     /// "Done": reads every box; the dialog closes with OK only when all are accepted.

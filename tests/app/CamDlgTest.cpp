@@ -77,6 +77,20 @@ TEST_F(CamDlgTest, CreateFilesRunsTheJobWithWhatIsTypedAndShowsWhatTheJobChanged
     EXPECT_EQ(Length(&dialog, HOLE_CLEARANCE)->text(), "20");
 }
 
+TEST_F(CamDlgTest, AFileThatCannotBeWrittenIsSaidInAMessageToo) {
+    fs::create_directory(out / "drill_file.drl");
+    CDlgCAD dialog(nullptr, Services());
+    dialog.Initialize(*board.job, DefaultSettings(out.Path()));
+    dialog.show();
+    QTest::mouseClick(Child<QCheckBox>(&dialog, "noConfirm"), Qt::LeftButton);
+    Click(&dialog, "createFiles");
+    EXPECT_EQ(board.prompter.messages,
+              std::vector<std::string>{
+                  "Some files could not be written: the log window says which and why."});
+    EXPECT_NE(board.log.Text().find(CAM_ERRORS_LINE), std::string::npos);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(CamDlgTest, ALengthThatDoesNotFitIsRefusedAndTheDialogStaysOpen) {
     CDlgCAD dialog(nullptr, Services());
     const CamSettings settings = DefaultSettings(out.Path());

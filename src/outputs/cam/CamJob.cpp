@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
+#include <exception>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -118,7 +118,9 @@ private:
             m_result.written.push_back(path);
         } catch (const CorvaneError& e) {
             Error(fmt::format("ERROR: {}\r\n", e.what()));
-        } catch (const std::out_of_range& e) {
+        } catch (const std::exception& e) {
+            // A board the writers cannot cope with (an index outside the model's arrays)
+            // spoils this file only; the next one may well be sound.
             Error(
                 fmt::format("ERROR: Unable to write file \"{}\": {}\r\n", path.string(), e.what()));
         }
