@@ -169,7 +169,7 @@ int CamUnitFactor(int cam_units) {
 CamForm OpenCamForm(const CamSettings& settings) {
     CamForm form;
     form.folder = settings.cam_folder;
-    form.cam_units = settings.cam_units == MIL ? MIL : MM;
+    form.cam_units = settings.cam_units;
     const int factor = CamUnitFactor(form.cam_units);
     for (std::size_t i = 0; i < CAM_LENGTH_BOXES.size(); ++i)
         form.lengths[i] = number_to_text(double(settings.*CAM_LENGTH_BOXES[i].setting) / factor);

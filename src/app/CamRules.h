@@ -98,7 +98,8 @@ inline constexpr int MAX_PANEL_COUNT = 99;
 /// The nanometres of one shown unit: 25400 for MIL (code 2), 1000000 otherwise.
 int CamUnitFactor(int cam_units);
 
-/// The fields shown for the settings, lengths in the settings' `cam_units`.
+/// The fields shown for the settings, lengths in the settings' `cam_units` (kept as it is, so
+/// that a code other than 2 comes back unchanged when the units are not switched).
 CamForm OpenCamForm(const CamSettings& settings);
 
 /// Why a field was refused, with the message to show.

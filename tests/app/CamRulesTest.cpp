@@ -74,6 +74,14 @@ TEST(CamRulesTest, LengthsAreShownInTheSettingsUnitsAndReadBackTruncated) {
     EXPECT_EQ(back.fill_clearance, 1);
     EXPECT_EQ(back.mask_clearance, 100000);
     EXPECT_EQ(back.cam_units, MM);
+
+    // Any code but MIL shows millimetres, and comes back as it was.
+    settings.cam_units = NM;
+    form = OpenCamForm(settings);
+    EXPECT_EQ(form.lengths[LengthIndex(CamField::FillClearance)], "0.254");
+    ApplyCamForm(form, 4, back);
+    EXPECT_EQ(back.cam_units, NM);
+    EXPECT_EQ(back.fill_clearance, 254000);
 }
 
 TEST(CamRulesTest, TypedTextThatIsNoLengthOrDoesNotFitIsRefused) {

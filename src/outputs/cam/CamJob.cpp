@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    void Log(std::string_view text) { m_io.log.AddLine(text); }
+    void AddLine(std::string_view text) { m_io.log.AddLine(text); }
 
     Overwrite AskOverwrite(const fs::path& path) {
         std::error_code error;
@@ -88,7 +88,7 @@ private:
         case PromptAnswer::Yes:
             return Overwrite::WRITE;
         case PromptAnswer::No:
-            Log(fmt::format("++++++ File: <{}> Output skipped! ++++++\r\n", shown));
+            AddLine(fmt::format("++++++ File: <{}> Output skipped! ++++++\r\n", shown));
             return Overwrite::SKIP;
         default:
             return Overwrite::CANCEL;
@@ -109,7 +109,7 @@ private:
         case Overwrite::WRITE:
             break;
         }
-        Log(fmt::format("Writing file: \"{}\"\r\n", path.string()));
+        AddLine(fmt::format("Writing file: \"{}\"\r\n", path.string()));
         try {
             TextFileWriter file(path);
             fill(file);
@@ -128,7 +128,7 @@ private:
     }
 
     void Error(std::string_view line) {
-        Log(line);
+        AddLine(line);
         m_result.outcome = CamOutcome::ERRORS;
     }
 
@@ -196,13 +196,13 @@ private:
     void LogClosingLine() {
         switch (m_result.outcome) {
         case CamOutcome::ABORTED:
-            Log(CAM_ABORTED_LINE);
+            AddLine(CAM_ABORTED_LINE);
             break;
         case CamOutcome::ERRORS:
-            Log(CAM_ERRORS_LINE);
+            AddLine(CAM_ERRORS_LINE);
             break;
         default:
-            Log(CAM_SUCCESS_LINE);
+            AddLine(CAM_SUCCESS_LINE);
             break;
         }
     }
@@ -210,13 +210,13 @@ private:
     void RunRenders() {
         if (m_result.renders.empty())
             return;
-        Log(RENDER_START_LINE);
+        AddLine(RENDER_START_LINE);
         for (const RenderCommand& command : m_result.renders) {
-            Log(fmt::format("Run: {}\r\n", command.Shown()));
+            AddLine(fmt::format("Run: {}\r\n", command.Shown()));
             RunProcessToLog(command.program, command.arguments, &m_io.log);
-            Log("\r\n");
+            AddLine("\r\n");
         }
-        Log(RENDER_END_LINE);
+        AddLine(RENDER_END_LINE);
     }
 
     const CamJob& m_job;
