@@ -232,38 +232,11 @@ bool line_in_view(const dl_element& el, const WorldArea& area) {
 } // namespace
 
 bool element_in_view(const dl_element& el, const WorldArea& area) {
-    switch (el.gtype) {
-    case DL_LINE:
+    if (el.gtype == DL_LINE)
         return line_in_view(el, area);
-    case DL_CIRC:
-    case DL_DONUT:
-    case DL_SQUARE:
-    case DL_OCTAGON:
-    case DL_HOLE:
-    case DL_HOLLOW_CIRC:
-    case DL_HOLLOW_OCTAGON:
-    case DL_CENTROID:
-    case DL_X: {
-        const std::int64_t h = el.w / 2;
-        return boxes_overlap(std::int64_t(el.x) - h, std::int64_t(el.y) - h, std::int64_t(el.x) + h,
-                             std::int64_t(el.y) + h, area);
-    }
-    case DL_RECT:
-    case DL_RRECT:
-    case DL_OVAL:
-    case DL_HOLLOW_RECT:
-    case DL_HOLLOW_RRECT:
-    case DL_HOLLOW_OVAL:
-    case DL_RECT_X:
-    case DL_ARC_CW:
-    case DL_ARC_CCW:
-    case DL_CURVE_CW:
-    case DL_CURVE_CCW:
-        return boxes_overlap(std::min(el.x, el.x2), std::min(el.y, el.y2), std::max(el.x, el.x2),
-                             std::max(el.y, el.y2), area);
-    default:
-        return false;
-    }
+    // Every other kind is in view when its box overlaps the area.
+    const std::optional<ElementBox> box = element_paint_box(el);
+    return box && boxes_overlap(box->left, box->bottom, box->right, box->top, area);
 }
 
 std::optional<ElementBox> element_paint_box(const dl_element& el) {
