@@ -4,7 +4,6 @@
 #include "model/parts/PartList.h"
 #include "outputs/drill/ExcellonDrill.h"
 #include "outputs/gerber/GerberLayer.h"
-#include "platform/Error.h"
 #include "platform/Log.h"
 #include "platform/Prompter.h"
 #include "platform/process/ProcessRunner.h"
@@ -49,6 +48,7 @@ private:
 };
 
 enum class Overwrite { WRITE, SKIP, CANCEL };
+enum class FileResult { WRITTEN, SKIPPED, FAILED, CANCELLED };
 
 /// One run: the job, the settings and the log, and how the writing is going.
 class CamRun {
@@ -95,17 +95,15 @@ private:
         }
     }
 
-    /// Asks, then writes the file with `fill`; false when the user cancelled the writing.
-    /// A file that cannot be made or written counts as an error; only one that was written
-    /// whole is kept.
-    template <typename Fill> bool WriteFile(const fs::path& path, Fill&& fill, bool& written) {
-        written = false;
+    /// Asks, then writes the file with `fill`. A file that cannot be made or written counts
+    /// as an error; only one that was written whole is kept.
+    template <typename Fill> FileResult WriteFile(const fs::path& path, Fill&& fill) {
         switch (AskOverwrite(path)) {
         case Overwrite::CANCEL:
             m_result.outcome = CamOutcome::ABORTED;
-            return false;
+            return FileResult::CANCELLED;
         case Overwrite::SKIP:
-            return true;
+            return FileResult::SKIPPED;
         case Overwrite::WRITE:
             break;
         }
@@ -114,17 +112,15 @@ private:
             TextFileWriter file(path);
             fill(file);
             file.Commit();
-            written = true;
-            m_result.written.push_back(path);
-        } catch (const CorvaneError& e) {
-            Error(fmt::format("ERROR: {}\r\n", e.what()));
         } catch (const std::exception& e) {
-            // A board the writers cannot cope with (an index outside the model's arrays)
-            // spoils this file only; the next one may well be sound.
+            // A disk that refuses the file, a text the file cannot hold or a board the writers
+            // cannot cope with spoils this file only; the next one may well be sound.
             Error(
                 fmt::format("ERROR: Unable to write file \"{}\": {}\r\n", path.string(), e.what()));
+            return FileResult::FAILED;
         }
-        return true;
+        m_result.written.push_back(path);
+        return FileResult::WRITTEN;
     }
 
     void Error(std::string_view line) {
@@ -133,39 +129,32 @@ private:
     }
 
     void WriteDrillFile() {
-        bool written = false;
-        WriteFile(
-            m_folder / DRILL_FILE_NAME,
-            [&](TextFileWriter& file) {
-                WriteExcellonDrill(ExcellonDrillArgs{.file = file,
-                                                     .part_list = &m_job.parts,
-                                                     .net_list = &m_job.nets,
-                                                     .board_outlines = &m_job.board_outlines,
-                                                     .cam_n_x = m_settings.cam_n_x,
-                                                     .cam_n_y = m_settings.cam_n_y,
-                                                     .cam_space_x = m_settings.cam_space_x,
-                                                     .cam_space_y = m_settings.cam_space_y});
-            },
-            written);
+        WriteFile(m_folder / DRILL_FILE_NAME, [&](TextFileWriter& file) {
+            WriteExcellonDrill(ExcellonDrillArgs{.file = file,
+                                                 .part_list = &m_job.parts,
+                                                 .net_list = &m_job.nets,
+                                                 .board_outlines = &m_job.board_outlines,
+                                                 .cam_n_x = m_settings.cam_n_x,
+                                                 .cam_n_y = m_settings.cam_n_y,
+                                                 .cam_space_x = m_settings.cam_space_x,
+                                                 .cam_space_y = m_settings.cam_space_y});
+        });
     }
 
+    /// False when the user cancelled the writing.
     bool WriteLayerFile(const CamLayerFile& layer) {
         const fs::path path = m_folder / layer.file_name;
-        bool written = false;
-        const bool go_on = WriteFile(
-            path,
-            [&](TextFileWriter& file) {
-                file.Write(GerberFileHeader(m_job.program_version, path));
-                WriteGerberLayer(LayerArgs(file, layer.layer_code));
-                file.Write("M02*\n");
-            },
-            written);
-        if (written && (m_settings.cam_flags & GERBER_RENDER_ALL) != 0) {
+        const FileResult result = WriteFile(path, [&](TextFileWriter& file) {
+            file.Write(GerberFileHeader(m_job.program_version, path));
+            WriteGerberLayer(LayerArgs(file, layer.layer_code));
+            file.Write("M02*\n");
+        });
+        if (result == FileResult::WRITTEN && (m_settings.cam_flags & GERBER_RENDER_ALL) != 0) {
             const bool mirror = (m_settings.cam_flags & GERBER_MIRROR_BOTTOM_PNG) != 0 &&
                                 IsMirroredInImage(layer.layer_code);
             m_result.renders.push_back(MakeRenderCommand(m_job.program_folder, path, mirror));
         }
-        return go_on;
+        return result != FileResult::CANCELLED;
     }
 
     GerberLayerArgs LayerArgs(TextFileWriter& file, int layer_code) const {
