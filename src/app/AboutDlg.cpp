@@ -54,6 +54,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("About Corvane"));
 
     auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("icon"));
     const QIcon program_icon = QApplication::windowIcon();
     if (!program_icon.isNull())
         icon->setPixmap(program_icon.pixmap(ICON_SIZE, ICON_SIZE));

@@ -18,6 +18,9 @@ CCorvaneView& View(CCorvaneApp& app) {
 template <int Index> void OnFileMruFile(CCorvaneApp& app) {
     app.OnFileMruFile(Index);
 }
+template <int Id> void ToggleBar(CCorvaneApp& app) {
+    app.MainFrame().ToggleBar(Id);
+}
 
 using E = EnableRule;
 using M = MenuName;
@@ -45,12 +48,16 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { Doc(a).OnFileSave(); }, E::ProjectOpen, true},
     CommandRow{ID_FILE_SAVE_AS, M::File, CMD("Save &As..."), "",
                [](CCorvaneApp& a) { Doc(a).OnFileSaveAs(); }, E::ProjectOpen},
+    CommandRow{ID_FILE_CONVERT_LIBRARY, M::File, CMD("Convert library..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnFileConvertLibrary(); }, E::Always, true},
     CommandRow{ID_FILE_GENERATE_CAM_FILES, M::File, CMD("Generate CAM files..."), "",
-               [](CCorvaneApp& a) { Doc(a).OnFileGenerateCamFiles(); }, E::ProjectOpen, true},
+               [](CCorvaneApp& a) { Doc(a).OnFileGenerateCamFiles(); }, E::ProjectOpen},
     CommandRow{ID_FILE_PRINT, M::File, CMD("&Print..."), "Ctrl+P",
                [](CCorvaneApp& a) { View(a).OnFilePrint(); }, E::ProjectOpen, true},
     CommandRow{ID_FILE_PRINT_PREVIEW, M::File, CMD("Print Pre&view"), "",
                [](CCorvaneApp& a) { View(a).OnFilePrintPreview(); }, E::ProjectOpen},
+    CommandRow{ID_FILE_PRINT_SETUP, M::File, CMD("P&rint Setup..."), "",
+               [](CCorvaneApp& a) { View(a).OnFilePrintSetup(); }, E::Always},
     CommandRow{ID_FILE_MRU_FILE1, M::File, CMD("Recent File"), "", &OnFileMruFile<0>, E::RecentFile,
                true},
     CommandRow{ID_FILE_MRU_FILE2, M::File, "", "", &OnFileMruFile<1>, E::RecentFile},
@@ -63,6 +70,8 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { a.OnEditUndo(); }, E::CanUndo},
     CommandRow{ID_EDIT_REDO, M::Edit, CMD("&Redo"), "Ctrl+Y",
                [](CCorvaneApp& a) { a.OnEditRedo(); }, E::CanRedo},
+    CommandRow{ID_EDIT_PASTE_FROM_FILE, M::Edit, CMD("Paste group from file..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnEditPasteFromFile(); }, E::ProjectOpen, true},
 
     CommandRow{ID_VIEW_SHOW_ALL, M::View, CMD("Show All"), "",
                [](CCorvaneApp& a) { View(a).OnViewShowAll(); }, E::ProjectOpen},
@@ -72,6 +81,12 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { Doc(a).OnViewLayers(); }, E::ProjectOpen, true},
     CommandRow{ID_VIEW_LOG, M::View, CMD("Show Log..."), "",
                [](CCorvaneApp& a) { Doc(a).OnViewLog(); }, E::ProjectOpen},
+    CommandRow{ID_VIEW_TOOLBAR, M::View, CMD("&Toolbar"), "", &ToggleBar<ID_VIEW_TOOLBAR>,
+               E::Always, true, true},
+    CommandRow{ID_VIEW_STATUS_BAR, M::View, CMD("&Status Bar"), "", &ToggleBar<ID_VIEW_STATUS_BAR>,
+               E::Always, false, true},
+    CommandRow{ID_VIEW_GRID_TOOLBAR, M::View, CMD("&Grid Toolbar"), "",
+               &ToggleBar<ID_VIEW_GRID_TOOLBAR>, E::Always, false, true},
 
     CommandRow{ID_PROJECT_OPTIONS, M::Project, CMD("Options..."), "",
                [](CCorvaneApp& a) { Doc(a).OnProjectOptions(); }, E::ProjectOpen},
@@ -88,6 +103,8 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { Doc(a).OnToolsRepeatDrc(); }, E::ProjectOpen, true},
     CommandRow{ID_TOOLS_CLEAR_DRC, M::Tools, CMD("Clear DRC Errors"), "",
                [](CCorvaneApp& a) { Doc(a).OnToolsClearDrc(); }, E::ProjectOpen},
+    CommandRow{ID_TOOLS_AUTOROUTER, M::Tools, CMD("FreeRoute autorouter..."), "",
+               [](CCorvaneApp& a) { a.OnToolsAutorouter(); }, E::Always, true},
     CommandRow{ID_VIEW_FOOTPRINT_EDITOR, M::Tools, CMD("Footprint Editor"), "",
                [](CCorvaneApp& a) { a.OnViewFootprintEditor(); }, E::FootprintEditor, true},
 

@@ -25,6 +25,7 @@ CommandMenuBar::CommandMenuBar(CommandTable table, CCorvaneApp& app) : m_table(t
         if (row.separator_before && !parent.isEmpty())
             parent.addSeparator();
         QAction* action = parent.addAction(Translated(row.text));
+        action->setCheckable(row.checkable);
         if (*row.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         QObject::connect(action, &QAction::triggered, &parent,

@@ -14,12 +14,14 @@ enum CommandId : int {
     ID_FILE_CLOSE = 57602,
     ID_FILE_SAVE = 57603,
     ID_FILE_SAVE_AS = 57604,
+    ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
     ID_FILE_PRINT_PREVIEW = 57609,
     ID_FILE_MRU_FILE1 = 57616,
     ID_FILE_MRU_FILE2 = 57617,
     ID_FILE_MRU_FILE3 = 57618,
     ID_FILE_MRU_FILE4 = 57619,
+    ID_FILE_CONVERT_LIBRARY = 250,
     ID_EDIT_UNDO = 57643,
     ID_EDIT_REDO = 57644,
     ID_APP_ABOUT = 57664,
@@ -41,6 +43,10 @@ enum CommandId : int {
     ID_TOOLS_CHECK_COPPER_AREAS = 32855,
     ID_TOOLS_REPEAT_DRC = 32906,
     ID_TOOLS_CLEAR_DRC = 32802,
+    ID_TOOLS_AUTOROUTER = 32887,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_VIEW_GRID_TOOLBAR = 32941,
     ID_HELP_KEYBOARD_SHORTCUTS = 32852,
     ID_HELP_WEBSITE = 32793,
     ID_HELP_AUTOROUTER_WEBSITE = 32888,
@@ -93,6 +99,8 @@ struct CommandRow {
     void (*handler)(CCorvaneApp& app);
     EnableRule rule;
     bool separator_before = false;
+    /// Shows a check mark: the main window sets it from what the command shows or hides.
+    bool checkable = false;
 };
 
 /// One editor's menu bar: its top-level menus and its commands, in menu order.

@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/CamDlg.h"
 #include "app/GridToolBar.h"
+#include "app/IvexDlg.h"
 #include "app/LayersDlg.h"
 #include "app/MainFrame.h"
 #include "app/ProjectOptionsDlg.h"
@@ -15,12 +16,17 @@
 #include "ui/LogWindow.h"
 #include "ui/QtPrompter.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QSettings>
 
 #include <fmt/format.h>
 
 namespace {
+
+/// The program's icon, built into the program.
+constexpr const char* PROGRAM_ICON = ":/icons/corvane.svg";
 
 std::string WithClosingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/')
@@ -41,12 +47,14 @@ CCorvaneApp::CCorvaneApp(std::filesystem::path program_folder, std::unique_ptr<Q
       m_log(std::make_unique<CDlgLog>()), m_values(ReadAppSettings(*m_settings, *m_log)),
       m_recent(*m_settings), m_own_prompter(prompter ? nullptr : std::make_unique<QtPrompter>()),
       m_prompter(prompter ? *prompter : *m_own_prompter) {
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(PROGRAM_ICON)));
     m_doc = std::make_unique<CCorvaneDoc>(m_program_folder, m_prompter, *m_log);
     m_doc->SetShell(this);
     m_frame = std::make_unique<CMainFrame>(*this, *m_doc, *m_log, *m_settings);
     if (auto* boxes = dynamic_cast<QtPrompter*>(&m_prompter))
         boxes->SetParent(m_frame.get());
     m_frame->SetRecentFiles(m_recent.Entries());
+    m_log->SetMainWindow(m_frame.get());
     SetDialogHooks();
 }
 
@@ -67,6 +75,7 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.reassign_layers = [this](int old_count, int new_count) {
         return RunReassignLayersDialog(m_frame.get(), old_count, new_count);
     };
+    dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
     dialogs.cam = [this](const CamJob& job, CamSettings& settings) {
         return RunCamDialog(
             m_frame.get(), *m_log, [this] { m_log->ShowLog(); }, job, settings);
@@ -75,6 +84,9 @@ void CCorvaneApp::SetDialogHooks() {
 
 void CCorvaneApp::InitInstance(const std::optional<std::string>& project) {
     m_frame->ShowWithPlacement(ReadWindowPlacement(*m_settings, *m_log), m_values.show_cmd);
+    // What start-up wrote (bad profile values) stays above the window that came up after it.
+    if (!m_log->Text().isEmpty())
+        m_log->ShowLog();
     if (project)
         OpenProjectFile(*project);
 }
@@ -220,6 +232,10 @@ void CCorvaneApp::OnHelpUserGuide() {
 
 void CCorvaneApp::OnHelpRouterGuide() {
     LaunchFile(m_program_folder / ".." / "doc" / "cvproute_user_guide.pdf");
+}
+
+void CCorvaneApp::OnToolsAutorouter() {
+    LaunchFile(m_program_folder / "freeroute.jnlp");
 }
 
 bool CCorvaneApp::LaunchFile(const std::filesystem::path& path) {

@@ -91,6 +91,9 @@ public:
     void OnHelpAutorouterWebsite();
     void OnHelpUserGuide();
     void OnHelpRouterGuide();
+    /// Tools/FreeRoute autorouter: the router's launch file "freeroute.jnlp" of the program
+    /// folder, handed to the desktop; a message when it is not there.
+    void OnToolsAutorouter();
     /// Opens a file with the desktop's program for it; a file that is not there, or that no
     /// program opens, gets a message. True when it was handed on.
     bool LaunchFile(const std::filesystem::path& path);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -195,6 +196,12 @@ bool CMyToolBar::GetKeepTrace() const {
 
 bool CMyToolBar::GetHighlight() const {
     return m_highlight->isChecked();
+}
+
+void CMyToolBar::SetControlsEnabled(bool enabled) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_units, m_visible, m_placement, m_routing, m_angle, m_keep_trace, m_highlight})
+        control->setEnabled(enabled);
 }
 
 void CMyToolBar::ShowBoardEditorBoxes(bool show) {

@@ -53,6 +53,9 @@ public:
     bool GetHighlight() const;
     /// Shows "Keep Trace" and "Highlight" for the board editor, hides them otherwise.
     void ShowBoardEditorBoxes(bool show);
+    /// Greys the lists and the boxes, or gives them back: they need an editor with a board
+    /// or a footprint to work on.
+    void SetControlsEnabled(bool enabled);
 
     QComboBox& UnitsBox() { return *m_units; }
     QComboBox& VisibleGridBox() { return *m_visible; }

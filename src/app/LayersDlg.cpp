@@ -1,7 +1,5 @@
 #include "app/LayersDlg.h"
 
-#include "ui/DialogHelp.h"
-
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -73,7 +71,6 @@ CDlgLayers::CDlgLayers(QWidget* parent, ColorChooser choose_color)
     grid->setVerticalSpacing(2);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    AddHelpButton(*buttons, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -77,6 +77,9 @@ CMainFrame::CMainFrame(CCorvaneApp& app, CCorvaneDoc& doc, CDlgLog& log, QSettin
     m_state.project_open = doc.IsProjectOpen();
     RefreshCommands();
     restoreState(m_settings.value(DOCK_STATE_KEY).toByteArray());
+    for (QToolBar* bar : {m_basic_toolbar, static_cast<QToolBar*>(m_grid_toolbar)})
+        connect(bar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateBarChecks);
+    UpdateBarChecks();
 
     m_timer.setInterval(TIMER_PERIOD_MS);
     connect(&m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
@@ -161,6 +164,8 @@ void CMainFrame::ConnectDocument() {
     connect(&m_doc, &CCorvaneDoc::titleChanged, this, &QWidget::setWindowTitle);
     connect(&m_doc, &CCorvaneDoc::projectStateChanged, this, [this](bool open) {
         m_state.project_open = open;
+        if (!open)
+            ShowNoProjectStatus();
         RefreshCommands();
     });
     connect(&m_doc, &CCorvaneDoc::undoStateChanged, this, [this](bool can_undo, bool can_redo) {
@@ -178,6 +183,14 @@ void CMainFrame::ConnectDocument() {
 void CMainFrame::RefreshCommands() {
     m_board_menus.Apply(m_state);
     m_footprint_menus.Apply(m_state);
+    // The footprint editor works without a project; the board editor has nothing to grid.
+    m_grid_toolbar->SetControlsEnabled(m_state.project_open || !BoardViewActive());
+}
+
+void CMainFrame::ShowNoProjectStatus() {
+    for (int pane : {STATUS_X, STATUS_Y})
+        SetStatusText(pane, QString::fromLatin1(PANES[static_cast<std::size_t>(pane)].initial));
+    m_board_view->ShowNoProject();
 }
 
 void CMainFrame::SetFootprintEditorAvailable(bool available) {
@@ -189,6 +202,40 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     m_state.recent_files = static_cast<int>(paths.size());
     m_board_menus.SetRecentFiles(paths);
     RefreshCommands();
+}
+
+// --- The bars the View menu shows and hides ----------------------------------------------
+
+QWidget* CMainFrame::Bar(int id) const {
+    switch (id) {
+    case ID_VIEW_TOOLBAR:
+        return m_basic_toolbar;
+    case ID_VIEW_GRID_TOOLBAR:
+        return m_grid_toolbar;
+    case ID_VIEW_STATUS_BAR:
+        return statusBar();
+    default:
+        return nullptr;
+    }
+}
+
+void CMainFrame::ToggleBar(int id) {
+    // A toolbar's own toggle action (its right-click menu entry) follows its show and hide.
+    if (QWidget* bar = Bar(id))
+        bar->setVisible(!bar->isVisibleTo(this));
+    UpdateBarChecks();
+}
+
+bool CMainFrame::IsBarShown(int id) const {
+    // Asked of the window too before it is first shown: what showing it would show.
+    const QWidget* bar = Bar(id);
+    return bar && bar->isVisibleTo(this);
+}
+
+void CMainFrame::UpdateBarChecks() {
+    for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_GRID_TOOLBAR})
+        if (QAction* action = m_board_menus.Action(id))
+            action->setChecked(IsBarShown(id));
 }
 
 // --- Log window and status bar -----------------------------------------------------------
@@ -236,6 +283,7 @@ void CMainFrame::ShowView(QWidget* view, bool board_menus) {
     m_views->setCurrentWidget(view);
     m_board_view->SetActiveView(view == m_board_view);
     view->setFocus();
+    RefreshCommands();
 }
 
 void CMainFrame::FillGridToolBarForBoard() {

@@ -69,6 +69,13 @@ public:
     /// Refills the grid toolbar with the board's lists and shows the board's check boxes.
     void FillGridToolBarForBoard();
 
+    // --- The bars the View menu shows and hides ------------------------------------------
+    /// Shows the basic toolbar (ID_VIEW_TOOLBAR), the status bar (ID_VIEW_STATUS_BAR) or the
+    /// grid toolbar (ID_VIEW_GRID_TOOLBAR) when it is hidden, else hides it.
+    void ToggleBar(int id);
+    /// Whether the bar of that command is shown (not hidden), for its check mark.
+    bool IsBarShown(int id) const;
+
     // --- Command states ------------------------------------------------------------------
     const CommandState& State() const { return m_state; }
     /// Applies the rules to both editors' menus after a change of the state.
@@ -94,6 +101,13 @@ private:
     void BuildGridToolBar();
     void ConnectDocument();
     void ConnectBoardView();
+    /// The status bar as it is with no project: panes 1 and 2 at their first texts, 3 and 4
+    /// as the board view shows them then.
+    void ShowNoProjectStatus();
+    /// The View menu's check marks from the bars as they are.
+    void UpdateBarChecks();
+    /// The bar that a View command shows and hides; null for other commands.
+    QWidget* Bar(int id) const;
     /// Blanks the board view's cursor, or gives it its own back; at most one blanking.
     void SetCursorBlanked(bool blank);
     bool BoardViewActive() const;

@@ -2,7 +2,6 @@
 
 #include "project/DocumentHooks.h"
 #include "project/ProjectOptions.h"
-#include "ui/DialogHelp.h"
 #include "ui/FolderChooser.h"
 #include "ui/QtPrompter.h"
 
@@ -51,9 +50,8 @@ QPushButton* Button(const QString& text, const char* object_name, QWidget* paren
     return button;
 }
 
-QDialogButtonBox* OkCancelHelp(QDialog* dialog) {
+QDialogButtonBox* OkCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    AddHelpButton(*buttons, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
@@ -90,7 +88,7 @@ CDlgAddWidth::CDlgAddWidth(QWidget* parent, Prompter& prompter)
     form->addRow(tr("Via hole diameter (mils)"), m_via_hole);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(OkCancelHelp(this));
+    layout->addWidget(OkCancel(this));
 }
 
 void CDlgAddWidth::SetRow(const WidthRow& row) {
@@ -156,7 +154,7 @@ CDlgProjectOptions::CDlgProjectOptions(QWidget* parent, Prompter& prompter,
     columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addWidget(OkCancelHelp(this));
+    layout->addWidget(OkCancel(this));
 
     connect(m_name, &QLineEdit::textChanged, this, &CDlgProjectOptions::OnNameChanged);
     connect(m_project_folder, &QLineEdit::textEdited, this,

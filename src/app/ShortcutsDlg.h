@@ -41,7 +41,7 @@ inline constexpr std::array<KeyboardShortcut, 18> KEYBOARD_SHORTCUTS{{
          "CDlgShortcuts",
          "- with pin selected, hold down and select another pin to swap connections")},
     {QT_TRANSLATE_NOOP("CDlgShortcuts", "d"),
-     QT_TRANSLATE_NOOP("CDlgShortcuts", "- hold down to magnify DRC errors")},
+     QT_TRANSLATE_NOOP("CDlgShortcuts", "- hold down to magnify DRC erors")},
     {QT_TRANSLATE_NOOP("CDlgShortcuts", "f"),
      QT_TRANSLATE_NOOP("CDlgShortcuts", "- with vertex selected, force a via")},
     {QT_TRANSLATE_NOOP("CDlgShortcuts", "u"),

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPrinter>
 
 // The document clears a selected error by the mode number it knows.
 static_assert(CUR_DRE_SELECTED == CUR_MODE_DRC_ERROR_SELECTED);
@@ -55,6 +56,8 @@ void CCorvaneView::OnInitialUpdate() {
     UpdateSelectionStatus();
     ShowActiveLayer();
     m_doc.SetBoardView(this);
+    connect(&m_doc, &CCorvaneDoc::groupReadyToPaste, this, &CCorvaneView::PasteClipboardGroup,
+            Qt::UniqueConnection);
     m_state.m_maskIds = MASK_IDS;
     ResetViewState();
 }
@@ -190,6 +193,12 @@ void CCorvaneView::AssignFunctionKeys(int mode) {
 
 // --- Status text of the selection ------------------------------------------------------------
 
+void CCorvaneView::ShowNoProject() {
+    ResetViewState();
+    UpdateSelectionStatus();
+    ShowActiveLayer();
+}
+
 void CCorvaneView::UpdateSelectionStatus() {
     BoardViewState& s = m_state;
     // A selected index that the model no longer has would be read past its end below.
@@ -237,7 +246,8 @@ void CCorvaneView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CCorvaneView::mouseMoveEvent(QMouseEvent* event) {
-    if (!DisplayList())
+    // With no project there is no board under the cursor: the panes keep their first texts.
+    if (!DisplayList() || !m_doc.IsProjectOpen())
         return;
     BoardViewState& s = m_state;
     s.m_lastMousePoint = WindowToPcb(event->position().toPoint());

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -160,6 +161,8 @@ public:
     const BoardViewState& State() const { return m_state; }
 
     // --- Status bar ------------------------------------------------------------------------
+    /// With the project closed: the start-up state, and panes 3 and 4 as it shows them.
+    void ShowNoProject();
     /// Pane 3: what the cursor mode or the selection is.
     void UpdateSelectionStatus();
     /// Pane 4: the active routing layer; it also goes to the front of the copper layers.
@@ -195,11 +198,21 @@ public:
     WidthDefaults GetWidthDefaults() const;
     /// Records every connection and net of the net list, opening a new event when asked.
     void PushAllNetsUndo(bool new_event, CUndoList& undo_list);
+    /// Pastes a copy of the document's clipboard group at its own place: parts whose
+    /// references the project uses take the next free number of their prefix, nets whose
+    /// names it uses get a "_$G" suffix. One undo event; the project is marked modified,
+    /// nothing is selected and the board repainted. Nothing without an open project.
+    void PasteClipboardGroup();
 
     // --- Printing ------------------------------------------------------------------------
+    /// The printer every print of the view goes to: the choices of Print Setup and of the
+    /// print dialog hold for the next print, until the program ends.
+    QPrinter& Printer();
+    /// File/Print Setup: the page setup dialog over the view's printer.
+    void OnFilePrintSetup();
     /// File/Print: the print dialog, then the view on one page.
     void OnFilePrint();
-    /// The print command without the dialog: the default printer.
+    /// The print command without the dialog: the view's printer as it is set.
     void OnFilePrintDirect();
     void OnFilePrintPreview();
     /// The whole view (panes, keys and board) to scale on one page, with a margin of four
@@ -234,4 +247,5 @@ private:
     bool m_active = true;
     bool m_highlight_box = false;
     std::optional<Clock::time_point> m_last_wheel; ///< none before the first notch
+    std::unique_ptr<QPrinter> m_printer;           ///< made at the first print command
 };

@@ -4,6 +4,7 @@
 #include "board_editor/BoardView.h"
 
 #include <QFontMetrics>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintDialog>
@@ -50,22 +51,30 @@ void CCorvaneView::PrintView(QPrinter& printer) {
     painter.drawPicture(0, 0, picture);
 }
 
+QPrinter& CCorvaneView::Printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void CCorvaneView::OnFilePrintSetup() {
+    QPageSetupDialog dialog(&Printer(), this);
+    dialog.exec();
+}
+
 void CCorvaneView::OnFilePrint() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&Printer(), this);
     dialog.setMinMax(1, 1);
     if (dialog.exec() == QDialog::Accepted)
-        PrintView(printer);
+        PrintView(Printer());
 }
 
 void CCorvaneView::OnFilePrintDirect() {
-    QPrinter printer(QPrinter::HighResolution);
-    PrintView(printer);
+    PrintView(Printer());
 }
 
 void CCorvaneView::OnFilePrintPreview() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
+    QPrintPreviewDialog preview(&Printer(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* p) { PrintView(*p); });
     preview.exec();

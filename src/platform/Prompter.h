@@ -20,6 +20,8 @@ struct FileQuestion {
     std::string default_extension;
     /// Filters in the chooser's form: "PCB files (*.cvp);;All Files (*)".
     std::string filter;
+    /// The chooser's title; empty: the usual "Open" or "Save As".
+    std::string title;
 };
 
 /// One message's "Don't show this message again" switch. The code that shows the message

@@ -90,7 +90,8 @@ CCorvaneDoc::Clipboard CCorvaneDoc::ReadGroupFile(TextFileReader& file,
 void CCorvaneDoc::OnEditPasteFromFile() {
     if (!m_project_open)
         return;
-    const FileQuestion question{InitialFileFolder(), "", "", "All Files (*)"};
+    const FileQuestion question{InitialFileFolder(), "", "", "All Files (*)",
+                                "Paste group from file"};
     const std::optional<std::string> path = m_prompter.ChooseOpenFile(question);
     if (!path)
         return;

@@ -3,6 +3,8 @@
 
 #include "ui/FunctionKeyRow.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -19,6 +21,17 @@ constexpr int KEY_HEIGHT = 36;
 constexpr int KEY_NAME_BOX = 16;
 constexpr int EDGE = 2;
 const QColor LABEL_BLUE(0, 0, 255);
+constexpr int MIN_FONT_PIXELS = 7;
+/// The embossing draws each line one pixel to the right as well.
+constexpr int EMBOSS = 1;
+
+int WidestLabel(const QFont& font, std::span<const QString> labels, int count) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (std::size_t i = 0; i < labels.size() && i < 2 * std::size_t(count); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(labels[i]));
+    return widest;
+}
 
 void DrawEmbossedText(QPainter& painter, const QRect& rect, const QString& text,
                       const QPalette& palette) {
@@ -32,6 +45,19 @@ void DrawEmbossedText(QPainter& painter, const QRect& rect, const QString& text,
 }
 
 } // namespace
+
+int FunctionKeyLabelRoom() {
+    return KEY_WIDTH - 2 * EDGE - KEY_NAME_BOX - 1 - EMBOSS;
+}
+
+QFont FunctionKeyFont(const QFont& base, std::span<const QString> labels, int count) {
+    QFont font = base;
+    for (int size = QFontInfo(base).pixelSize() - 1;
+         size >= MIN_FONT_PIXELS && WidestLabel(font, labels, count) > FunctionKeyLabelRoom();
+         --size)
+        font.setPixelSize(size);
+    return font;
+}
 
 void DrawFunctionKeyBox(QPainter& painter, const QRect& rect, const QString& key_name,
                         const QString& line1, const QString& line2) {
@@ -68,10 +94,13 @@ std::optional<int> FunctionKeyAt(QPoint p, int client_bottom, int count, int gro
 
 void DrawFunctionKeyRow(QPainter& painter, int client_bottom, std::span<const QString> labels,
                         int count, int group_gap, int group) {
+    painter.save();
+    painter.setFont(FunctionKeyFont(painter.font(), labels, count));
     for (int k = 0; k < count; ++k) {
         const auto line = [&](std::size_t i) { return i < labels.size() ? labels[i] : QString(); };
         DrawFunctionKeyBox(painter, FunctionKeyRect(k, client_bottom, group_gap, group),
                            QStringLiteral("F%1").arg(k + 1), line(2 * std::size_t(k)),
                            line(2 * std::size_t(k) + 1));
     }
+    painter.restore();
 }

@@ -9,7 +9,15 @@
 #include <optional>
 #include <span>
 
+class QFont;
 class QPainter;
+
+/// The width, pixels, that a label line has beside the key name inside a button.
+int FunctionKeyLabelRoom();
+
+/// The row's font: `base`, made smaller where a label line of the first `count` keys would
+/// run into the edge of its button (the buttons are fixed in pixels, the system font is not).
+QFont FunctionKeyFont(const QFont& base, std::span<const QString> labels, int count);
 
 /// One button: key name in a small box at the top left, the two label lines beside it.
 void DrawFunctionKeyBox(QPainter& painter, const QRect& rect, const QString& key_name,

@@ -1,7 +1,5 @@
 #include "ui/LogWindow.h"
 
-#include "ui/DialogHelp.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -28,7 +26,6 @@ CDlgLog::CDlgLog(QWidget* main_window)
     QPushButton* hide_button = buttons->addButton(tr("Hide"), QDialogButtonBox::RejectRole);
     hide_button->setDefault(true);
     QPushButton* copy = buttons->addButton(tr("Copy to Clipboard"), QDialogButtonBox::ActionRole);
-    AddHelpButton(*buttons, this);
     connect(hide_button, &QPushButton::clicked, this, &CDlgLog::hide);
     connect(copy, &QPushButton::clicked, this, &CDlgLog::CopyToClipboard);
 

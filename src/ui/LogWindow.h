@@ -31,6 +31,9 @@ public:
     /// Empties the log (a hidden log is shown first).
     void Clear() override;
 
+    /// The window that OK brings to the top; the log is made before it exists.
+    void SetMainWindow(QWidget* main_window) { m_main_window = main_window; }
+
     /// Shows the window, repaints it and brings it to the top: what every fetch of the log
     /// window does.
     void ShowLog();

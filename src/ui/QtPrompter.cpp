@@ -115,6 +115,12 @@ QString StartPath(const FileQuestion& question) {
     return path;
 }
 
+/// The question's own title, else the usual one (translated).
+QString ChooserTitle(const FileQuestion& question, const char* usual) {
+    return question.title.empty() ? QApplication::translate("QtPrompter", usual)
+                                  : ToQString(question.title);
+}
+
 } // namespace
 
 PromptAnswer QtPrompter::Ask(std::string_view text, PromptButtons buttons) {
@@ -145,8 +151,8 @@ void QtPrompter::Beep() {
 
 std::optional<std::string> QtPrompter::ChooseOpenFile(const FileQuestion& question) {
     ScopedVisibleCursor cursor;
-    QFileDialog dialog(m_parent, QApplication::translate("QtPrompter", "Open"), StartPath(question),
-                       ToQString(question.filter));
+    QFileDialog dialog(m_parent, ChooserTitle(question, QT_TRANSLATE_NOOP("QtPrompter", "Open")),
+                       StartPath(question), ToQString(question.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -156,7 +162,7 @@ std::optional<std::string> QtPrompter::ChooseOpenFile(const FileQuestion& questi
 
 std::optional<std::string> QtPrompter::ChooseSaveFile(const FileQuestion& question) {
     ScopedVisibleCursor cursor;
-    QFileDialog dialog(m_parent, QApplication::translate("QtPrompter", "Save As"),
+    QFileDialog dialog(m_parent, ChooserTitle(question, QT_TRANSLATE_NOOP("QtPrompter", "Save As")),
                        StartPath(question), ToQString(question.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -4,20 +4,29 @@
 // profile lie in a temporary folder.
 
 #include "app/CorvaneApp.h"
+#include "app/AboutDlg.h"
 #include "app/GridToolBar.h"
 #include "app/MainFrame.h"
 #include "board_editor/BoardView.h"
+#include "model/parts/PartList.h"
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
 #include "support/QtTestApplication.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
+#include "ui/LogWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -58,12 +67,19 @@ protected:
         TextFileWriter config(root / "bin" / "default.cfg");
         config.Write("[options]\n[end]\n");
         config.Commit();
+        MakeApp();
+    }
+
+    /// A new program on the same folders and profile (the old one goes first).
+    void MakeApp() {
+        app.reset();
         app = std::make_unique<CCorvaneApp>(
-            root / "bin",
-            std::make_unique<QSettings>(QString::fromStdString((root / "profile.ini").string()),
-                                        QSettings::IniFormat),
+            temp.Path() / "bin", std::make_unique<QSettings>(ProfilePath(), QSettings::IniFormat),
             &prompter);
         prompter.messages.clear();
+    }
+    QString ProfilePath() const {
+        return QString::fromStdString((temp.Path() / "profile.ini").string());
     }
 
     CMainFrame& Frame() { return app->MainFrame(); }
@@ -219,6 +235,122 @@ TEST_F(ShellTest, AUserGuideThatIsNotThereGetsAMessage) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].find("corvane_user_guide.pdf"), std::string::npos);
     EXPECT_NE(prompter.messages[0].find("not found"), std::string::npos);
+}
+
+TEST_F(ShellTest, TheAutorouterThatIsNotThereGetsAMessage) {
+    Frame().BoardMenus().Action(ID_TOOLS_AUTOROUTER)->trigger();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].find("bin/freeroute.jnlp"), std::string::npos);
+    EXPECT_NE(prompter.messages[0].find("not found"), std::string::npos);
+}
+
+TEST_F(ShellTest, PasteGroupFromFileOfTheEditMenuPastesTheGroup) {
+    ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    prompter.file_answers.push_back(std::string(TWO_PARTS));
+    QAction* paste = Frame().BoardMenus().Action(ID_EDIT_PASTE_FROM_FILE);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(Frame().BoardMenus().Menu(MenuName::Edit)->actions().contains(paste));
+    paste->trigger();
+    ASSERT_EQ(prompter.file_questions.size(), 1u);
+    EXPECT_EQ(prompter.file_questions[0].title, "Paste group from file");
+    EXPECT_EQ(Doc().PartList().GetNumParts(), 4);
+    EXPECT_NE(Doc().PartList().FindPart("R4"), nullptr);
+    EXPECT_TRUE(Enabled(ID_EDIT_UNDO));
+    EXPECT_EQ(Frame().windowTitle(), "Corvane - two_parts.cvp*");
+}
+
+TEST_F(ShellTest, TheViewMenuShowsAndHidesTheBarsAndTheToolbarsStayAsLeft) {
+    Frame().show();
+    const std::pair<int, QWidget*> bars[] = {{ID_VIEW_TOOLBAR, &Frame().BasicToolBar()},
+                                             {ID_VIEW_STATUS_BAR, Frame().statusBar()},
+                                             {ID_VIEW_GRID_TOOLBAR, &Frame().GridToolBar()}};
+    for (const auto& [id, bar] : bars) {
+        SCOPED_TRACE(id);
+        QAction* action = Frame().BoardMenus().Action(id);
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(action->isCheckable());
+        EXPECT_TRUE(action->isChecked());
+        action->trigger();
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_FALSE(action->isChecked());
+    }
+    Frame().BoardMenus().Action(ID_VIEW_TOOLBAR)->trigger();
+    EXPECT_TRUE(Frame().BasicToolBar().isVisible());
+    EXPECT_TRUE(Frame().BoardMenus().Action(ID_VIEW_TOOLBAR)->isChecked());
+    // Qt's own toolbar menu and the View menu agree.
+    Frame().GridToolBar().toggleViewAction()->trigger();
+    EXPECT_TRUE(Frame().BoardMenus().Action(ID_VIEW_GRID_TOOLBAR)->isChecked());
+    Frame().GridToolBar().toggleViewAction()->trigger();
+    EXPECT_FALSE(Frame().BoardMenus().Action(ID_VIEW_GRID_TOOLBAR)->isChecked());
+
+    ASSERT_TRUE(Frame().close());
+    MakeApp();
+    EXPECT_TRUE(Frame().BoardMenus().Action(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_FALSE(Frame().BoardMenus().Action(ID_VIEW_GRID_TOOLBAR)->isChecked());
+    Frame().show();
+    EXPECT_FALSE(Frame().GridToolBar().isVisible());
+}
+
+TEST_F(ShellTest, WithoutAProjectTheGridToolbarIsGreyAndTheStatusBarAsAtStart) {
+    std::vector<QWidget*> controls;
+    for (const char* name : {"units", "visibleGrid", "placementGrid", "routingGrid", "angle",
+                             "keepTrace", "highlight"})
+        controls.push_back(Frame().GridToolBar().findChild<QWidget*>(name));
+    const auto enabled = [&controls](bool expected) {
+        for (QWidget* control : controls) {
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->isEnabled(), expected) << control->objectName().toStdString();
+        }
+    };
+    std::array<QString, NUM_STATUS_PANES> start;
+    for (int pane = 0; pane < NUM_STATUS_PANES; ++pane)
+        start[std::size_t(pane)] = Frame().StatusText(pane);
+    EXPECT_EQ(start[STATUS_X], "X: 0");
+    enabled(false);
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT_SETUP));
+
+    ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    enabled(true);
+    CCorvaneView& view = Frame().BoardView();
+    view.State().m_activeLayer = 13;
+    view.ShowActiveLayer();
+    Frame().SetStatusText(STATUS_X, "X: 19.493");
+    Frame().SetStatusText(STATUS_Y, "Y: 18.821");
+    Frame().BoardMenus().Action(ID_FILE_CLOSE)->trigger();
+    ASSERT_FALSE(Doc().IsProjectOpen());
+    enabled(false);
+    for (int pane = 1; pane < NUM_STATUS_PANES; ++pane)
+        EXPECT_EQ(Frame().StatusText(pane), start[std::size_t(pane)]) << pane;
+}
+
+TEST_F(ShellTest, StartUpMessagesComeUpAboveTheMainWindow) {
+    app.reset();
+    {
+        QSettings profile(ProfilePath(), QSettings::IniFormat);
+        profile.setValue("Settings/ShowCmd", "zz");
+    }
+    MakeApp();
+    app->InitInstance(std::nullopt);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_NE(app->LogWindow().Text().indexOf("ShowCmd"), -1);
+    EXPECT_TRUE(app->LogWindow().isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&app->LogWindow()));
+    // Its OK brings the main window back to the top.
+    app->LogWindow().accept();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+}
+
+TEST_F(ShellTest, TheProgramHasItsIconInEveryWindowAndTheAboutBox) {
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+    EXPECT_FALSE(Frame().windowIcon().pixmap(32, 32).isNull());
+    bool shown = false;
+    WhenModal<CAboutDlg>([&shown](CAboutDlg* about) {
+        const QLabel* icon = about->findChild<QLabel*>("icon");
+        shown = icon && !icon->pixmap().isNull();
+        about->reject();
+    });
+    app->OnAppAbout();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(ShellTest, TheCursorIsBlankedOnlyWhileTheHideRectangleIsEnabled) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -100,6 +101,15 @@ TEST(LayersDlgTest, OkTakesTheChangedBoxesAndColoursAndCancelLeavesThemAsTheyWer
     EXPECT_EQ(rest, before);
 }
 
+TEST(LayersDlgTest, TheButtonsAreOkAndCancelWithoutAHelpThatWouldDoNothing) {
+    TestApplication();
+    CDlgLayers dialog(nullptr);
+    const QList<QDialogButtonBox*> boxes = dialog.findChildren<QDialogButtonBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(boxes[0]->buttons().size(), 2);
+}
+
 TEST(LayersDlgTest, RunLayersDialogWritesTheTableOnlyOnOk) {
     TestApplication();
     LayerTable table = DefaultBoardLayers(2);
@@ -166,11 +176,15 @@ TEST(ReassignLayersDlgTest, TheListsOfferTheNewLayersAndOkReturnsTheChoice) {
 
 // --- Keyboard shortcuts ------------------------------------------------------------------------
 
-TEST(ShortcutsDlgTest, CancelClosesTheBox) {
+TEST(ShortcutsDlgTest, CancelClosesTheBoxThatShowsTheTextsAsTheyStand) {
     TestApplication();
     bool shown = false;
     WhenModal<CDlgShortcuts>([&](CDlgShortcuts* dialog) {
         shown = dialog->windowTitle() == "Keyboard Shortcuts";
+        QStringList texts;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains("- hold down to magnify DRC erors"));
         Press(dialog, QDialogButtonBox::Cancel);
     });
     RunKeyboardShortcutsDialog(nullptr);

@@ -63,6 +63,15 @@ TEST_F(ProjectOptionsDlgTest, ANewProjectsFolderFollowsTheNameUntilTheUserTypesI
     EXPECT_EQ(dialog.Form().name, "abcd");
 }
 
+TEST_F(ProjectOptionsDlgTest, TheButtonsAreOkAndCancelWithoutAHelpThatWouldDoNothing) {
+    CDlgProjectOptions dialog(nullptr, prompter);
+    dialog.Initialize(false, {"a", "/p/a", "/p/lib"}, options);
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        EXPECT_EQ(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        EXPECT_NE(button->text(), "&Help");
+}
+
 TEST_F(ProjectOptionsDlgTest, AnOpenProjectsFolderCannotBeChangedNorFollowsTheName) {
     CDlgProjectOptions dialog(nullptr, prompter);
     dialog.Initialize(false, {"board", "/home/u/board", "/home/u/lib"}, options);

@@ -7,7 +7,9 @@
 #include "ui/LeftPane.h"
 
 #include <QFile>
+#include <QPageSetupDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -86,6 +88,33 @@ TEST_F(BoardViewTest, PrintingWritesTheViewOnOnePage) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
     EXPECT_GT(bytes.size(), 2000);
+}
+
+TEST_F(BoardViewTest, PrintSetupChoosesThePageOfTheNextPrint) {
+    OpenTwoParts();
+    QPrinter& printer = view->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((temp / "board.pdf").string()));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const auto choose_landscape = [&printer](bool accept) {
+        WhenModal<QPageSetupDialog>([&printer, accept](QPageSetupDialog* dialog) {
+            EXPECT_EQ(dialog->printer(), &printer);
+            auto* landscape = dialog->findChild<QRadioButton*>("landscape");
+            ASSERT_NE(landscape, nullptr);
+            landscape->click();
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+    };
+    choose_landscape(false);
+    view->OnFilePrintSetup();
+    EXPECT_EQ(view->Printer().pageLayout().orientation(), QPageLayout::Portrait);
+    choose_landscape(true);
+    view->OnFilePrintSetup();
+    EXPECT_EQ(&view->Printer(), &printer);
+    EXPECT_EQ(view->Printer().pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST_F(BoardViewTest, PanningShowsTheKeptImageMovedUntilTheBoardIsPaintedAfresh) {

@@ -235,11 +235,14 @@ TEST_F(BoardViewTest, TheActiveLayerIsPaintedOverTheOtherCopper) {
     EXPECT_EQ(status[STATUS_LAYER], "Top");
 }
 
-TEST_F(BoardViewTest, TheCursorPositionOutsideDragsIsThePointUnderIt) {
-    OpenTwoParts();
+TEST_F(BoardViewTest, TheCursorPositionOutsideDragsIsThePointUnderItAndNoneWithoutAProject) {
     const QPoint at(400, 300);
     QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view.get(), &move);
+    EXPECT_FALSE(status.contains(STATUS_X));
+
+    OpenTwoParts();
     QApplication::sendEvent(view.get(), &move);
     const Point p = view->WindowToPcb(at);
     EXPECT_EQ(view->State().m_lastCursorPoint, p);

@@ -212,6 +212,7 @@ TEST_F(PasteGroupFileTest, CancelledOrUnreadableChoiceChangesNothing) {
     ASSERT_EQ(prompter.file_questions.size(), 1u);
     EXPECT_EQ(prompter.file_questions[0].initial_name, "");
     EXPECT_EQ(prompter.file_questions[0].default_extension, "");
+    EXPECT_EQ(prompter.file_questions[0].title, "Paste group from file");
     EXPECT_TRUE(prompter.messages.empty()) << Messages();
 
     const std::string missing = (folder / "missing.cvp").string();

@@ -59,3 +59,17 @@ TEST(FunctionKeyRow, LabelsAreBlueInsideTheButton) {
     EXPECT_GT(blue, 10);
     EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255)); // nothing outside
 }
+
+TEST(FunctionKeyRow, TheFontShrinksUntilEveryLabelFitsItsButton) {
+    TestApplication();
+    const QString labels[] = {" Add", " Part", " Recalc.", " Ratlines"};
+    for (int pixels : {11, 14, 20}) {
+        SCOPED_TRACE(pixels);
+        QFont base;
+        base.setPixelSize(pixels);
+        const QFont font = FunctionKeyFont(base, labels, 2);
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(" Ratlines"), FunctionKeyLabelRoom());
+        // Labels that fit keep the font as it is; keys beyond `count` are not measured.
+        EXPECT_EQ(FunctionKeyFont(base, labels, 1), base);
+    }
+}

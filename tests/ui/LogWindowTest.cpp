@@ -81,6 +81,23 @@ TEST_F(LogWindowTest, TextBeyondTheLimitIsDroppedAndTheLogStaysUsable) {
     EXPECT_EQ(log.Text(), "after\n");
 }
 
+TEST_F(LogWindowTest, OkRaisesTheMainWindowItWasGivenAndNoButtonOnlyLooksRight) {
+    QStringList texts;
+    for (QPushButton* button : log.findChildren<QPushButton*>())
+        texts << button->text();
+    texts.sort();
+    EXPECT_EQ(texts, QStringList({"Copy to Clipboard", "Hide"}));
+
+    QWidget main_window;
+    log.SetMainWindow(&main_window);
+    main_window.show();
+    log.ShowLog();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&log));
+    log.accept();
+    EXPECT_TRUE(log.isHidden());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window));
+}
+
 TEST_F(LogWindowTest, TheViewIsReadOnlyAndDoesNotWrap) {
     EXPECT_TRUE(log.TextView().isReadOnly());
     EXPECT_EQ(log.TextView().lineWrapMode(), QPlainTextEdit::NoWrap);

@@ -136,6 +136,26 @@ TEST_F(QtPrompterTest, ASavedNameGetsTheDefaultExtensionAndCancelGivesNone) {
     EXPECT_EQ(prompter.ChooseSaveFile(question), std::nullopt);
 }
 
+TEST_F(QtPrompterTest, TheChooserShowsTheQuestionsTitleElseTheUsualOne) {
+    TempFolder folder;
+    FileQuestion question{folder.Path().string(), "", "", "All Files (*)"};
+    QString title;
+    const auto note_title = [&title](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    };
+    WhenModal<QFileDialog>(note_title);
+    prompter.ChooseOpenFile(question);
+    EXPECT_EQ(title, "Open");
+    WhenModal<QFileDialog>(note_title);
+    prompter.ChooseSaveFile(question);
+    EXPECT_EQ(title, "Save As");
+    question.title = "Paste group from file";
+    WhenModal<QFileDialog>(note_title);
+    prompter.ChooseOpenFile(question);
+    EXPECT_EQ(title, "Paste group from file");
+}
+
 TEST(WithDefaultExtensionTest, OnlyANameWithoutExtensionGetsOne) {
     const std::pair<const char*, const char*> cases[] = {
         {"/p/board", "/p/board.cvp"},     {"/p/board.cvp", "/p/board.cvp"},
