@@ -12,6 +12,10 @@
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "model/texts/TextList.h"
+#include "outputs/cam/CamJob.h"
+#include "outputs/gerber/GerberLayer.h"
+#include "outputs/report/ReportFile.h"
+#include "platform/Error.h"
 #include "platform/Log.h"
 #include "platform/Prompter.h"
 #include "project/CorvaneDoc.h"
@@ -158,6 +162,73 @@ double DrcJob(BenchContext& c) {
     return ms;
 }
 
+/// The project's CAM settings as the document hands them to its dialog.
+CamSettings ProjectCamSettings(const ProjectOptions& o) {
+    return CamSettings{.cam_folder = o.CAM_folder,
+                       .show_zero_clearance_warning = o.bShowZeroClearanceWarning,
+                       .cam_units = o.cam_units,
+                       .fill_clearance = o.fill_clearance,
+                       .mask_clearance = o.mask_clearance,
+                       .thermal_width = o.thermal_width,
+                       .pilot_diameter = o.pilot_diameter,
+                       .min_silkscreen_width = o.min_silkscreen_width,
+                       .board_outline_width = o.board_outline_width,
+                       .hole_clearance = o.hole_clearance,
+                       .annular_ring_for_pins = o.annular_ring_for_pins,
+                       .annular_ring_for_vias = o.annular_ring_for_vias,
+                       .shrink_paste_mask = o.shrink_paste_mask,
+                       .cam_n_x = o.cam_n_x,
+                       .cam_n_y = o.cam_n_y,
+                       .cam_space_x = o.cam_space_x,
+                       .cam_space_y = o.cam_space_y,
+                       .cam_flags = o.cam_flags,
+                       .cam_layers = o.cam_layers,
+                       .cam_drill_file = o.cam_drill_file};
+}
+
+/// The whole CAM job with the project's own settings, into OUT_FOLDER/CAM whatever CAM_folder
+/// says, replacing files without asking and without the PNG images (the renderer is another
+/// program); its log goes to cam.log.
+double CamJobRun(BenchContext& c) {
+    const fs::path folder = fs::absolute(c.out_folder / "CAM");
+    std::error_code error;
+    fs::create_directories(folder, error);
+    CamSettings settings = ProjectCamSettings(c.doc.Options());
+    settings.cam_folder = folder.string();
+    settings.cam_flags &= ~GERBER_RENDER_ALL;
+    const CamJob job{.program_version = PROGRAM_VERSION,
+                     .project_folder = c.doc.ProjectFolder(),
+                     .program_folder = c.doc.ProgramFolder(),
+                     .copper_layers = c.doc.Options().num_copper_layers,
+                     .smt_connect_copper = c.doc.Options().SMT_connect_copper,
+                     .board_outlines = c.doc.BoardOutlines(),
+                     .sm_cutouts = c.doc.SolderMaskCutouts(),
+                     .parts = c.doc.PartList(),
+                     .nets = c.doc.NetList(),
+                     .texts = c.doc.TextList(),
+                     .board_display_list = c.doc.BoardDisplayList()};
+    StringLog log;
+    CamRunResult result;
+    const double ms = Timed([&] {
+        result = RunCamJob(job, settings, true, CamJobIo{c.prompter, log, {}});
+    });
+    std::ofstream(c.out_folder / "cam.log", std::ios::binary) << log.Text();
+    if (result.outcome != CamOutcome::SUCCESS)
+        throw JobFailed{log.Text().empty() ? "The CAM job did not run" : log.Text()};
+    return ms;
+}
+
+/// The report file with the project's own report options, written to OUT_FOLDER/report.txt.
+double ReportJob(BenchContext& c) {
+    try {
+        return Timed([&] {
+            WriteReport(c.doc, c.doc.Options().report_options, c.out_folder / REPORT_FILE_NAME);
+        });
+    } catch (const CorvaneError& e) {
+        throw JobFailed{e.what()};
+    }
+}
+
 struct Job {
     std::string_view name;
     std::function<double(BenchContext&)> run; ///< milliseconds
@@ -171,6 +242,8 @@ const std::vector<Job> JOBS{
     {"paint_zoomed",
      [](BenchContext& c) { return PaintJob(c, ZOOM_FRACTION, "paint_zoomed.png"); }},
     {"drc", DrcJob},
+    {"cam", CamJobRun},
+    {"report", ReportJob},
 };
 
 const Job* FindJob(std::string_view name) {

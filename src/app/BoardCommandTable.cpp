@@ -50,6 +50,8 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { Doc(a).OnFileSaveAs(); }, E::ProjectOpen},
     CommandRow{ID_FILE_CONVERT_LIBRARY, M::File, CMD("Convert library..."), "",
                [](CCorvaneApp& a) { Doc(a).OnFileConvertLibrary(); }, E::Always, true},
+    CommandRow{ID_FILE_GENERATE_CAM_FILES, M::File, CMD("Generate CAM files..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnFileGenerateCamFiles(); }, E::ProjectOpen},
     CommandRow{ID_FILE_GENERATE_REPORT_FILE, M::File, CMD("Generate report file..."), "",
                [](CCorvaneApp& a) { Doc(a).OnFileGenerateReportFile(); }, E::ProjectOpen},
     CommandRow{ID_FILE_PRINT, M::File, CMD("&Print..."), "Ctrl+P",

@@ -1,6 +1,7 @@
 #include "app/CorvaneApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/CamDlg.h"
 #include "app/GridToolBar.h"
 #include "app/IvexDlg.h"
 #include "app/LayersDlg.h"
@@ -81,6 +82,10 @@ void CCorvaneApp::SetDialogHooks() {
         return RunReportDialog(m_frame.get(), *m_doc, report_options);
     };
     dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
+    dialogs.cam = [this](const CamJob& job, CamSettings& settings) {
+        return RunCamDialog(
+            m_frame.get(), *m_log, [this] { m_log->ShowLog(); }, job, settings);
+    };
 }
 
 void CCorvaneApp::InitInstance(const std::optional<std::string>& project) {
