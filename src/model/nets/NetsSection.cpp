@@ -45,8 +45,8 @@ public:
     NetsSectionReader(CNetList& nets, TextFileReader& file, double version,
                       const FileLayerMap& layers)
         : m_nets(nets), m_file(file),
-          m_layers(layers), m_install{.interior_forced_vias =
-                                          version > INTERIOR_FORCED_VIAS_AFTER} {}
+          m_layers(layers), m_install{.interior_forced_vias = version > INTERIOR_FORCED_VIAS_AFTER,
+                                      .draw = false} {}
 
     void ReadNet(const KeyLine& line);
 
@@ -106,6 +106,7 @@ void NetsSectionReader::ReadNet(const KeyLine& line) {
     for (int ia = net.NumAreas() - 1; ia >= 0; --ia)
         if (net.area[ia].poly->CountCorners() < 3)
             m_nets.DeleteArea(net, ia);
+    // The connections were built undrawn: tidying draws each one as it is left.
     m_nets.TidyConnection(net, nullptr);
     m_nets.ResolveOrphanBranches(net, 0, false);
     // The clean-up renumbers vertices and connections that the areas' contacts name.
