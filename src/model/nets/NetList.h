@@ -250,8 +250,9 @@ public:
     void InsertAreaCorner(cnet& net, int ia, int ic, Length x, Length y, int side_style);
     void MoveAreaCorner(cnet& net, int ia, int ic, Length x, Length y);
     /// Deletes the area instead when its outline has fewer than 3 corners; returns whether
-    /// the area is still there.
-    bool CloseArea(cnet& net, int ia, int side_style);
+    /// the area is still there. Without `find_contacts` the caller finds the contacts later
+    /// (a reader, once the whole net is in).
+    bool CloseArea(cnet& net, int ia, int side_style, bool find_contacts = true);
     void DeleteArea(cnet& net, int ia);
     void RenumberAreaIds(cnet& net);
     Point GetAreaCornerPoint(const cnet& net, int ia, int ic) const;

@@ -109,7 +109,8 @@ void NetsSectionReader::ReadNet(const KeyLine& line) {
     // The connections were built undrawn: tidying draws each one as it is left.
     m_nets.TidyConnection(net, nullptr);
     m_nets.ResolveOrphanBranches(net, 0, false);
-    // The clean-up renumbers vertices and connections that the areas' contacts name.
+    // The areas' contacts are found once, here: the clean-up renumbers the vertices and
+    // connections that they name.
     m_nets.FindNetAreaContacts(&net);
 }
 
@@ -196,7 +197,7 @@ void NetsSectionReader::ReadArea(cnet& net, int ia) {
             m_nets.AddAreaCorner(net, area, x, y, previous_style, false);
         }
         if (made && (j == ncorners - 1 || end_contour))
-            made = m_nets.CloseArea(net, area, style);
+            made = m_nets.CloseArea(net, area, style, false);
         previous_style = style;
     }
 }
