@@ -101,14 +101,15 @@ void CNetList::MoveAreaCorner(cnet& net, int ia, int ic, Length x, Length y) {
     net.area.at(ia).poly->MoveCorner(ic, x, y);
 }
 
-bool CNetList::CloseArea(cnet& net, int ia, int side_style) {
+bool CNetList::CloseArea(cnet& net, int ia, int side_style, bool find_contacts) {
     CPolyLine& poly = *net.area.at(ia).poly;
     if (poly.CountCorners() < 3) {
         DeleteArea(net, ia);
         return false;
     }
     poly.CloseContour(side_style_from_int(side_style), true);
-    FindAreaContacts(net, ia);
+    if (find_contacts)
+        FindAreaContacts(net, ia);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include "model/nets/PartPinLinks.h"
 
+#include <utility>
+
 namespace {
 
 /// Whether a stub of the net ends on the tee: the tee's branch is there.
@@ -126,6 +128,31 @@ void CNetList::DeleteSegment(cnet& net, int ic, int is, bool resolve_orphans, bo
 
 std::optional<int> CNetList::InstallConnection(cnet& net, const ConnectionData& data,
                                                const ConnectionInstall& how) {
+    if (how.draw || !m_dlist)
+        return BuildConnection(net, data, how);
+    // Every step below draws only while the list has a display list: without it they make
+    // the same records and decide the same vias, and the records get the list back after.
+    CDisplayList* const dlist = std::exchange(m_dlist, nullptr);
+    std::optional<int> ic;
+    try {
+        ic = BuildConnection(net, data, how);
+    } catch (...) {
+        m_dlist = dlist;
+        throw;
+    }
+    m_dlist = dlist;
+    if (ic) {
+        cconnect& c = net.connect[*ic];
+        for (cseg& s : c.seg)
+            s.m_dlist = dlist;
+        for (cvertex& v : c.vtx)
+            v.m_dlist = dlist;
+    }
+    return ic;
+}
+
+std::optional<int> CNetList::BuildConnection(cnet& net, const ConnectionData& data,
+                                             const ConnectionInstall& how) {
     const std::optional<int> created =
         data.end_pin ? AddPinToPinConnection(net, data.start_pin, *data.end_pin)
                      : AddStubConnection(net, data.start_pin);

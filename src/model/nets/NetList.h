@@ -116,8 +116,9 @@ public:
 
     // --- Installing a connection from plain data (Connections.cpp) ---------------------
     /// Builds a connection from its data through the editing operations below, so that
-    /// vias, tees and display elements come out as the editor would make them. Returns the
-    /// new connection's index, or nullopt when the pins refuse (see AddPinToPinConnection).
+    /// vias, tees and display elements come out as the editor would make them (the elements
+    /// only with `how.draw`). Returns the new connection's index, or nullopt when the pins
+    /// refuse (see AddPinToPinConnection).
     /// A pin-to-pin connection ends exactly on its end pin; data beyond the point where the
     /// route reaches it is ignored. Non-zero tee ids are entered in the tee-id list.
     /// Throws std::out_of_range for pin indices outside the net.
@@ -162,7 +163,8 @@ public:
     void ChangeConnectionEndPin(cnet& net, int ic, bool at_end, const cpart& part,
                                 std::string_view pin_name);
     /// Removes zero-length and colinear pieces, empty stubs and lone unrouted stub segments
-    /// from every connection of the net, logging each repair when a log is given.
+    /// from every connection of the net, logging each repair when a log is given, and draws
+    /// every connection it keeps again, from the last to the first.
     void TidyConnection(cnet& net, Log* log);
 
     // --- Nets section of the project file (NetsSection.cpp) -----------------------------
@@ -248,8 +250,9 @@ public:
     void InsertAreaCorner(cnet& net, int ia, int ic, Length x, Length y, int side_style);
     void MoveAreaCorner(cnet& net, int ia, int ic, Length x, Length y);
     /// Deletes the area instead when its outline has fewer than 3 corners; returns whether
-    /// the area is still there.
-    bool CloseArea(cnet& net, int ia, int side_style);
+    /// the area is still there. Without `find_contacts` the caller finds the contacts later
+    /// (a reader, once the whole net is in).
+    bool CloseArea(cnet& net, int ia, int side_style, bool find_contacts = true);
     void DeleteArea(cnet& net, int ia);
     void RenumberAreaIds(cnet& net);
     Point GetAreaCornerPoint(const cnet& net, int ia, int ic) const;
@@ -413,6 +416,9 @@ private:
     const cconnect& Connection(const cnet& net, int ic) const;
     /// Adds the line and selector elements of one segment (with a display list).
     void AddSegmentElements(cnet& net, int ic, int is, bool visible, Length width);
+    /// InstallConnection's work, drawing as it goes while the list has a display list.
+    std::optional<int> BuildConnection(cnet& net, const ConnectionData& data,
+                                       const ConnectionInstall& how);
     /// One step of InstallConnection: the data of vertex is + 1 (and the via of vertex is).
     void ApplyVertexData(cnet& net, int ic, int is, const ConnectionData& data,
                          const ConnectionInstall& how, bool last);

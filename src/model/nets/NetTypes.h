@@ -334,6 +334,10 @@ struct ConnectionInstall {
     /// Forced vias on vertices other than a stub's free end are kept (files before version
     /// 1.312001 did not keep them reliably).
     bool interior_forced_vias = true;
+    /// Whether the connection is drawn as it is built. A reader that tidies a whole net
+    /// before anything is shown turns it off and draws each connection once, afterwards
+    /// (TidyConnection does); the records still point at the list's display list.
+    bool draw = true;
 };
 
 /// Default trace and via widths after the project defaults are applied.

@@ -45,8 +45,8 @@ public:
     NetsSectionReader(CNetList& nets, TextFileReader& file, double version,
                       const FileLayerMap& layers)
         : m_nets(nets), m_file(file),
-          m_layers(layers), m_install{.interior_forced_vias =
-                                          version > INTERIOR_FORCED_VIAS_AFTER} {}
+          m_layers(layers), m_install{.interior_forced_vias = version > INTERIOR_FORCED_VIAS_AFTER,
+                                      .draw = false} {}
 
     void ReadNet(const KeyLine& line);
 
@@ -106,9 +106,11 @@ void NetsSectionReader::ReadNet(const KeyLine& line) {
     for (int ia = net.NumAreas() - 1; ia >= 0; --ia)
         if (net.area[ia].poly->CountCorners() < 3)
             m_nets.DeleteArea(net, ia);
+    // The connections were built undrawn: tidying draws each one as it is left.
     m_nets.TidyConnection(net, nullptr);
     m_nets.ResolveOrphanBranches(net, 0, false);
-    // The clean-up renumbers vertices and connections that the areas' contacts name.
+    // The areas' contacts are found once, here: the clean-up renumbers the vertices and
+    // connections that they name.
     m_nets.FindNetAreaContacts(&net);
 }
 
@@ -195,7 +197,7 @@ void NetsSectionReader::ReadArea(cnet& net, int ia) {
             m_nets.AddAreaCorner(net, area, x, y, previous_style, false);
         }
         if (made && (j == ncorners - 1 || end_contour))
-            made = m_nets.CloseArea(net, area, style);
+            made = m_nets.CloseArea(net, area, style, false);
         previous_style = style;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
@@ -122,9 +123,14 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 } // namespace
 
 std::string Latin1ToUtf8(std::string_view latin1) {
-    std::string out;
-    out.reserve(latin1.size());
-    for (unsigned char byte : latin1) {
+    // Nearly every line of a project is plain ASCII, which is the same text in both.
+    const auto high = std::find_if(latin1.begin(), latin1.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::string out(latin1.begin(), high);
+    if (high == latin1.end())
+        return out;
+    out.reserve(latin1.size() + (latin1.end() - high));
+    for (unsigned char byte : latin1.substr(out.size())) {
         if (byte < 0x80) {
             out.push_back(static_cast<char>(byte));
         } else {
