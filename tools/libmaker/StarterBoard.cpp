@@ -43,7 +43,7 @@ constexpr int COPPER_LAYERS = 2;
 /// From pin 1 to pin 2 of the 0805 footprint, nm.
 constexpr Length CHIP_0805_PITCH = 1900000;
 
-struct PartSpec {
+struct PartPlan {
     std::string_view ref;
     std::string_view footprint;
     std::string_view value;
@@ -56,7 +56,7 @@ struct PartSpec {
 
 /// The 555 in its astable circuit: R1 and R2 set the times with C1, C2 steadies the control
 /// input, J1 brings power in and the output out.
-const std::array<PartSpec, 6> PARTS{{
+const std::array<PartPlan, 6> PARTS{{
     {"U1", "DIP8", "NE555", at_mil(800, 500), 0, at_mil(880, 625), at_mil(1010, 400)},
     {"R1", "0805", "10k", at_mil(900, 1100), 90, at_mil(860, 1150), at_mil(690, 1040)},
     // Turned the other way, so that its pin 1 faces pin 2 of R1.
@@ -72,13 +72,13 @@ const std::array<PartSpec, 6> PARTS{{
     {"J1", "HDR1X3", "HDR", at_mil(300, 900), 90, at_mil(265, 955), at_mil(240, 600)},
 }};
 
-struct NetSpec {
+struct NetPlan {
     std::string_view name;
     Length trace_width; ///< 0: the project's default
     std::vector<std::string_view> pins;
 };
 
-const std::array<NetSpec, 6> NETS{{
+const std::array<NetPlan, 6> NETS{{
     {"CTRL", 0, {"U1.5", "C2.1"}},
     {"DIS", 0, {"U1.7", "R1.2", "R2.1"}},
     {"GND", POWER_TRACE_WIDTH, {"U1.1", "J1.3", "C1.2", "C2.2"}},
@@ -89,7 +89,7 @@ const std::array<NetSpec, 6> NETS{{
 
 /// One trace: from a pin through the bends to another pin, or for a stub (no `to`) to the
 /// last bend, which gets a via.
-struct RouteSpec {
+struct RoutePlan {
     std::string_view net;
     std::string_view from;
     std::optional<std::string_view> to;
@@ -97,8 +97,8 @@ struct RouteSpec {
     std::vector<Point> bends;
 };
 
-const std::vector<RouteSpec>& Routes() {
-    static const std::vector<RouteSpec> routes{
+const std::vector<RoutePlan>& Routes() {
+    static const std::vector<RoutePlan> routes{
         {"CTRL", "U1.5", "C2.1", LAY_TOP_COPPER, {}},
         {"DIS", "U1.7", "R1.2", LAY_TOP_COPPER, {}},
         {"DIS", "R1.2", "R2.1", LAY_TOP_COPPER, {}},
@@ -177,30 +177,30 @@ PinName SplitPin(std::string_view ref_pin) {
 }
 
 void PlaceParts(CCorvaneDoc& doc) {
-    for (const PartSpec& spec : PARTS) {
-        const CShape* shape = doc.GetFootprintPtr(spec.footprint);
+    for (const PartPlan& plan : PARTS) {
+        const CShape* shape = doc.GetFootprintPtr(plan.footprint);
         if (!shape)
             throw CorvaneError(fmt::format("No footprint \"{}\" in the library folder \"{}\"",
-                                           spec.footprint, doc.Options().full_library_folder));
+                                           plan.footprint, doc.Options().full_library_folder));
         CPartList& parts = doc.PartList();
-        cpart* part = parts.AddPart(shape, spec.ref, spec.footprint, spec.at.x, spec.at.y, 0,
-                                    spec.angle, true, false);
+        cpart* part = parts.AddPart(shape, plan.ref, plan.footprint, plan.at.x, plan.at.y, 0,
+                                    plan.angle, true, false);
         // Text angles count from the part's own, which turns them with it.
-        const int upright = (360 - spec.angle) % 360;
+        const int upright = (360 - plan.angle) % 360;
         const TextPlacement& r = shape->ref_text;
         const TextPlacement& v = shape->value_text;
-        parts.MoveRefText(*part, spec.ref_at.x, spec.ref_at.y, upright, r.size, r.stroke_width);
-        parts.SetValue(*part, spec.value, 0, 0, upright, v.size, v.stroke_width, true);
-        parts.MoveValue(*part, spec.value_at.x, spec.value_at.y, upright, v.size, v.stroke_width);
+        parts.MoveRefText(*part, plan.ref_at.x, plan.ref_at.y, upright, r.size, r.stroke_width);
+        parts.SetValue(*part, plan.value, 0, 0, upright, v.size, v.stroke_width, true);
+        parts.MoveValue(*part, plan.value_at.x, plan.value_at.y, upright, v.size, v.stroke_width);
     }
 }
 
 void MakeNets(CCorvaneDoc& doc) {
     CNetList& nets = doc.NetList();
-    for (const NetSpec& spec : NETS) {
+    for (const NetPlan& plan : NETS) {
         cnet* net =
-            nets.AddNet(spec.name, static_cast<int>(spec.pins.size()), spec.trace_width, 0, 0);
-        for (std::string_view ref_pin : spec.pins) {
+            nets.AddNet(plan.name, static_cast<int>(plan.pins.size()), plan.trace_width, 0, 0);
+        for (std::string_view ref_pin : plan.pins) {
             const PinName p = SplitPin(ref_pin);
             nets.AddPinToNet(*net, p.ref, p.pin, false);
         }
@@ -215,7 +215,7 @@ int NetPin(const CNetList& nets, const cnet& net, std::string_view ref_pin) {
     return *index;
 }
 
-void LayRoute(CCorvaneDoc& doc, const RouteSpec& route) {
+void LayRoute(CCorvaneDoc& doc, const RoutePlan& route) {
     CNetList& nets = doc.NetList();
     cnet& net = *nets.FindNet(route.net);
     const Length width = nets.ResolveNetWidths(net).trace_w;
@@ -265,7 +265,7 @@ void BuildBoard(CCorvaneDoc& doc) {
     AddBoardOutline(doc);
     PlaceParts(doc);
     MakeNets(doc);
-    for (const RouteSpec& route : Routes())
+    for (const RoutePlan& route : Routes())
         LayRoute(doc, route);
     AddGroundArea(doc);
     doc.NetList().OptimizeAllNets(false, 0, false);
