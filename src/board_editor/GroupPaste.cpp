@@ -150,44 +150,6 @@ void PasteAreas(CNetList& nets, cnet& net, const cnet& source) {
     }
 }
 
-/// Copies connection `c` into `net` as it stands, segment by segment: the pins are those of
-/// the same indices. A connection whose pins are not on the board is left out.
-void PasteConnection(CNetList& nets, cnet& net, const cconnect& c, std::map<int, int>& tees) {
-    const std::optional<int> ic = c.IsStub()
-                                      ? nets.AddStubConnection(net, c.start_pin)
-                                      : nets.AddPinToPinConnection(net, c.start_pin, *c.end_pin);
-    if (!ic)
-        return;
-    cconnect& copy = net.connect[static_cast<std::size_t>(*ic)];
-    nets.EraseConnection(net, *ic);
-    copy.locked = c.locked;
-    copy.seg.clear();
-    copy.vtx.erase(copy.vtx.begin() + 1, copy.vtx.end());
-    for (const cseg& s : c.seg) {
-        cseg& seg = copy.seg.emplace_back(nets);
-        seg.layer = s.layer;
-        seg.width = s.width;
-        copy.vtx.emplace_back(nets);
-    }
-    for (std::size_t iv = 0; iv < c.vtx.size() && iv < copy.vtx.size(); ++iv) {
-        const cvertex& from = c.vtx[iv];
-        cvertex& v = copy.vtx[iv];
-        v.x = from.x;
-        v.y = from.y;
-        v.pad_layer = from.pad_layer;
-        v.force_via_flag = from.force_via_flag;
-        v.via_w = from.via_w;
-        v.via_hole_w = from.via_hole_w;
-        if (from.tee_ID != 0) {
-            const auto [it, added] = tees.try_emplace(from.tee_ID, 0);
-            if (added)
-                it->second = nets.NewTeeId();
-            v.tee_ID = it->second;
-        }
-    }
-    nets.DrawConnection(net, *ic);
-}
-
 void PasteNets(const CNetList& from, CNetList& to, const GroupNames& names) {
     for (const auto& [name, source] : from.Nets()) {
         cnet& net = *to.AddNet(names.nets.at(name), source->NumPins(), source->def_w,
@@ -196,8 +158,16 @@ void PasteNets(const CNetList& from, CNetList& to, const GroupNames& names) {
             to.AddPinToNet(net, MappedRef(names.parts, pin.ref_des), pin.pin_name, false);
         // The same new tee id for the same old one within the net, none shared with the project.
         std::map<int, int> tees;
+        const auto new_tee = [&](int tee) {
+            if (tee == 0)
+                return 0;
+            const auto [it, added] = tees.try_emplace(tee, 0);
+            if (added)
+                it->second = to.NewTeeId();
+            return it->second;
+        };
         for (const cconnect& c : source->connect)
-            PasteConnection(to, net, c, tees);
+            to.CopyConnection(net, c, new_tee);
         PasteAreas(to, net, *source);
         to.SetNetVisible(net, source->visible);
     }

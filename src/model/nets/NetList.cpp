@@ -229,43 +229,47 @@ void CNetList::CopyFrom(const CNetList& other) {
             for (const AreaViaContact& v : sa.vias)
                 a.vias.push_back({v.ic, v.iv, nullptr});
         }
-        for (const cconnect& sc : source->connect) {
-            const std::optional<int> ic =
-                sc.IsStub() ? AddStubConnection(net, sc.start_pin)
-                            : AddPinToPinConnection(net, sc.start_pin, *sc.end_pin);
-            // A connection whose pins are not on the board cannot be built; it is left out.
-            if (!ic)
-                continue;
-            cconnect& c = net.connect[*ic];
-            EraseConnection(net, *ic);
-            c.locked = sc.locked;
-            c.seg.clear();
-            c.vtx.erase(c.vtx.begin() + 1, c.vtx.end());
-            for (const cseg& ss : sc.seg) {
-                cseg& s = c.seg.emplace_back(*this);
-                s.layer = ss.layer;
-                s.width = ss.width;
-                s.utility = ss.utility;
-                c.vtx.emplace_back(*this);
-            }
-            for (std::size_t iv = 0; iv < sc.vtx.size() && iv < c.vtx.size(); ++iv) {
-                const cvertex& sv = sc.vtx[iv];
-                cvertex& v = c.vtx[iv];
-                v.x = sv.x;
-                v.y = sv.y;
-                v.pad_layer = sv.pad_layer;
-                v.force_via_flag = sv.force_via_flag;
-                v.via_w = sv.via_w;
-                v.via_hole_w = sv.via_hole_w;
-                v.tee_ID = sv.tee_ID;
-            }
-            DrawConnection(net, *ic);
-        }
+        for (const cconnect& sc : source->connect)
+            CopyConnection(net, sc, [](int tee) { return tee; });
         // Leaving a connection out moves the later ones down; the contacts must follow.
         if (net.NumCons() != source->NumCons())
             FindNetAreaContacts(&net);
         net.utility = source->utility;
     }
+}
+
+std::optional<int> CNetList::CopyConnection(cnet& net, const cconnect& source,
+                                            const std::function<int(int)>& tee_id) {
+    const std::optional<int> ic =
+        source.IsStub() ? AddStubConnection(net, source.start_pin)
+                        : AddPinToPinConnection(net, source.start_pin, *source.end_pin);
+    if (!ic)
+        return std::nullopt;
+    cconnect& c = net.connect[static_cast<std::size_t>(*ic)];
+    EraseConnection(net, *ic);
+    c.locked = source.locked;
+    c.seg.clear();
+    c.vtx.erase(c.vtx.begin() + 1, c.vtx.end());
+    for (const cseg& ss : source.seg) {
+        cseg& s = c.seg.emplace_back(*this);
+        s.layer = ss.layer;
+        s.width = ss.width;
+        s.utility = ss.utility;
+        c.vtx.emplace_back(*this);
+    }
+    for (std::size_t iv = 0; iv < source.vtx.size() && iv < c.vtx.size(); ++iv) {
+        const cvertex& sv = source.vtx[iv];
+        cvertex& v = c.vtx[iv];
+        v.x = sv.x;
+        v.y = sv.y;
+        v.pad_layer = sv.pad_layer;
+        v.force_via_flag = sv.force_via_flag;
+        v.via_w = sv.via_w;
+        v.via_hole_w = sv.via_hole_w;
+        v.tee_ID = tee_id(sv.tee_ID);
+    }
+    DrawConnection(net, *ic);
+    return ic;
 }
 
 void CNetList::MoveOrigin(Length dx, Length dy) {

@@ -20,6 +20,7 @@
 
 #include "model/nets/NetTypes.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -133,6 +134,11 @@ public:
     std::optional<int> AddPinToPinConnection(cnet& net, int p1, int p2);
     /// A new stub with no segment at pin p; nullopt when the pin has no part.
     std::optional<int> AddStubConnection(cnet& net, int p);
+    /// A copy of `source` (a connection of another list whose pins have the same indices in
+    /// `net`) as it stands, vertex by vertex, drawn; each tee id goes through `tee_id`. None
+    /// (nothing added) when its pins are not on the board.
+    std::optional<int> CopyConnection(cnet& net, const cconnect& source,
+                                      const std::function<int(int)>& tee_id);
     void RemoveConnection(cnet& net, int ic, bool find_contacts);
     /// On a stub only the last segment can go; a connection left without segments is
     /// removed. On a pin-to-pin connection nothing changes but a stub started at its end
