@@ -2,6 +2,7 @@
 // the document, a folder that cannot be made, ticks inside its message box, and an autosave
 // killed at any moment.
 
+#include "DocumentFixture.h"
 #include "ProjectFixture.h"
 
 #include <gmock/gmock.h>
@@ -17,23 +18,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class FakeView : public BoardViewHooks {
-public:
-    void ClearSelection() override {}
-    void EnterCursorMode(int) override {}
-    void ForceCursorMode(int) override {}
-    bool IsDragMode() const override { return dragging; }
-    void OnViewShowAll() override {}
-    void RequestFullRepaint() override {}
-    void PaintNow() override {}
-    bool IsActiveView() const override { return true; }
-    void RequestRepaint() override {}
-    int CursorMode() const override { return 0; }
-    cpart* SelectedPart() const override { return nullptr; }
-    int SelectPart(cpart*) override { return 0; }
-
-    bool dragging = false;
-};
+using FakeView = QuietView;
 
 /// The copies in a folder, by name.
 std::vector<std::string> Names(const fs::path& folder) {

@@ -19,6 +19,25 @@
 
 namespace fs = std::filesystem;
 
+/// A board view that does nothing but answer; `dragging` says whether a drag is under way.
+class QuietView : public BoardViewHooks {
+public:
+    void ClearSelection() override {}
+    void EnterCursorMode(int) override {}
+    void ForceCursorMode(int) override {}
+    bool IsDragMode() const override { return dragging; }
+    void OnViewShowAll() override {}
+    void RequestFullRepaint() override {}
+    void PaintNow() override {}
+    bool IsActiveView() const override { return true; }
+    void RequestRepaint() override {}
+    int CursorMode() const override { return 0; }
+    cpart* SelectedPart() const override { return nullptr; }
+    int SelectPart(cpart*) override { return 0; }
+
+    bool dragging = false;
+};
+
 class FakeShell : public ShellHooks {
 public:
     bool IsFootprintEditorActive() const override { return false; }

@@ -1,6 +1,7 @@
 // Pasting a group from a file: what reaches the clipboard, the footprint cache and the board
 // view, and the files that are refused without changing anything.
 
+#include "DocumentFixture.h"
 #include "ProjectFixture.h"
 
 #include <gmock/gmock.h>
@@ -11,25 +12,11 @@ using ::testing::HasSubstr;
 namespace {
 
 /// A board view that only counts the pastes it is asked for.
-class PastingView : public BoardViewHooks {
+class PastingView : public QuietView {
 public:
     void Listen(CCorvaneDoc& doc) {
         QObject::connect(&doc, &CCorvaneDoc::groupReadyToPaste, [this] { ++pastes; });
     }
-
-public:
-    void ClearSelection() override {}
-    void EnterCursorMode(int) override {}
-    void ForceCursorMode(int) override {}
-    bool IsDragMode() const override { return false; }
-    void OnViewShowAll() override {}
-    void RequestFullRepaint() override {}
-    void PaintNow() override {}
-    bool IsActiveView() const override { return true; }
-    void RequestRepaint() override {}
-    int CursorMode() const override { return 0; }
-    cpart* SelectedPart() const override { return nullptr; }
-    int SelectPart(cpart*) override { return 0; }
 
     int pastes = 0;
 };
