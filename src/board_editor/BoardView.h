@@ -14,6 +14,7 @@
 #include "board_editor/CursorModes.h"
 #include "board_editor/FunctionKeys.h"
 #include "foundation/ids/Id.h"
+#include "foundation/text/Units.h"
 #include "project/DocumentHooks.h"
 #include "ui/DisplayCanvas.h"
 
@@ -159,6 +160,26 @@ public:
     /// The state, for the handlers of the cursor modes and for tests.
     BoardViewState& State() { return m_state; }
     const BoardViewState& State() const { return m_state; }
+    /// The document whose board the view shows; the commands work on it.
+    CCorvaneDoc& Doc() { return m_doc; }
+    const CCorvaneDoc& Doc() const { return m_doc; }
+    /// Runs the board-view command `command_id` (ViewCommands.h): the context menus, the
+    /// view's main-menu items and the function keys all come here. False when no topic has
+    /// the command.
+    bool RunCommand(int command_id);
+    /// The refusal of a click, key or command that does not fit: the system's beep.
+    void Beep();
+    /// Selects the corner of an area of the selected net that lies exactly at (x, y), the
+    /// first found in area and corner order, and enters mode 16; with none, clears the
+    /// selection.
+    void SelectAreaCorner(Length x, Length y);
+    /// After the selected net's connections were renumbered: selects connection `ic` again
+    /// in modes 9 to 14 (segment, vertex, connection or net highlight as the mode has it);
+    /// clears the selection in any other mode or when `ic` is not a connection of the net.
+    void ReselectConnection(std::optional<int> ic);
+    /// Whether the selected segment may be moved with its neighbours: neither end may lie on
+    /// the pad of the connection's pin on the segment's layer or carry a tee id.
+    bool CanMoveSegment() const;
 
     // --- Status bar ------------------------------------------------------------------------
     /// With the project closed: the start-up state, and panes 3 and 4 as it shows them.
@@ -235,6 +256,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+    // --- Pointer (BoardViewMouse.cpp) ------------------------------------------------------
+
+    // --- Keys (BoardViewKeys.cpp) ----------------------------------------------------------
+
+    // --- Context menu (ContextMenus.cpp) ---------------------------------------------------
 
 private:
     void SetMainMenu(bool full_menu);

@@ -1,0 +1,23 @@
+// Finding a board-view command by its id across the topic tables.
+
+#include "board_editor/ViewCommands.h"
+
+#include <array>
+
+namespace {
+
+using RowsOfTopic = std::span<const ViewCommandRow> (*)();
+
+constexpr std::array<RowsOfTopic, 6> TOPICS{&PartCommandRows,    &TraceCommandRows,
+                                            &OutlineCommandRows, &TextCommandRows,
+                                            &OriginCommandRows,  &SelectionCommandRows};
+
+} // namespace
+
+const ViewCommandRow* FindViewCommand(int id) {
+    for (RowsOfTopic rows : TOPICS)
+        for (const ViewCommandRow& row : rows())
+            if (row.id == id)
+                return &row;
+    return nullptr;
+}
