@@ -180,6 +180,10 @@ public:
     /// Whether the selected segment may be moved with its neighbours: neither end may lie on
     /// the pad of the connection's pin on the segment's layer or carry a tee id.
     bool CanMoveSegment() const;
+    /// Runs what the key `key` (a Qt::Key: F1 to F12 or Delete) does in the current cursor
+    /// mode; a click on a button of the function-key row comes here as its key
+    /// (BoardViewKeys.cpp).
+    void DoKeyCommand(int key);
 
     // --- Status bar ------------------------------------------------------------------------
     /// With the project closed: the start-up state, and panes 3 and 4 as it shows them.
