@@ -37,7 +37,8 @@ constexpr std::array<id, NUM_SEL_MASKS> MASK_IDS{{
 } // namespace
 
 CCorvaneView::CCorvaneView(CCorvaneDoc& doc, QWidget* parent)
-    : DisplayCanvas(BOARD_LEFT_PANE_WIDTH, BOARD_BOTTOM_PANE_HEIGHT, parent), m_doc(doc) {
+    : DisplayCanvas(BOARD_LEFT_PANE_WIDTH, BOARD_BOTTOM_PANE_HEIGHT, parent), m_doc(doc),
+      m_dialogs(BoardDialogs::Real(this)) {
     QFont pane_font = font();
     pane_font.setPointSize(8);
     setFont(pane_font);

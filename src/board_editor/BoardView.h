@@ -11,6 +11,7 @@
 // status text, menu bar) comes from tables by mode (CursorModes.h, FunctionKeys.h,
 // BoardStatusText.h).
 
+#include "board_editor/BoardDialogs.h"
 #include "board_editor/CursorModes.h"
 #include "board_editor/FunctionKeys.h"
 #include "foundation/ids/Id.h"
@@ -163,6 +164,8 @@ public:
     /// The document whose board the view shows; the commands work on it.
     CCorvaneDoc& Doc() { return m_doc; }
     const CCorvaneDoc& Doc() const { return m_doc; }
+    /// The dialogs the commands open; tests replace them.
+    BoardDialogs& Dialogs() { return m_dialogs; }
     /// Runs the board-view command `command_id` (ViewCommands.h): the context menus, the
     /// view's main-menu items and the function keys all come here. False when no topic has
     /// the command.
@@ -274,6 +277,7 @@ private:
     FunctionKeyFacts CurrentFunctionKeyFacts() const;
 
     CCorvaneDoc& m_doc;
+    BoardDialogs m_dialogs;
     BoardViewState m_state;
     bool m_active = true;
     bool m_highlight_box = false;
