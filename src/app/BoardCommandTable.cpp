@@ -2,6 +2,7 @@
 
 #include "app/CorvaneApp.h"
 #include "app/MainFrame.h"
+#include "board_editor/BoardCommandIds.h"
 #include "board_editor/BoardView.h"
 #include "project/CorvaneDoc.h"
 
@@ -92,6 +93,8 @@ constexpr std::array BOARD_COMMANDS{
 
     CommandRow{ID_PROJECT_OPTIONS, M::Project, CMD("Options..."), "",
                [](CCorvaneApp& a) { Doc(a).OnProjectOptions(); }, E::ProjectOpen},
+    CommandRow{ID_PROJECT_COMBINE_NETS, M::Project, CMD("Combine Nets..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnProjectCombineNets(); }, E::ProjectOpen},
 
     CommandRow{ID_TOOLS_CHECK_PARTS_AND_NETS, M::Tools, CMD("Check parts and nets"), "",
                [](CCorvaneApp& a) { Doc(a).OnToolsCheckPartsAndNets(); }, E::ProjectOpen},
@@ -101,10 +104,15 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { Doc(a).OnToolsCheckConnectivity(); }, E::ProjectOpen},
     CommandRow{ID_TOOLS_CHECK_COPPER_AREAS, M::Tools, CMD("Check Copper Areas"), "",
                [](CCorvaneApp& a) { Doc(a).OnToolsCheckCopperAreas(); }, E::ProjectOpen},
+    CommandRow{ID_TOOLS_DRC, M::Tools, CMD("Design Rule Check..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnToolsDrc(); }, E::ProjectOpen, true},
     CommandRow{ID_TOOLS_REPEAT_DRC, M::Tools, CMD("Repeat DRC"), "Ctrl+D",
-               [](CCorvaneApp& a) { Doc(a).OnToolsRepeatDrc(); }, E::ProjectOpen, true},
+               [](CCorvaneApp& a) { Doc(a).OnToolsRepeatDrc(); }, E::ProjectOpen},
     CommandRow{ID_TOOLS_CLEAR_DRC, M::Tools, CMD("Clear DRC Errors"), "",
                [](CCorvaneApp& a) { Doc(a).OnToolsClearDrc(); }, E::ProjectOpen},
+    CommandRow{ID_TOOLS_MOVE_ORIGIN, M::Tools, CMD("Move origin"), "",
+               [](CCorvaneApp& a) { View(a).RunCommand(ID_TOOLS_MOVE_ORIGIN); }, E::ProjectOpen,
+               true},
     CommandRow{ID_TOOLS_AUTOROUTER, M::Tools, CMD("FreeRoute autorouter..."), "",
                [](CCorvaneApp& a) { a.OnToolsAutorouter(); }, E::Always, true},
     CommandRow{ID_VIEW_FOOTPRINT_EDITOR, M::Tools, CMD("Footprint Editor"), "",

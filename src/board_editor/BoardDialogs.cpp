@@ -2,7 +2,16 @@
 
 #include "board_editor/BoardDialogs.h"
 
-BoardDialogs BoardDialogs::Real(QWidget*) {
+#include "board_editor/dialogs/FindPartDlg.h"
+#include "board_editor/dialogs/MoveOriginDlg.h"
+
+BoardDialogs BoardDialogs::Real(QWidget* parent) {
     BoardDialogs dialogs;
+    dialogs.move_origin = [parent](Units units, Prompter& prompter) {
+        return RunMoveOriginDialog(parent, prompter, units);
+    };
+    dialogs.find_part = [parent](const CPartList& parts) {
+        return RunFindPartDialog(parent, parts);
+    };
     return dialogs;
 }
