@@ -25,6 +25,9 @@ DlgDRC::DlgDRC(QWidget* parent, DrcServices services)
       m_check_unrouted(new QCheckBox(tr("Show unrouted connections as errors"), this)),
       m_units_box(new QComboBox(this)) {
     setWindowTitle(tr("Design Rule Check"));
+    // Modal to the main window only: the log window that a check brings up over the dialog
+    // must stay usable, or it would hide the dialog's buttons.
+    setWindowModality(Qt::WindowModal);
     m_check_unrouted->setObjectName(QStringLiteral("checkUnrouted"));
     m_units_box->setObjectName(QStringLiteral("units"));
     m_units_box->addItem(QStringLiteral("MIL"));
