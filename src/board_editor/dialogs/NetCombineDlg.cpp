@@ -18,12 +18,12 @@
 
 namespace {
 
-struct ColumnSpec {
+struct ColumnLayout {
     const char* title; ///< translated in the context "CDlgNetCombine"
     int width;         ///< pixels, at least what the title needs
 };
 
-constexpr std::array<ColumnSpec, NET_COLUMN_COUNT> COLUMNS{{
+constexpr std::array<ColumnLayout, NET_COLUMN_COUNT> COLUMNS{{
     {QT_TRANSLATE_NOOP("CDlgNetCombine", "Name"), 140},
     {QT_TRANSLATE_NOOP("CDlgNetCombine", "Pins"), 50},
     {QT_TRANSLATE_NOOP("CDlgNetCombine", "Width"), 55},
@@ -90,7 +90,7 @@ CDlgNetCombine::CDlgNetCombine(QWidget* parent, Prompter& prompter, NameChooser 
     m_list->setColumnCount(NET_COLUMN_COUNT);
     QStringList titles;
     int width = 0;
-    for (const ColumnSpec& column : COLUMNS) {
+    for (const ColumnLayout& column : COLUMNS) {
         titles << tr(column.title);
         width += column.width;
     }
