@@ -161,6 +161,9 @@ int CCorvaneView::SelectPart(cpart* part) {
         m_doc.PartList().HighlightPartAndTexts(*part);
         EnterCursorMode(CUR_PART_SELECTED);
     }
+    // The next arrow key starts a new undo event.
+    s.m_arrowMoveUndo = false;
+    s.m_rotateUndo = false;
     InvalidateView();
     return 0;
 }
@@ -171,14 +174,6 @@ void CCorvaneView::SetSelectionMask(int bits) {
 }
 
 // --- Function keys ----------------------------------------------------------------------
-
-FunctionKeyFacts CCorvaneView::CurrentFunctionKeyFacts() const {
-    FunctionKeyFacts f;
-    f.project_open = m_doc.IsProjectOpen();
-    if (const cpart* part = m_state.m_selPart)
-        f.part_glued = part->glued;
-    return f;
-}
 
 void CCorvaneView::AssignFunctionKeys(int mode) {
     BoardViewState& s = m_state;
