@@ -4,6 +4,7 @@
 
 #include "board_editor/BoardSelection.h"
 #include "board_editor/BoardStatusText.h"
+#include "board_editor/SelectionFacts.h"
 #include "foundation/text/NumberText.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
@@ -177,7 +178,8 @@ void CCorvaneView::SetSelectionMask(int bits) {
 
 void CCorvaneView::AssignFunctionKeys(int mode) {
     BoardViewState& s = m_state;
-    s.m_fkeyOption = AssignFunctionKeyCodes(mode, CurrentFunctionKeyFacts());
+    // The keys of the mode being entered, which is not yet the view's mode.
+    s.m_fkeyOption = AssignFunctionKeyCodes(mode, ReadSelectionFacts(*this, mode));
     for (std::size_t k = 0; k < s.m_fkeyOption.size(); ++k) {
         const FunctionKeyLabel label = FunctionKeyLabelOf(s.m_fkeyOption[k]);
         s.m_fkeyLabels[2 * k] = QCoreApplication::translate("FunctionKeys", label.line1);

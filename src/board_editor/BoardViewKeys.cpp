@@ -358,6 +358,11 @@ void CCorvaneView::DoKeyCommand(int key) {
         ClearSelection();
         return;
     }
+    // Any key but an arrow ends a run of nudges: the next arrow records a new undo event.
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (!arrow)
+        s.m_arrowMoveUndo = false;
     SelectionKeys keys(*this);
     const bool on_vertex = mode == CUR_VTX_SELECTED || mode == CUR_END_VTX_SELECTED;
     if (on_vertex && (key == Qt::Key_F || key == Qt::Key_U)) {

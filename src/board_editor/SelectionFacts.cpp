@@ -34,18 +34,47 @@ void ReadConnectionFacts(const cconnect& c, int ii, SelectionFacts& f) {
         f.vertex_has_via = c.vtx[std::size_t(ii)].HasVia();
 }
 
+/// The kind of item each selection mode selects.
+int SelectedType(int mode) {
+    switch (mode) {
+    case CUR_SMCUTOUT_CORNER_SELECTED:
+    case CUR_SMCUTOUT_SIDE_SELECTED:
+        return ID_SM_CUTOUT;
+    case CUR_BOARD_CORNER_SELECTED:
+    case CUR_BOARD_SIDE_SELECTED:
+        return ID_BOARD;
+    case CUR_PART_SELECTED:
+    case CUR_REF_SELECTED:
+    case CUR_VALUE_SELECTED:
+    case CUR_PAD_SELECTED:
+        return ID_PART;
+    case CUR_TEXT_SELECTED:
+        return ID_TEXT;
+    case CUR_DRE_SELECTED:
+        return ID_DRC;
+    case CUR_GROUP_SELECTED:
+        return ID_NONE;
+    default:
+        return ID_NET;
+    }
+}
+
 } // namespace
 
 SelectionFacts ReadSelectionFacts(const CCorvaneView& view) {
+    return ReadSelectionFacts(view, view.CursorMode());
+}
+
+SelectionFacts ReadSelectionFacts(const CCorvaneView& view, int mode) {
     SelectionFacts f;
     const CCorvaneDoc& doc = view.Doc();
     const BoardViewState& s = view.State();
     f.project_open = doc.IsProjectOpen();
     f.add_part_dialog = static_cast<bool>(doc.Dialogs().add_part);
-    if (!IsSelectionMode(s.m_cursorMode) || !SelectionStillExists(s, doc))
-        return f;
     const id& sel = s.m_selId;
-    switch (s.m_cursorMode) {
+    if (!IsSelectionMode(mode) || sel.type != SelectedType(mode) || !SelectionStillExists(s, doc))
+        return f;
+    switch (mode) {
     case CUR_SMCUTOUT_CORNER_SELECTED:
     case CUR_SMCUTOUT_SIDE_SELECTED:
         ReadOutlineFacts(doc.SolderMaskCutouts()[std::size_t(sel.i)], sel.ii, f);
@@ -66,7 +95,7 @@ SelectionFacts ReadSelectionFacts(const CCorvaneView& view) {
     case CUR_END_VTX_SELECTED:
     case CUR_CONNECT_SELECTED:
         ReadConnectionFacts(s.m_selNet->connect[std::size_t(sel.i)], sel.ii, f);
-        f.can_move_segment = s.m_cursorMode == CUR_SEG_SELECTED && view.CanMoveSegment();
+        f.can_move_segment = mode == CUR_SEG_SELECTED && view.CanMoveSegment();
         break;
     case CUR_AREA_CORNER_SELECTED:
     case CUR_AREA_SIDE_SELECTED:

@@ -21,6 +21,8 @@ struct SelectionFacts : FunctionKeyFacts {
     bool add_part_dialog = false;
 };
 
-/// The facts of the view's current mode and selection. A selection whose indices the model
-/// no longer has gives the facts of no selection.
+/// The facts of the view's selection in cursor mode `mode` (the mode being entered, or the
+/// current one). A selection whose indices the model no longer has, or that is not of the
+/// kind the mode selects, gives the facts of no selection.
+SelectionFacts ReadSelectionFacts(const CCorvaneView& view, int mode);
 SelectionFacts ReadSelectionFacts(const CCorvaneView& view);
