@@ -389,8 +389,11 @@ void CCorvaneView::DoKeyCommand(int key) {
     case Qt::Key_Escape:
         if (::IsSelectionMode(s.m_cursorMode))
             ClearSelection();
-        else if (const ModeRow* row = FindModeRow(s.m_cursorMode); row && row->right_button)
+        else if (const ModeRow* row = FindModeRow(s.m_cursorMode); row && row->right_button) {
             row->right_button(*this);
+            // No right press is waiting for its menu to be skipped.
+            s.m_skipContextMenu = false;
+        }
         return;
     case Qt::Key_Backspace:
         TakeBackRoutedPiece(*this);
