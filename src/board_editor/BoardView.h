@@ -25,12 +25,14 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class CCorvaneDoc;
 class CText;
 class CUndoList;
 struct DRError;
+class QMenu;
 class QPrinter;
 struct cnet;
 struct cpart;
@@ -110,6 +112,13 @@ struct BoardViewState {
     FunctionKeyCodes m_fkeyOption{};
     std::array<QString, 2 * NUM_FUNCTION_KEYS> m_fkeyLabels;
     bool m_leftPaneInvalid = true;
+    // Keyboard (BoardViewKeys.cpp)
+    bool m_shiftHeld = false;
+    std::set<int> m_heldKeys;     ///< letter keys (Qt::Key) held down; auto-repeat is ignored
+    bool m_arrowMoveUndo = false; ///< an arrow-key run has recorded its undo event
+    bool m_rotateUndo = false;    ///< a run of group turns has recorded its undo event
+    Point m_arrowOffset;          ///< the offset of the arrow-key run so far, nm
+    bool m_keepTraces = false;    ///< the toolbar's Keep Trace: a nudged part keeps its traces
 };
 
 class CCorvaneView : public DisplayCanvas, public BoardViewHooks {
@@ -247,6 +256,19 @@ public:
     /// characters on the left and two lines at the top.
     void PrintView(QPrinter& printer);
 
+    // --- Keyboard and context menus (BoardViewKeys.cpp, ContextMenus.cpp) ------------------
+    /// A key (Qt::Key) went down or up; Shift, Ctrl and 'D' act while held, every other key
+    /// runs DoKeyCommand.
+    void OnKeyDown(int key);
+    void OnKeyUp(int key);
+    /// Opens the context menu of the cursor mode at a screen point and runs the item chosen;
+    /// nothing right after the right button ended a drag, without a project or in a mode
+    /// without a pop-up.
+    void OnContextMenu(QPoint screen_point);
+    /// The pop-up of the cursor mode with the items the selection does not allow greyed, or
+    /// null for a mode without one. Each action's data is its command id.
+    std::unique_ptr<QMenu> BuildContextMenu();
+
 signals:
     /// A status-bar pane (StatusPane) has a new text.
     void statusTextChanged(int pane, const QString& text);
@@ -267,8 +289,11 @@ protected:
     // --- Pointer (BoardViewMouse.cpp) ------------------------------------------------------
 
     // --- Keys (BoardViewKeys.cpp) ----------------------------------------------------------
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
     // --- Context menu (ContextMenus.cpp) ---------------------------------------------------
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void SetMainMenu(bool full_menu);
