@@ -16,8 +16,10 @@
 #include "board_editor/FunctionKeys.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
+#include "platform/Prompter.h"
 #include "project/DocumentHooks.h"
 #include "ui/DisplayCanvas.h"
+#include "ui/HeldKeys.h"
 
 #include <QString>
 
@@ -32,6 +34,7 @@ class CText;
 class CUndoList;
 struct DRError;
 class QPrinter;
+class QRubberBand;
 struct cnet;
 struct cpart;
 
@@ -110,6 +113,12 @@ struct BoardViewState {
     FunctionKeyCodes m_fkeyOption{};
     std::array<QString, 2 * NUM_FUNCTION_KEYS> m_fkeyLabels;
     bool m_leftPaneInvalid = true;
+    // Pointer: clicks, the rubber band and the undo runs a click ends.
+    bool m_arrowMoveUndoDone = false; ///< an undo event holds the present run of arrow nudges
+    bool m_rotateUndoDone = false;    ///< an undo event holds the present run of group turns
+    HeldKeys m_heldKeys;              ///< letter keys down now ('N' and 'S' change a click)
+    MessageSwitch m_ratlineNotice;    ///< the notice when ratlines are shown again
+    QRubberBand* m_rubberBandShown = nullptr; ///< the view's child, made at the first rectangle
 };
 
 class CCorvaneView : public DisplayCanvas, public BoardViewHooks {
@@ -247,6 +256,17 @@ public:
     /// characters on the left and two lines at the top.
     void PrintView(QPrinter& printer);
 
+    // --- Pointer: snapping and clicks (BoardViewMouse.cpp, BoardSelection.h) ---------------
+    /// Snaps the board point `p` as the cursor mode says (grid, directions from
+    /// m_snapRefPoint, the bend of a route), moves the drag image to it and shows it in the
+    /// status bar; the result is m_lastCursorPoint. `modifiers` are the keys held with the
+    /// pointer; none (a caller without a pointer event) leaves the bend as it is.
+    void SnapToGridAndAngle(Point p, std::optional<Qt::KeyboardModifiers> modifiers);
+    /// The grid a drag snaps to in `mode`, nm; 0 outside the drag modes.
+    double SnapGridOfMode(int mode) const;
+    /// Whether the key (a Qt::Key) is held down now, auto-repeat aside.
+    bool IsKeyHeld(int key) const { return m_state.m_heldKeys.IsHeld(key); }
+
 signals:
     /// A status-bar pane (StatusPane) has a new text.
     void statusTextChanged(int pane, const QString& text);
@@ -265,6 +285,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     // --- Pointer (BoardViewMouse.cpp) ------------------------------------------------------
+    /// A second press of a double click is no press: the first click has selected, the
+    /// double click only runs the mode's command.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    /// Keeps which letter keys are down, whoever handles the keys themselves.
+    bool event(QEvent* event) override;
+    void OnLButtonUp(QPoint client_point, Qt::KeyboardModifiers modifiers);
+    void OnRButtonDown();
+    void EndRubberBand(Qt::KeyboardModifiers modifiers);
+    void TrackRubberBand(QPoint client_point);
+    void OnFunctionKeyRowClick(QPoint client_point);
+    void OnLeftPaneClick(QPoint client_point);
+    void ToggleLayerVisible(int layer);
+    void FollowCursorHiding(QPoint client_point);
 
     // --- Keys (BoardViewKeys.cpp) ----------------------------------------------------------
 
