@@ -54,7 +54,7 @@ const std::array<CamOptionBox, CAM_OPTION_COUNT> CAM_OPTION_BOXES{{
     {IDC_SMT_THERMALS, CAM_TEXT("Use thermal reliefs for SMT pads"), 0x800, true},
     {1123, CAM_TEXT("Apply solder mask swell to solder mask\ncutouts as well as copper pads"),
      0x1000, true},
-    {1125, CAM_TEXT("Plot inner copper layers (L1-L14) as NEG."), 0x2000},
+    {1125, CAM_TEXT("Plot inner cupper layers (L1-L14) as NEG."), 0x2000},
 }};
 
 #undef CAM_TEXT
@@ -80,7 +80,7 @@ constexpr std::array<FixedLayerBox, 9> FIXED_LAYER_BOXES{{
     {5, 2130, "Bottom copper"},
     {20, 2324, "Board outline"},
     {21, 2325, "Top solder paste"},
-    {22, 2326, "Bottom solder paste"},
+    {22, 2326, "Bottom solder paste "},
 }};
 
 std::size_t OptionIndex(int control) {

@@ -208,6 +208,10 @@ TEST(CamRulesTest, LayerBoxesOfLayersThatDoNotExistAreDisabledAndKeepTheirBits) 
     EXPECT_EQ(boxes[19].label, "Inner 14 copper");
     EXPECT_EQ(boxes[19].control, 1421);
     EXPECT_EQ(boxes[22].control, 2326);
+    // Box texts are the ones users and translations know, letter for letter.
+    EXPECT_EQ(boxes[22].label, "Bottom solder paste ");
+    EXPECT_STREQ(CAM_OPTION_BOXES[OptionIndex(1125)].label,
+                 "Plot inner cupper layers (L1-L14) as NEG.");
 
     CamSettings settings = Settings();
     settings.cam_layers = 0x7FFFFF;
