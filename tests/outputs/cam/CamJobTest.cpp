@@ -99,13 +99,15 @@ TEST_F(CamJobTest, AFileThatCannotBeWrittenIsAnErrorNeverASuccessAndIsNotRendere
     ASSERT_EQ(result.renders.size(), 1u);
     EXPECT_EQ(result.renders[0].arguments[3], (out / "bottom_copper.grb").string());
 
+    // A file that cannot be opened gets the open error and no writing line.
     const std::vector<std::string> lines = Lines();
-    const auto error_lines = std::ranges::count_if(lines, [&](const std::string& line) {
-        return line.starts_with("ERROR: ") &&
-               (line.find((out / "drill_file.drl").string()) != std::string::npos ||
-                line.find((out / "top_copper.grb").string()) != std::string::npos);
-    });
-    EXPECT_EQ(error_lines, 2) << board.log.Text();
+    for (const char* name : {"drill_file.drl", "top_copper.grb"}) {
+        const std::string path = (out / name).string();
+        EXPECT_EQ(std::ranges::count(lines, fmt::format("ERROR: Unable to open file \"{}\"", path)),
+                  1)
+            << board.log.Text();
+        EXPECT_EQ(std::ranges::count(lines, fmt::format("Writing file: \"{}\"", path)), 0);
+    }
     EXPECT_NE(std::ranges::find(lines, Line(CAM_ERRORS_LINE)), lines.end());
     EXPECT_EQ(std::ranges::find(lines, Line(CAM_SUCCESS_LINE)), lines.end());
     EXPECT_TRUE(fs::is_directory(out / "top_copper.grb"));
