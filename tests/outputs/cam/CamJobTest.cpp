@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <unistd.h>
 
 namespace {
 
@@ -114,17 +113,18 @@ TEST_F(CamJobTest, AFileThatCannotBeWrittenIsAnErrorNeverASuccessAndIsNotRendere
 }
 
 TEST_F(CamJobTest, AFolderWithoutWriteAccessIsReportedForEveryFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
-    fs::permissions(out.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const CamRunResult result = Run();
-    fs::permissions(out.Path(), fs::perms::owner_all);
+    // No file can be made in /proc, not even by root.
+    settings.cam_folder = "/proc";
+    const CamRunResult result = Run(true);
     EXPECT_EQ(result.outcome, CamOutcome::ERRORS);
     EXPECT_TRUE(result.written.empty());
     const std::vector<std::string> lines = Lines();
     EXPECT_EQ(
-        std::ranges::count_if(lines, [](const std::string& l) { return l.starts_with("ERROR: "); }),
-        12);
+        std::ranges::count_if(
+            lines, [](const std::string& l) { return l.starts_with("ERROR: Unable to open"); }),
+        12)
+        << board.log.Text();
+    EXPECT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines.back(), Line(CAM_ERRORS_LINE));
 }
 
