@@ -128,6 +128,35 @@ TEST_F(CamJobTest, AFolderWithoutWriteAccessIsReportedForEveryFile) {
     EXPECT_EQ(lines.back(), Line(CAM_ERRORS_LINE));
 }
 
+// A fault in the model spoils only the files whose writers meet it: here every Gerber file
+// draws the part's pads, and the drill file, which reads only the footprint's holes, does not.
+TEST_F(CamJobTest, AModelFaultIsEachFilesErrorAndTheOtherFilesAreStillWritten) {
+    cpart& part = board.doc->PartList().Parts().front();
+    std::vector<part_pin> pins = std::move(part.m_arrPartPins);
+    part.m_arrPartPins.clear();
+    const std::size_t texts = board.doc->TextList().GetNumTexts();
+    settings.cam_layers = 0x11; // top silk, top copper
+    settings.cam_flags |= 0x4;  // with the layer's name drawn
+    const CamRunResult result = Run(true);
+    part.m_arrPartPins = std::move(pins);
+
+    EXPECT_EQ(result.outcome, CamOutcome::ERRORS);
+    EXPECT_EQ(result.written, std::vector<fs::path>{out / "drill_file.drl"});
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u) << board.log.Text();
+    for (std::size_t i : {1u, 2u}) {
+        const std::string path = (out / (i == 1 ? "top_silk.grb" : "top_copper.grb")).string();
+        EXPECT_EQ(lines[2 * i - 1], fmt::format("Writing file: \"{}\"", path));
+        EXPECT_TRUE(
+            lines[2 * i].starts_with(fmt::format("ERROR: Unable to write file \"{}\": ", path)))
+            << lines[2 * i];
+        EXPECT_FALSE(fs::exists(path));
+    }
+    EXPECT_EQ(lines[5], Line(CAM_ERRORS_LINE));
+    EXPECT_EQ(board.doc->TextList().GetNumTexts(), texts);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out.Path()), fs::directory_iterator()), 1);
+}
+
 TEST_F(CamJobTest, TheOverwriteQuestionWritesSkipsOrEndsTheWriting) {
     settings.cam_layers = 0x7; // top silk, bottom silk, top solder mask
     settings.cam_flags |= RENDER_AND_MIRROR;
