@@ -56,7 +56,7 @@ bool WriteReportFile(CCorvaneDoc& doc, int report_options) {
         WriteReport(doc, report_options, path);
     } catch (const CorvaneError& e) {
         doc.GetPrompter().Message(
-            fmt::format("Unable to open file \"{}\"\n{}", path.string(), e.what()));
+            fmt::format("Unable to open file \" {}\"\n{}", path.string(), e.what()));
         return false;
     }
     return true;

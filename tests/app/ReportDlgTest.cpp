@@ -115,8 +115,9 @@ TEST_F(ReportDlgTest, AReportThatCannotBeWrittenIsToldAndCancelsTheDialog) {
     Press(&dialog, QDialogButtonBox::Ok);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_THAT(prompter.messages[0],
-                HasSubstr(fmt::format("Unable to open file \"{}\"\n", ReportPath().string())));
+    EXPECT_TRUE(prompter.messages[0].starts_with(
+        fmt::format("Unable to open file \" {}\"\n", ReportPath().string())))
+        << prompter.messages[0];
     EXPECT_TRUE(fs::is_directory(ReportPath() / "in the way"));
 }
 
