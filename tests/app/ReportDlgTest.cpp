@@ -1,6 +1,7 @@
 #include "app/ReportDlg.h"
 #include "app/ReportRules.h"
 
+#include "model/parts/PartList.h"
 #include "outputs/report/ReportFile.h"
 #include "project/DocumentFixture.h"
 #include "support/QtTestApplication.h"
@@ -119,6 +120,29 @@ TEST_F(ReportDlgTest, AReportThatCannotBeWrittenIsToldAndCancelsTheDialog) {
         fmt::format("Unable to open file \" {}\"\n", ReportPath().string())))
         << prompter.messages[0];
     EXPECT_TRUE(fs::is_directory(ReportPath() / "in the way"));
+}
+
+TEST_F(ReportDlgTest, AModelFaultIsToldAndNothingIsWrittenAndTheProgramGoesOn) {
+    const fs::path project = ProjectsFolder() / "faulty" / "two_parts.cvp";
+    fs::create_directories(project.parent_path());
+    fs::copy_file(CORVANE_TEST_DATA "/board_editor/two_parts.cvp", project);
+    ASSERT_TRUE(doc->FileOpen(project.string()));
+    prompter.messages.clear();
+    WriteTextFile(ReportPath(), "old report\n");
+    // A part that has lost its pins: the rule check meets an index outside them.
+    cpart* part = doc->PartList().FindPart("R1");
+    ASSERT_NE(part, nullptr);
+    std::vector<part_pin> pins = std::move(part->m_arrPartPins);
+    part->m_arrPartPins.clear();
+    EXPECT_FALSE(WriteReportFile(*doc, REPORT_DRC_ERRORS));
+    part->m_arrPartPins = std::move(pins);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].starts_with(fmt::format(
+        "The report could not be made, \"{}\" was not written:\n", ReportPath().string())))
+        << prompter.messages[0];
+    std::ifstream in(ReportPath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old report\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ReportPath().parent_path()), {}), 2);
 }
 
 TEST_F(ReportDlgTest, TheDocumentKeepsTheOptionsTheDialogEndsWith) {
