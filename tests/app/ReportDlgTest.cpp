@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <fmt/format.h>
 
@@ -82,9 +83,16 @@ TEST_F(ReportDlgTest, ShowsTheOptionsAndOkWritesTheReport) {
     EXPECT_TRUE(Child<QRadioButton>(&dialog, "ccw")->isChecked());
     EXPECT_TRUE(Child<QRadioButton>(&dialog, "viewed_top")->isChecked());
 
-    Child<QCheckBox>(&dialog, "cam_settings")->setChecked(false);
-    Child<QRadioButton>(&dialog, "cw")->setChecked(true);
-    Press(&dialog, QDialogButtonBox::Ok);
+    // Driven as the user does: clicks on the boxes, the space bar, then Return for OK.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCheckBox* cam_settings = Child<QCheckBox>(&dialog, "cam_settings");
+    // On the box itself: a check box takes clicks only on its box and its label.
+    QTest::mouseClick(cam_settings, Qt::LeftButton, {}, QPoint(6, cam_settings->height() / 2));
+    QRadioButton* cw = Child<QRadioButton>(&dialog, "cw");
+    cw->setFocus();
+    QTest::keyClick(cw, Qt::Key_Space);
+    QTest::keyClick(&dialog, Qt::Key_Return);
     const int expected = REPORT_NO_DRILL_LIST | REPORT_NO_CAM_SETTINGS | REPORT_UNITS_MM |
                          REPORT_ANGLES_CW | REPORT_BOTTOM_VIEWED_TOP;
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
