@@ -392,16 +392,19 @@ TEST_F(IvexConverterTest, EveryAbortingLineKeepsThePartsBeforeIt) {
         const char* name;
         const char* bad_line;
         std::string expected;
+        /// A number that cannot be taken ends the conversion without "done".
+        bool done;
     };
     const Case cases[] = {
         {"unreadable number", "OUTLINE LINE 0 0 ABC 10",
-         "Line:9, my_atof() unable to convert string \"ABC\" to double, abort conversion\r\n"},
+         "Line:9, my_atof() unable to convert string \"ABC\" to double, abort conversion\r\n",
+         false},
         {"unknown mounting shape", "MOUNTING OVAL 0 0 10 20",
-         "Line:9,    unknown mounting hole shape\"OVAL\", abort conversion\r\n"},
+         "Line:9,    unknown mounting hole shape\"OVAL\", abort conversion\r\n", true},
         {"length beyond a metre", "OUTLINE LINE 0 0 50000 10",
-         "Line:9, length \"50000\" lies beyond 1 m, abort conversion\r\n"},
+         "Line:9, length \"50000\" lies beyond 1 m, abort conversion\r\n", false},
         {"arc beyond a metre", "OUTLINE ARC 30000 0 30000 1",
-         "Line:9, 1524000000 nm lies beyond 1 m, abort conversion\r\n"},
+         "Line:9, 1524000000 nm lies beyond 1 m, abort conversion\r\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,7 +421,7 @@ NAME BAD
         EXPECT_EQ(result.status, IvexFileStatus::Converted);
         EXPECT_TRUE(result.conversion.aborted);
         EXPECT_EQ(result.conversion.parts_written, 1);
-        EXPECT_NE(log.Text().find("\r\n" + c.expected + "done\r\n"), std::string::npos)
+        EXPECT_TRUE(log.Text().ends_with("\r\n" + c.expected + (c.done ? "done\r\n" : "")))
             << log.Text();
         EXPECT_EQ(ReadBack().size(), 1u);
     }
