@@ -297,6 +297,14 @@ END
         EXPECT_EQ(circle.GetSideStyle(side), SideStyle::ARC_CCW);
     // The arc of code 9 adds no outline, but its circle still counts in the extent.
     EXPECT_EQ(shape->sel_rect, (Rect{-308 * MIL_, 308 * MIL_, 308 * MIL_, -308 * MIL_}));
+
+    // A circle counts in no extent: only the box does.
+    const auto circled = ConvertOne(R"(BEGIN
+OUTLINE CIRCLE 0 0 100
+OUTLINE BOX 0 0 10 10
+END
+)");
+    EXPECT_EQ(circled->sel_rect, (Rect{-8 * MIL_, 8 * MIL_, 18 * MIL_, -18 * MIL_}));
 }
 
 TEST_F(IvexConverterTest, TheGripBecomesTheOriginAndCommentsNameTheNextPartsSource) {
