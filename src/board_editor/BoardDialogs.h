@@ -3,12 +3,28 @@
 // filled with the real dialogs, and tests replace members to answer without a screen. Each
 // member shows its dialog and returns what the user chose, or nothing when they cancelled.
 
+#include "board_editor/dialogs/TextDialogRules.h"
+
 #include <functional>
 #include <optional>
+#include <string>
 
+class CNetList;
+class Prompter;
 class QWidget;
 
 struct BoardDialogs {
     /// The real dialogs, parented to `parent`.
     static BoardDialogs Real(QWidget* parent);
+
+    // Add/Text and Text/Edit Properties: the free text's values; the real dialog remembers
+    // what the last new text had. A refused entry is told through `prompter`.
+    std::function<std::optional<AddTextValues>(const AddTextSetup& setup, Prompter& prompter)>
+        add_text;
+    // A part's reference text (value_text false) or value text: size and visibility.
+    std::function<std::optional<PartTextValues>(const PartTextValues& start, bool value_text,
+                                                Prompter& prompter)>
+        part_text;
+    // Pad/Attach to Net: the name typed or chosen among the nets' (not checked).
+    std::function<std::optional<std::string>(const CNetList& nets)> assign_net;
 };
