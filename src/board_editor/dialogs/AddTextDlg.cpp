@@ -4,6 +4,7 @@
 
 #include "platform/Prompter.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -52,6 +53,10 @@ CDlgAddText::CDlgAddText(const AddTextSetup& setup, const AddTextMemory& memory,
     m_set_width->setObjectName("setWidth");
     m_width = new QLineEdit;
     m_width->setObjectName("width");
+    // Each pair is a choice of its own.
+    auto* width_choice = new QButtonGroup(this);
+    width_choice->addButton(m_default_width);
+    width_choice->addButton(m_set_width);
     auto* width_row = new QHBoxLayout;
     width_row->addWidget(m_default_width);
     width_row->addWidget(m_set_width);
@@ -71,6 +76,9 @@ CDlgAddText::CDlgAddText(const AddTextSetup& setup, const AddTextMemory& memory,
     m_set_position->setObjectName("setPosition");
     m_drag = new QRadioButton(tr("Drag to position"));
     m_drag->setObjectName("drag");
+    auto* position_choice = new QButtonGroup(this);
+    position_choice->addButton(m_set_position);
+    position_choice->addButton(m_drag);
     form->addRow(m_set_position);
     form->addRow(m_drag);
     m_x = new QLineEdit;
