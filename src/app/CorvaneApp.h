@@ -127,6 +127,7 @@ public:
     std::string ProjectRootFolder() const override;
     std::string LibraryRootFolder() const override;
     void ShowLogWindow() override;
+    void OpenFootprintEditor() override { OnViewFootprintEditor(); }
 
 private:
     bool SwitchToBoardView();

@@ -487,6 +487,13 @@ public:
                             const std::vector<CPolyLine>& board_outlines, const DesignRules& dr,
                             DRErrorList& drelist);
 
+    // --- A part's place in the list (PartOrder.cpp) ----------------------------------------
+    /// The part's position in list order, 0 for the first; nullopt for a part of no list.
+    std::optional<std::size_t> PartIndex(const cpart& part) const;
+    /// Moves the part to position `index` of the list (the last place when past the end);
+    /// the order of the others is kept. Undoing a deletion puts a part back where it stood.
+    void MovePartToIndex(cpart& part, std::size_t index);
+
 private:
     using PartSlot = std::list<cpart>::iterator;
 
