@@ -110,6 +110,10 @@ struct BoardViewState {
     FunctionKeyCodes m_fkeyOption{};
     std::array<QString, 2 * NUM_FUNCTION_KEYS> m_fkeyLabels;
     bool m_leftPaneInvalid = true;
+    // Moves and outlines: the toolbar's Keep Trace box, and the hatch last chosen for a new
+    // copper area (the dialog offers it again for the next one).
+    bool m_keepTrace = false;
+    int m_lastNewAreaHatch = 0;
 };
 
 class CCorvaneView : public DisplayCanvas, public BoardViewHooks {
@@ -246,6 +250,10 @@ public:
     /// The whole view (panes, keys and board) to scale on one page, with a margin of four
     /// characters on the left and two lines at the top.
     void PrintView(QPrinter& printer);
+
+    // --- Moves and outlines ------------------------------------------------------------------
+    /// The grid toolbar's Keep Trace box: a dropped part keeps the traces at its pins routed.
+    void SetKeepTraceChecked(bool checked) { m_state.m_keepTrace = checked; }
 
 signals:
     /// A status-bar pane (StatusPane) has a new text.
