@@ -204,6 +204,25 @@ int CutoutFirstCornerIndex(const CPolyLine& poly) {
     return poly.GetContourFirstCorner(poly.FindContourOfCorner(poly.CountCorners() - 1));
 }
 
+/// Records the net with the area as it was before the cutout: an area's undo record keeps
+/// closed contours only, so the open contour is taken out for the recording and put back.
+void PushAreaWithoutNewContour(CCorvaneView& view, cnet& net, CPolyLine& poly) {
+    struct Corner {
+        Point p;
+        SideStyle style; ///< of the side that starts at the corner
+    };
+    const int contour = poly.CountContours() - 1;
+    std::vector<Corner> corners;
+    for (int i = poly.GetContourFirstCorner(contour); i < poly.CountCorners(); ++i)
+        corners.push_back({{poly.GetCornerX(i), poly.GetCornerY(i)}, poly.GetSideStyle(i)});
+    poly.DeleteContour(contour);
+    BoardUndo(view.Doc()).PushNetAreasUndo(net).Commit();
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        poly.AddCorner(corners[i].p.x, corners[i].p.y,
+                       i == 0 ? SideStyle::STRAIGHT : corners[i - 1].style,
+                       i + 1 == corners.size());
+}
+
 /// Closes the cutout and clips the area; a cutout the clipper refuses is taken out again.
 /// Returns whether the cutout stayed.
 bool CloseAreaCutout(CCorvaneView& view) {
@@ -212,7 +231,7 @@ bool CloseAreaCutout(CCorvaneView& view) {
     cnet& net = *s.m_selNet;
     const int ia = s.m_selId.i;
     Dlist(view).StopDragging();
-    BoardUndo(doc).PushNetAreasUndo(net).Commit();
+    PushAreaWithoutNewContour(view, net, SelectedArea(view));
     doc.NetList().CloseArea(net, ia, s.m_polyStyle);
     if (doc.NetList().AreaOutlineChanged(net, ia, false, false, &doc.GetPrompter()) ==
         ClipResult::ArcsCross) {

@@ -10,13 +10,14 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 CDlgAddArea::CDlgAddArea(QWidget* parent)
-    : QDialog(parent), m_net(new QComboBox(this)), m_layer(new QListWidget(this)) {
+    : QDialog(parent), m_problem(new QLabel(this)), m_net(new QComboBox(this)),
+      m_layer(new QListWidget(this)) {
     setWindowTitle(tr("Add/Edit Copper Area"));
     m_net->setEditable(true);
     auto* form = new QFormLayout;
@@ -35,7 +36,10 @@ CDlgAddArea::CDlgAddArea(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(hatch_box);
+    layout->addWidget(m_problem);
     layout->addWidget(buttons);
+    m_problem->setWordWrap(true);
+    m_problem->hide();
 }
 
 void CDlgAddArea::Initialize(const AddAreaRequest& request) {
@@ -66,12 +70,17 @@ AddAreaForm CDlgAddArea::Form() const {
 void CDlgAddArea::accept() {
     const AddAreaForm form = Form();
     if (const auto problem = CheckAddAreaForm(form)) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(*problem));
+        m_problem->setText(QString::fromStdString(*problem));
+        m_problem->show();
         m_net->setFocus();
         return;
     }
     m_result = AcceptAddAreaForm(form);
     QDialog::accept();
+}
+
+QString CDlgAddArea::Problem() const {
+    return m_problem->isHidden() ? QString() : m_problem->text();
 }
 
 std::optional<AddAreaResult> RunAddAreaDialog(QWidget* parent, const AddAreaRequest& request) {

@@ -10,6 +10,7 @@
 #include <array>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QRadioButton;
 
@@ -26,10 +27,14 @@ public:
     const AddAreaResult& Result() const { return m_result; }
 
     void accept() override;
+    /// The text of the last refusal; empty while there is none.
+    QString Problem() const;
 
 private:
     AddAreaForm m_form;
     AddAreaResult m_result;
+    /// Why OK was refused, shown under the fields.
+    QLabel* m_problem;
     QComboBox* m_net;
     QListWidget* m_layer;
     std::array<QRadioButton*, 3> m_hatch{};

@@ -6,8 +6,8 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,8 +18,8 @@ constexpr Units UNITS_OF_ENTRY[] = {MIL, MM};
 } // namespace
 
 DlgEditBoardCorner::DlgEditBoardCorner(QWidget* parent)
-    : QDialog(parent), m_units_box(new QComboBox(this)), m_x(new QLineEdit(this)),
-      m_y(new QLineEdit(this)) {
+    : QDialog(parent), m_problem(new QLabel(this)), m_units_box(new QComboBox(this)),
+      m_x(new QLineEdit(this)), m_y(new QLineEdit(this)) {
     setWindowTitle(tr("Edit Corner"));
     m_units_box->addItem(tr("MIL"));
     m_units_box->addItem(tr("MM"));
@@ -35,7 +35,10 @@ DlgEditBoardCorner::DlgEditBoardCorner(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(units);
     layout->addWidget(box);
+    layout->addWidget(m_problem);
     layout->addWidget(buttons);
+    m_problem->setWordWrap(true);
+    m_problem->hide();
     connect(m_units_box, &QComboBox::currentIndexChanged, this, &DlgEditBoardCorner::UnitsChanged);
 }
 
@@ -66,7 +69,8 @@ void DlgEditBoardCorner::UnitsChanged(int entry) {
 void DlgEditBoardCorner::accept() {
     const CornerReading reading = ReadCornerForm(Form());
     if (!reading.point) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(reading.message));
+        m_problem->setText(QString::fromStdString(reading.message));
+        m_problem->show();
         QLineEdit* box = reading.bad_field == CornerField::X ? m_x : m_y;
         box->setFocus();
         box->selectAll();
@@ -74,6 +78,10 @@ void DlgEditBoardCorner::accept() {
     }
     m_result = *reading.point;
     QDialog::accept();
+}
+
+QString DlgEditBoardCorner::Problem() const {
+    return m_problem->isHidden() ? QString() : m_problem->text();
 }
 
 std::optional<Point> RunEditCornerDialog(QWidget* parent, const CornerRequest& request) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 class DlgEditBoardCorner : public QDialog {
@@ -23,6 +24,8 @@ public:
     Point Result() const { return m_result; }
 
     void accept() override;
+    /// The text of the last refusal; empty while there is none.
+    QString Problem() const;
 
 private:
     void UnitsChanged(int entry);
@@ -30,6 +33,8 @@ private:
 
     Units m_units = MIL;
     Point m_result;
+    /// Why OK was refused, shown under the fields.
+    QLabel* m_problem;
     QComboBox* m_units_box;
     QLineEdit* m_x;
     QLineEdit* m_y;
