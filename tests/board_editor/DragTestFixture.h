@@ -19,8 +19,9 @@ protected:
 
     /// Opens the board of outlines: two_parts with board outlines 0 (4 corners), 1 (3) and
     /// 2 (4), solder-mask cutouts 0 (4 corners, top) and 1 (3, bottom), and on net N1 one
-    /// copper area on the top copper, 2 to 20 by 15 to 28 mm, with a cutout of 3 corners
-    /// (8,18), (14,18), (14,24). Net N2 joins R1.1 and R2.2.
+    /// copper area on the top copper, about 2 to 20 by 15 to 28 mm, with a cutout of 3 corners
+    /// (8,18), (14,18), (14,24); its corner 2 lies at (18, 28), so side 1 is slanted. Net N2 joins
+    /// R1.1 and R2.2.
     void OpenOutlines() {
         ASSERT_TRUE(doc->FileOpen(CORVANE_TEST_DATA "/board_editor/outlines.cvp"));
         prompter.messages.clear();

@@ -112,7 +112,7 @@ TEST_F(MoveDropsTest, EveryCancelledDragLeavesTheBoardAsItWas) {
          }},
         {"area corner",
          [this] {
-             SelectAreaCornerAt("N1", 20, 28);
+             SelectAreaCornerAt("N1", 18, 28);
              view->RunCommand(ID_AREA_CORNER_MOVE_CORNER);
          }},
         {"area side",
@@ -175,7 +175,7 @@ TEST_F(MoveDropsTest, CornerDropsMoveOrInsertTheCornerAndSelectIt) {
          CUR_SMCUTOUT_CORNER_SELECTED, [&] { return selected(mask(), view->SelectedId()); }},
         {"area corner",
          [this] {
-             SelectAreaCornerAt("N1", 20, 28);
+             SelectAreaCornerAt("N1", 18, 28);
              view->RunCommand(ID_AREA_CORNER_MOVE_CORNER);
          },
          CUR_AREA_CORNER_SELECTED,
