@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/CamDlg.h"
+#include "app/DrcDlg.h"
 #include "app/GridToolBar.h"
 #include "app/IvexDlg.h"
 #include "app/LayersDlg.h"
@@ -12,6 +13,7 @@
 #include "app/ShellErrors.h"
 #include "app/ShortcutsDlg.h"
 #include "board_editor/BoardView.h"
+#include "board_editor/dialogs/NetCombineDlg.h"
 #include "model/parts/PartList.h"
 #include "project/CorvaneDoc.h"
 #include "ui/LogWindow.h"
@@ -85,6 +87,17 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.cam = [this](const CamJob& job, CamSettings& settings) {
         return RunCamDialog(
             m_frame.get(), *m_log, [this] { m_log->ShowLog(); }, job, settings);
+    };
+    dialogs.design_rule_check = [this](Units units, DesignRules& rules, CPartList& parts,
+                                       CNetList& nets, DRErrorList& errors, int copper_layers,
+                                       const std::vector<CPolyLine>& board_outlines,
+                                       AnnularRings rings) {
+        const DrcServices services{m_prompter, m_log.get(), [this] { m_log->ShowLog(); }};
+        return RunDrcDialog(m_frame.get(), services, units, rules,
+                            {parts, nets, errors, copper_layers, board_outlines}, rings);
+    };
+    dialogs.combine_nets = [this](const CNetList& nets, const CPartList&) {
+        return RunNetCombineDialog(m_frame.get(), m_prompter, nets);
     };
 }
 

@@ -4,10 +4,18 @@
 
 #include "board_editor/dialogs/AddAreaDlg.h"
 #include "board_editor/dialogs/EditCornerDlg.h"
+#include "board_editor/dialogs/FindPartDlg.h"
+#include "board_editor/dialogs/MoveOriginDlg.h"
 #include "board_editor/dialogs/OutlineStyleDlgs.h"
 
 BoardDialogs BoardDialogs::Real(QWidget* parent) {
     BoardDialogs dialogs;
+    dialogs.move_origin = [parent](Units units, Prompter& prompter) {
+        return RunMoveOriginDialog(parent, prompter, units);
+    };
+    dialogs.find_part = [parent](const CPartList& parts) {
+        return RunFindPartDialog(parent, parts);
+    };
     dialogs.add_area = [parent](const AddAreaRequest& r) { return RunAddAreaDialog(parent, r); };
     dialogs.add_mask_cutout = [parent] { return RunAddMaskCutoutDialog(parent); };
     dialogs.edit_corner = [parent](const CornerRequest& r) {

@@ -5,17 +5,25 @@
 
 #include "board_editor/dialogs/AddAreaRules.h"
 #include "board_editor/dialogs/EditCornerRules.h"
+#include "board_editor/dialogs/MoveOriginRules.h"
 #include "board_editor/dialogs/OutlineStyleRules.h"
 
 #include <functional>
 #include <optional>
+#include <string>
 
+class CPartList;
+class Prompter;
 class QWidget;
 
 struct BoardDialogs {
     /// The real dialogs, parented to `parent`.
     static BoardDialogs Real(QWidget* parent);
 
+    // Tools/Move origin: dragged or typed; a refused box is told through `prompter`.
+    std::function<std::optional<MoveOriginChoice>(Units units, Prompter& prompter)> move_origin;
+    // View/Show part: the reference typed or chosen among the parts' (not checked).
+    std::function<std::optional<std::string>(const CPartList& parts)> find_part;
     // Outlines and areas: the copper area's net, layer and hatch; a new solder-mask cutout's
     // layer and hatch; a corner's position (also a vertex's); a side's style; a hatch.
     std::function<std::optional<AddAreaResult>(const AddAreaRequest&)> add_area;

@@ -4,6 +4,7 @@
 
 #include "board_editor/BoardSelection.h"
 #include "board_editor/BoardStatusText.h"
+#include "board_editor/SelectionFacts.h"
 #include "foundation/text/NumberText.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
@@ -163,6 +164,9 @@ int CCorvaneView::SelectPart(cpart* part) {
         m_doc.PartList().HighlightPartAndTexts(*part);
         EnterCursorMode(CUR_PART_SELECTED);
     }
+    // The next arrow key starts a new undo event.
+    s.m_arrowMoveUndo = false;
+    s.m_rotateUndo = false;
     InvalidateView();
     return 0;
 }
@@ -174,17 +178,10 @@ void CCorvaneView::SetSelectionMask(int bits) {
 
 // --- Function keys ----------------------------------------------------------------------
 
-FunctionKeyFacts CCorvaneView::CurrentFunctionKeyFacts() const {
-    FunctionKeyFacts f;
-    f.project_open = m_doc.IsProjectOpen();
-    if (const cpart* part = m_state.m_selPart)
-        f.part_glued = part->glued;
-    return f;
-}
-
 void CCorvaneView::AssignFunctionKeys(int mode) {
     BoardViewState& s = m_state;
-    s.m_fkeyOption = AssignFunctionKeyCodes(mode, CurrentFunctionKeyFacts());
+    // The keys of the mode being entered, which is not yet the view's mode.
+    s.m_fkeyOption = AssignFunctionKeyCodes(mode, ReadSelectionFacts(*this, mode));
     for (std::size_t k = 0; k < s.m_fkeyOption.size(); ++k) {
         const FunctionKeyLabel label = FunctionKeyLabelOf(s.m_fkeyOption[k]);
         s.m_fkeyLabels[2 * k] = QCoreApplication::translate("FunctionKeys", label.line1);

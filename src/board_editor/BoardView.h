@@ -25,12 +25,14 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class CCorvaneDoc;
 class CText;
 class CUndoList;
 struct DRError;
+class QMenu;
 class QPrinter;
 struct cnet;
 struct cpart;
@@ -110,9 +112,14 @@ struct BoardViewState {
     FunctionKeyCodes m_fkeyOption{};
     std::array<QString, 2 * NUM_FUNCTION_KEYS> m_fkeyLabels;
     bool m_leftPaneInvalid = true;
-    // Moves and outlines: the toolbar's Keep Trace box, and the hatch last chosen for a new
-    // copper area (the dialog offers it again for the next one).
-    bool m_keepTrace = false;
+    // Keyboard (BoardViewKeys.cpp)
+    bool m_shiftHeld = false;
+    std::set<int> m_heldKeys;     ///< letter keys (Qt::Key) held down; auto-repeat is ignored
+    bool m_arrowMoveUndo = false; ///< an arrow-key run has recorded its undo event
+    bool m_rotateUndo = false;    ///< a run of group turns has recorded its undo event
+    Point m_arrowOffset;          ///< the offset of the arrow-key run so far, nm
+    bool m_keepTraces = false;    ///< the toolbar's Keep Trace: a nudged part keeps its traces
+    // Outlines: the hatch last chosen for a new copper area (offered again for the next).
     int m_lastNewAreaHatch = 0;
 };
 
@@ -251,9 +258,22 @@ public:
     /// characters on the left and two lines at the top.
     void PrintView(QPrinter& printer);
 
+    // --- Keyboard and context menus (BoardViewKeys.cpp, ContextMenus.cpp) ------------------
+    /// A key (Qt::Key) went down or up; Shift, Ctrl and 'D' act while held, every other key
+    /// runs DoKeyCommand.
+    void OnKeyDown(int key);
+    void OnKeyUp(int key);
+    /// Opens the context menu of the cursor mode at a screen point and runs the item chosen;
+    /// nothing right after the right button ended a drag, without a project or in a mode
+    /// without a pop-up.
+    void OnContextMenu(QPoint screen_point);
+    /// The pop-up of the cursor mode with the items the selection does not allow greyed, or
+    /// null for a mode without one. Each action's data is its command id.
+    std::unique_ptr<QMenu> BuildContextMenu();
+
     // --- Moves and outlines ------------------------------------------------------------------
     /// The grid toolbar's Keep Trace box: a dropped part keeps the traces at its pins routed.
-    void SetKeepTraceChecked(bool checked) { m_state.m_keepTrace = checked; }
+    void SetKeepTraceChecked(bool checked) { m_state.m_keepTraces = checked; }
 
 signals:
     /// A status-bar pane (StatusPane) has a new text.
@@ -275,8 +295,11 @@ protected:
     // --- Pointer (BoardViewMouse.cpp) ------------------------------------------------------
 
     // --- Keys (BoardViewKeys.cpp) ----------------------------------------------------------
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
     // --- Context menu (ContextMenus.cpp) ---------------------------------------------------
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void SetMainMenu(bool full_menu);

@@ -30,7 +30,7 @@ void DropPart(CCorvaneView& view) {
     BoardViewState& s = view.State();
     CCorvaneDoc& doc = view.Doc();
     cpart& part = *s.m_selPart;
-    const bool keep_traces = s.m_keepTrace;
+    const bool keep_traces = s.m_keepTraces;
     view.EnterCursorMode(CUR_PART_SELECTED);
     CPartList& parts = doc.PartList();
     parts.StopDragging();
