@@ -12,7 +12,6 @@
 #include "project/CorvaneDoc.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPrinter>
 
 // The document clears a selected error by the mode number it knows.
@@ -226,34 +225,4 @@ void CCorvaneView::UpdateSelectionStatus() {
         f.text_negative = text->m_negative;
     }
     emit statusTextChanged(STATUS_SELECTION, SelectionStatusText(s.m_cursorMode, f));
-}
-
-// --- Mouse ------------------------------------------------------------------------------------
-
-void CCorvaneView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        m_state.m_leftButtonDown = true;
-        m_state.m_rubberBandActive = false;
-        m_state.m_pressPoint = event->position().toPoint();
-    }
-    DisplayCanvas::mousePressEvent(event);
-}
-
-void CCorvaneView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        m_state.m_leftButtonDown = false;
-    DisplayCanvas::mouseReleaseEvent(event);
-}
-
-void CCorvaneView::mouseMoveEvent(QMouseEvent* event) {
-    // With no project there is no board under the cursor: the panes keep their first texts.
-    if (!DisplayList() || !m_doc.IsProjectOpen())
-        return;
-    BoardViewState& s = m_state;
-    s.m_lastMousePoint = WindowToPcb(event->position().toPoint());
-    // Outside the drag modes the cursor is not snapped: the point shown is the point under it.
-    if (!IsDragMode()) {
-        s.m_lastCursorPoint = s.m_lastMousePoint;
-        ShowCursorPosition();
-    }
 }

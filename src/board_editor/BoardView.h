@@ -16,8 +16,10 @@
 #include "board_editor/FunctionKeys.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
+#include "platform/Prompter.h"
 #include "project/DocumentHooks.h"
 #include "ui/DisplayCanvas.h"
+#include "ui/HeldKeys.h"
 
 #include <QString>
 
@@ -25,7 +27,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 class CCorvaneDoc;
@@ -34,6 +35,7 @@ class CUndoList;
 struct DRError;
 class QMenu;
 class QPrinter;
+class QRubberBand;
 struct cnet;
 struct cpart;
 
@@ -114,11 +116,14 @@ struct BoardViewState {
     bool m_leftPaneInvalid = true;
     // Keyboard (BoardViewKeys.cpp)
     bool m_shiftHeld = false;
-    std::set<int> m_heldKeys;     ///< letter keys (Qt::Key) held down; auto-repeat is ignored
     bool m_arrowMoveUndo = false; ///< an arrow-key run has recorded its undo event
     bool m_rotateUndo = false;    ///< a run of group turns has recorded its undo event
     Point m_arrowOffset;          ///< the offset of the arrow-key run so far, nm
     bool m_keepTraces = false;    ///< the toolbar's Keep Trace: a nudged part keeps its traces
+    // Pointer: clicks and the rubber band.
+    HeldKeys m_heldKeys;                      ///< letter keys down now ('N' and 'S' change a click)
+    MessageSwitch m_ratlineNotice;            ///< the notice when ratlines are shown again
+    QRubberBand* m_rubberBandShown = nullptr; ///< the view's child, made at the first rectangle
     // Outlines: the hatch last chosen for a new copper area (offered again for the next).
     int m_lastNewAreaHatch = 0;
 };
@@ -271,6 +276,17 @@ public:
     /// null for a mode without one. Each action's data is its command id.
     std::unique_ptr<QMenu> BuildContextMenu();
 
+    // --- Pointer: snapping and clicks (BoardViewMouse.cpp, BoardSelection.h) ---------------
+    /// Snaps the board point `p` as the cursor mode says (grid, directions from
+    /// m_snapRefPoint, the bend of a route), moves the drag image to it and shows it in the
+    /// status bar; the result is m_lastCursorPoint. `modifiers` are the keys held with the
+    /// pointer; none (a caller without a pointer event) leaves the bend as it is.
+    void SnapToGridAndAngle(Point p, std::optional<Qt::KeyboardModifiers> modifiers);
+    /// The grid a drag snaps to in `mode`, nm; 0 outside the drag modes.
+    double SnapGridOfMode(int mode) const;
+    /// Whether the key (a Qt::Key) is held down now, auto-repeat aside.
+    bool IsKeyHeld(int key) const { return m_state.m_heldKeys.IsHeld(key); }
+
     // --- Moves and outlines ------------------------------------------------------------------
     /// The grid toolbar's Keep Trace box: a dropped part keeps the traces at its pins routed.
     void SetKeepTraceChecked(bool checked) { m_state.m_keepTraces = checked; }
@@ -293,6 +309,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     // --- Pointer (BoardViewMouse.cpp) ------------------------------------------------------
+    /// A second press of a double click is no press: the first click has selected, the
+    /// double click only runs the mode's command.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    /// Keeps which letter keys are down, whoever handles the keys themselves.
+    bool event(QEvent* event) override;
+    void OnLButtonUp(QPoint client_point, Qt::KeyboardModifiers modifiers);
+    void OnRButtonDown();
+    void EndRubberBand(Qt::KeyboardModifiers modifiers);
+    void TrackRubberBand(QPoint client_point);
+    void OnFunctionKeyRowClick(QPoint client_point);
+    void OnLeftPaneClick(QPoint client_point);
+    void ToggleLayerVisible(int layer);
+    void FollowCursorHiding(QPoint client_point);
 
     // --- Keys (BoardViewKeys.cpp) ----------------------------------------------------------
     void keyPressEvent(QKeyEvent* event) override;

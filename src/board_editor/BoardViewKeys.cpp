@@ -306,13 +306,10 @@ void CCorvaneView::OnKeyDown(int key) {
         UpdateDragImage();
         return;
     case Qt::Key_D:
-        s.m_heldKeys.insert(key);
         m_doc.DrcErrors().ShowMarkersEnlarged();
         InvalidateView();
         return;
     default:
-        if (key >= Qt::Key_A && key <= Qt::Key_Z)
-            s.m_heldKeys.insert(key);
         DoKeyCommand(key);
     }
 }
@@ -320,7 +317,6 @@ void CCorvaneView::OnKeyDown(int key) {
 void CCorvaneView::OnKeyUp(int key) {
     BoardViewState& s = m_state;
     CDisplayList* dlist = DisplayList();
-    s.m_heldKeys.erase(key);
     switch (key) {
     case Qt::Key_Shift:
         s.m_shiftHeld = false;

@@ -200,9 +200,9 @@ TEST_F(KeysTest, AutoRepeatedKeysActOnceButHeldArrowsRepeat) {
     // The repeat's release and press keep the key held.
     send(QEvent::KeyRelease, Qt::Key_N, true);
     send(QEvent::KeyPress, Qt::Key_N, true);
-    EXPECT_TRUE(view->State().m_heldKeys.contains(Qt::Key_N));
+    EXPECT_TRUE(view->State().m_heldKeys.IsHeld(Qt::Key_N));
     send(QEvent::KeyRelease, Qt::Key_N, false);
-    EXPECT_FALSE(view->State().m_heldKeys.contains(Qt::Key_N));
+    EXPECT_FALSE(view->State().m_heldKeys.IsHeld(Qt::Key_N));
 
     cpart* r1 = Part("R1");
     const Length x0 = r1->x;
