@@ -8,6 +8,10 @@
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/ModeTable.h"
 
+#include <QTest>
+
+#include <cmath>
+
 class DragTest : public BoardViewTest {
 protected:
     /// The project as a save would write it.
@@ -36,6 +40,21 @@ protected:
         ASSERT_NE(row, nullptr) << "mode " << view->CursorMode();
         ASSERT_NE(row->left_click, nullptr);
         row->left_click(*view);
+    }
+
+    /// The client pixel of a board point (mm).
+    QPoint Px(double x_mm, double y_mm) const {
+        const ViewMapping& m = view->Mapping();
+        const QRect area = view->DrawingRect();
+        const double x = area.left() + (x_mm * 1e6 - m.org_x) / m.nm_per_pixel;
+        const double y = area.top() + area.height() - (y_mm * 1e6 - m.org_y) / m.nm_per_pixel;
+        return QPoint(int(std::lround(x)), int(std::lround(y)));
+    }
+
+    /// The pointer moved to (x, y) mm and clicked there, through the view's own events.
+    void MouseClick(double x_mm, double y_mm, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseMove(view.get(), Px(x_mm, y_mm));
+        QTest::mouseClick(view.get(), button, {}, Px(x_mm, y_mm));
     }
 
     void RightButton() {

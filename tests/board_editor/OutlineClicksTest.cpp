@@ -185,6 +185,29 @@ TEST_P(OutlineClicksTest, AnArcChosenBeforeAClickShapesTheSideThatEndsThere) {
 INSTANTIATE_TEST_SUITE_P(Kinds, OutlineClicksTest, ::testing::Range(0, 4),
                          [](const auto& info) { return std::string(KIND_NAMES[info.param]); });
 
+TEST_F(DragTest, TheViewsPointerDrawsAnOutlineAndClosesItOnItsSnappedFirstCorner) {
+    OpenOutlines();
+    const std::string before = Saved();
+    view->RunCommand(ID_ADD_BOARD_OUTLINE);
+    MouseClick(55, 15);
+    MouseClick(65, 15);
+    MouseClick(65, 25);
+    EXPECT_EQ(view->CursorMode(), CUR_DRAG_BOARD);
+    MouseClick(55, 15);
+    EXPECT_EQ(view->CursorMode(), CUR_NONE_SELECTED);
+    ASSERT_EQ(doc->BoardOutlines().size(), 4u);
+    EXPECT_TRUE(doc->BoardOutlines()[3].IsClosed());
+    EXPECT_EQ(doc->BoardOutlines()[3].CountCorners(), 3);
+    // The right button abandons the next one, and no context menu follows it.
+    view->RunCommand(ID_ADD_BOARD_OUTLINE);
+    MouseClick(55, 15);
+    MouseClick(65, 15, Qt::RightButton);
+    EXPECT_EQ(view->CursorMode(), CUR_NONE_SELECTED);
+    EXPECT_EQ(doc->BoardOutlines().size(), 4u);
+    Undo();
+    EXPECT_EQ(Saved(), before);
+}
+
 TEST_F(DragTest, ACutoutThatMakesTheAreaUnclippableIsTakenOutAgain) {
     OpenOutlines();
     const std::string before = Saved();
