@@ -20,6 +20,7 @@ CDlgAddArea::CDlgAddArea(QWidget* parent)
       m_layer(new QListWidget(this)) {
     setWindowTitle(tr("Add/Edit Copper Area"));
     m_net->setEditable(true);
+    m_net->setInsertPolicy(QComboBox::NoInsert); // a typed name is checked, never added
     auto* form = new QFormLayout;
     form->addRow(tr("&Net"), m_net);
     form->addRow(tr("Layer"), m_layer);
