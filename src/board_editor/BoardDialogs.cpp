@@ -3,9 +3,12 @@
 #include "board_editor/BoardDialogs.h"
 
 #include "board_editor/BoardView.h"
+#include "board_editor/dialogs/AddAreaDlg.h"
 #include "board_editor/dialogs/AddTextDlg.h"
+#include "board_editor/dialogs/EditCornerDlg.h"
 #include "board_editor/dialogs/FindPartDlg.h"
 #include "board_editor/dialogs/MoveOriginDlg.h"
+#include "board_editor/dialogs/OutlineStyleDlgs.h"
 #include "board_editor/dialogs/PartTextDlg.h"
 #include "model/nets/NetList.h"
 
@@ -53,5 +56,12 @@ BoardDialogs BoardDialogs::Real(QWidget* parent) {
             return std::nullopt;
         return name.toStdString();
     };
+    dialogs.add_area = [parent](const AddAreaRequest& r) { return RunAddAreaDialog(parent, r); };
+    dialogs.add_mask_cutout = [parent] { return RunAddMaskCutoutDialog(parent); };
+    dialogs.edit_corner = [parent](const CornerRequest& r) {
+        return RunEditCornerDialog(parent, r);
+    };
+    dialogs.side_style = [parent](int style) { return RunSideStyleDialog(parent, style); };
+    dialogs.area_hatch = [parent](int hatch) { return RunAreaHatchDialog(parent, hatch); };
     return dialogs;
 }

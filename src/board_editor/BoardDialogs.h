@@ -3,7 +3,10 @@
 // filled with the real dialogs, and tests replace members to answer without a screen. Each
 // member shows its dialog and returns what the user chose, or nothing when they cancelled.
 
+#include "board_editor/dialogs/AddAreaRules.h"
+#include "board_editor/dialogs/EditCornerRules.h"
 #include "board_editor/dialogs/MoveOriginRules.h"
+#include "board_editor/dialogs/OutlineStyleRules.h"
 #include "board_editor/dialogs/TextDialogRules.h"
 
 #include <functional>
@@ -33,4 +36,11 @@ struct BoardDialogs {
         part_text;
     // Pad/Attach to Net: the name typed or chosen among the nets' (not checked).
     std::function<std::optional<std::string>(const CNetList& nets)> assign_net;
+    // Outlines and areas: the copper area's net, layer and hatch; a new solder-mask cutout's
+    // layer and hatch; a corner's position (also a vertex's); a side's style; a hatch.
+    std::function<std::optional<AddAreaResult>(const AddAreaRequest&)> add_area;
+    std::function<std::optional<MaskCutoutChoice>()> add_mask_cutout;
+    std::function<std::optional<Point>(const CornerRequest&)> edit_corner;
+    std::function<std::optional<int>(int style)> side_style;
+    std::function<std::optional<int>(int hatch)> area_hatch;
 };
