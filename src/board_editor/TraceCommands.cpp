@@ -217,7 +217,9 @@ void TraceCommands::OnDeleteConnection() {
         if (m_view.Doc().GetPrompter().Ask(question, PromptButtons::YesNo) != PromptAnswer::Yes)
             return;
     }
-    RecordNet();
+    // Every visible net is re-optimised below, so every net is recorded: undo then gives
+    // back the whole board, not only the selected net.
+    BoardUndo(m_view.Doc()).PushAllNetsUndo().Commit();
     cnet& net = Net();
     CNetList& nets = Nets();
     nets.RemoveConnection(net, Ic(), false);

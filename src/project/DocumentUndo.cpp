@@ -173,7 +173,9 @@ void CCorvaneDoc::PushNetRecords(CUndoList& list, const std::string& name) {
         list.AddItem(UNDO_NET_ADD, std::move(record), &CNetList::NetUndoCallback, size);
         return;
     }
-    for (int ic = 0; ic < net->NumCons(); ++ic) {
+    // Undoing takes the records back last first and appends each connection: pushed from the
+    // last, they come back in their order (the areas likewise below).
+    for (int ic = net->NumCons() - 1; ic >= 0; --ic) {
         auto record = m_nlist->MakeConnectionUndoRecord(*net, ic, UNDO_CONNECT_MODIFY);
         const int size = record->SizeInBytes();
         list.AddItem(UNDO_CONNECT_MODIFY, std::move(record), &CNetList::ConnectionUndoCallback,
@@ -204,11 +206,16 @@ void CCorvaneDoc::PushNetRecords(CUndoList& list, const std::string& name) {
         UNDO_NET_RESTORE, std::move(restore),
         [this](int, std::unique_ptr<UndoData> data, bool undo) {
             const auto* record = dynamic_cast<const undo_net_restore*>(data.get());
-            if (!undo || !record || m_nlist->FindNet(record->name))
+            if (!undo || !record)
                 return;
-            cnet* made = m_nlist->AddNet(record->name, 0, record->def_w, record->def_via_w,
-                                         record->def_via_hole_w);
-            made->visible = record->visible;
+            // A net still there takes its own widths back (a width edit changes them).
+            cnet* net = m_nlist->FindNet(record->name);
+            if (!net)
+                net = m_nlist->AddNet(record->name, 0, 0, 0, 0);
+            net->def_w = record->def_w;
+            net->def_via_w = record->def_via_w;
+            net->def_via_hole_w = record->def_via_hole_w;
+            net->visible = record->visible;
         },
         static_cast<int>(sizeof(undo_net_restore) + name.size()));
 }

@@ -153,13 +153,13 @@ TEST_F(RoutingTest, ConnectToPinJoinsTwoPinsOfNoNetOnTheNetTheUserNames) {
     EXPECT_EQ(view->CursorMode(), CUR_PAD_SELECTED);
     EXPECT_EQ(Saved(), before);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], (NetNames{"N1", "N2"}));
+    EXPECT_EQ(asked[0], (NetNames{"N1", "N2", "N3"}));
 
-    answer = "N3";
+    answer = "N9";
     view->RunCommand(ID_PAD_CONNECT_TO_PIN);
     Click(J1_2);
     EXPECT_EQ(view->CursorMode(), CUR_PAD_SELECTED);
-    const cnet& net = Net("N3");
+    const cnet& net = Net("N9");
     EXPECT_EQ(net.NumPins(), 2);
     ASSERT_EQ(net.NumCons(), 1);
     EXPECT_TRUE(net.connect[0].seg[0].IsRatline());

@@ -9,16 +9,16 @@
 
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
-#include <algorithm>
 #include <string>
-#include <vector>
 
 class RoutingTest : public BoardViewTest {
 protected:
     /// Two SMT resistors R1, R2 joined by the ratline of net N1; two headers J1, J2 (pins
     /// with holes) joined by the ratline of N2 from pin 1 to pin 1; R3 and the headers' pins 2
-    /// on no net. Millimetres: R1 at 10,10 and R2 at 30,10 (pins 0.8 either side), R3 at
-    /// 20,25, J1 at 10,18 and J2 at 30,18 (pin 2 2.54 above pin 1).
+    /// on no net; J3 and J4 joined by N3, routed from J3.1 on top to a via at 20,3 and on
+    /// the bottom to J4.1. Millimetres: R1 at 10,10 and R2 at 30,10 (pins 0.8 either side), R3 at
+    /// 20,25, J1 at 10,18 and J2 at 30,18, J3 at 10,3 and J4
+    /// at 30,3 (pin 2 2.54 above pin 1).
     void OpenRouting() { Open(CORVANE_TEST_DATA "/board_editor/routing.cvp"); }
 
     void Open(const std::string& path) {
@@ -69,9 +69,8 @@ protected:
         return file.Bytes();
     }
 
-    /// Undoes `steps` events and checks the board against `before` byte for byte, redoes them
-    /// and checks it against `after`. Redo brings a net's connections back in an order of its
-    /// own, so there they are compared as a set: each connection's lines, its number dropped.
+    /// Undoes `steps` events and checks the board against `before`, redoes them and checks it
+    /// against `after`, both byte for byte.
     void ExpectUndoRedo(int steps, const std::string& before, const std::string& after) {
         view->ClearSelection();
         for (int i = 0; i < steps; ++i)
@@ -79,34 +78,7 @@ protected:
         EXPECT_EQ(Saved(), before);
         for (int i = 0; i < steps; ++i)
             doc->OnEditRedo();
-        EXPECT_EQ(ConnectionsAsSets(Saved()), ConnectionsAsSets(after));
-    }
-
-    /// The file with the connections of each net sorted.
-    static std::string ConnectionsAsSets(const std::string& file) {
-        std::string out;
-        std::vector<std::string> connections;
-        auto flush = [&] {
-            std::sort(connections.begin(), connections.end());
-            for (const std::string& c : connections)
-                out += c;
-            connections.clear();
-        };
-        for (std::size_t at = 0; at < file.size();) {
-            const std::size_t end = std::min(file.find('\n', at), file.size() - 1);
-            const std::string line = file.substr(at, end + 1 - at);
-            at = end + 1;
-            if (line.starts_with("  connect:")) {
-                connections.push_back("  connect:" + line.substr(line.find(' ', 11)));
-            } else if (line.starts_with("    ") && !connections.empty()) {
-                connections.back() += line;
-            } else {
-                flush();
-                out += line;
-            }
-        }
-        flush();
-        return out;
+        EXPECT_EQ(Saved(), after);
     }
 
     static constexpr Length MM = 1000000;
