@@ -80,6 +80,15 @@ void TraceCommands::OnVertexDelete() {
     cnet& net = Net();
     const int ic = Ic();
     const int k = Ii();
+    {
+        // Only a vertex between two segments, or a stub's free end, can go.
+        const cconnect& c = Connection();
+        const bool free_end = c.IsStub() && k == c.NumSegs() && k > 0;
+        if (!free_end && (k <= 0 || k >= c.NumSegs())) {
+            m_view.Beep();
+            return;
+        }
+    }
     const int tee = Connection().vtx.at(std::size_t(k)).tee_ID;
     if (tee) {
         const std::string question =
@@ -117,6 +126,11 @@ void TraceCommands::OnVertexDelete() {
 }
 
 void TraceCommands::OnEndVertexDelete() {
+    const cconnect& c = Connection();
+    if (!c.IsStub() || Ii() != c.NumSegs() || Ii() == 0) {
+        m_view.Beep();
+        return;
+    }
     RecordNet();
     cnet& net = Net();
     Nets().DeleteSegment(net, Ic(), Ii() - 1, true, true);

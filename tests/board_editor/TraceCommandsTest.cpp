@@ -218,3 +218,40 @@ TEST_F(RoutingTest, StubEndCommandsAddAndRemoveTheViaAndDeleteTheLastSegment) {
     EXPECT_EQ(Net("N1").connect[std::size_t(ic)].NumSegs(), 1);
     ExpectUndoRedo(1, two_segments, Saved());
 }
+
+TEST_F(RoutingTest, DragStartsEnterTheirModesAndChangeNothingYet) {
+    OpenRouting();
+    const std::string before = Saved();
+    struct Start {
+        ConnectionElement element;
+        int index;
+        int mode;
+        int command;
+        int drag_mode;
+    };
+    const Start starts[] = {
+        {ID_SEL_SEG, 1, CUR_SEG_SELECTED, ID_SEGMENT_ADD_VERTEX, CUR_DRAG_VTX_INSERT},
+        {ID_SEL_VERTEX, 1, CUR_VTX_SELECTED, ID_VERTEX_MOVE, CUR_DRAG_VTX},
+        {ID_SEL_VERTEX, 1, CUR_VTX_SELECTED, ID_VERTEX_CONNECT_TO_PIN, CUR_DRAG_CONNECT},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.command);
+        SelectInNet("N3", 0, s.element, s.index, s.mode);
+        PointAt({20 * MM, 4 * MM});
+        ASSERT_TRUE(view->RunCommand(s.command));
+        EXPECT_EQ(view->CursorMode(), s.drag_mode);
+        EXPECT_EQ(Saved(), before);
+        doc->BoardDisplayList().StopDragging();
+        view->ClearSelection();
+    }
+    // Segment 0 of N3 starts on J3's pad, which a move would tear it off.
+    SelectInNet("N3", 0, ID_SEL_SEG, 0, CUR_SEG_SELECTED);
+    view->RunCommand(ID_SEGMENT_MOVE);
+    EXPECT_EQ(view->CursorMode(), CUR_SEG_SELECTED);
+    // A vertex move needs an interior vertex, an end vertex move a stub's free end.
+    SelectInNet("N3", 0, ID_SEL_VERTEX, 0, CUR_VTX_SELECTED);
+    view->RunCommand(ID_VERTEX_MOVE);
+    view->RunCommand(ID_END_VERTEX_MOVE);
+    EXPECT_EQ(prompter.beeps, 3);
+    EXPECT_EQ(Saved(), before);
+}
