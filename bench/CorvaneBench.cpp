@@ -7,6 +7,7 @@
 // nothing else on stdout. A refused project prints the program's own message on stderr and
 // exits with 1; so does any other failure. A job is one row of JOBS below.
 
+#include "board_editor/BoardView.h"
 #include "foundation/geometry/Geometry.h"
 #include "model/drc/DRErrorList.h"
 #include "model/nets/NetList.h"
@@ -20,13 +21,15 @@
 #include "platform/Prompter.h"
 #include "project/CorvaneDoc.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -229,6 +232,99 @@ double ReportJob(BenchContext& c) {
     }
 }
 
+/// The real board view over the whole board, shown off screen and painted once.
+struct ShownView {
+    explicit ShownView(CCorvaneDoc& doc) : view(doc) {
+        view.resize(IMAGE_WIDTH, IMAGE_HEIGHT);
+        view.OnInitialUpdate();
+        view.show();
+        view.OnViewShowAll();
+        QApplication::processEvents();
+        view.repaint();
+        if (!view.isVisible() || view.LastBoardPaintMs() <= 0)
+            throw JobFailed{"The board view was not painted"};
+    }
+    CCorvaneView view;
+};
+
+/// The part whose position lies nearest the centre of the board.
+cpart& PartNearestCentre(CCorvaneDoc& doc) {
+    const Rect extent = BoardExtent(doc);
+    const double cx = (double(extent.left) + extent.right) / 2;
+    const double cy = (double(extent.bottom) + extent.top) / 2;
+    cpart* nearest = nullptr;
+    double best = 0;
+    for (cpart& part : doc.PartList().Parts()) {
+        const double d = std::hypot(part.x - cx, part.y - cy);
+        if (part.shape && (!nearest || d < best)) {
+            nearest = &part;
+            best = d;
+        }
+    }
+    if (!nearest)
+        throw JobFailed{"The board has no part"};
+    return *nearest;
+}
+
+/// The client pixel of a board point in the view.
+QPoint PixelOf(const CCorvaneView& view, Point p) {
+    const ViewMapping& m = view.Mapping();
+    const QRect area = view.DrawingRect();
+    return QPoint(area.left() + int((p.x - m.org_x) / m.nm_per_pixel),
+                  area.top() + area.height() - int((p.y - m.org_y) / m.nm_per_pixel));
+}
+
+void SendClick(CCorvaneView& view, QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
+}
+
+constexpr int REPEATS = 20;
+
+/// A selection click on the part nearest the centre: the hit test, the selection, its
+/// highlight and status text; the mean of REPEATS clicks from nothing selected.
+double ClickJob(BenchContext& c) {
+    ShownView shown(c.doc);
+    CCorvaneView& view = shown.view;
+    cpart& part = PartNearestCentre(c.doc);
+    const QPoint at = PixelOf(view, {part.x, part.y});
+    double total = 0;
+    for (int k = 0; k < REPEATS; ++k) {
+        view.ClearSelection();
+        total += Timed([&] { SendClick(view, at); });
+        if (view.CursorMode() == CUR_NONE_SELECTED)
+            throw JobFailed{fmt::format("The click at the centre selected nothing")};
+    }
+    return total / REPEATS;
+}
+
+/// One frame of dragging that part: the pointer moves one placement-grid step, the drag
+/// image with the part's ratlines follows and the view shows the frame; the mean of REPEATS.
+double DragFrameJob(BenchContext& c) {
+    ShownView shown(c.doc);
+    CCorvaneView& view = shown.view;
+    cpart& part = PartNearestCentre(c.doc);
+    c.doc.PartList().StartDraggingPart(part, true);
+    view.EnterCursorMode(CUR_DRAG_PART);
+    view.repaint(); // the start of the drag paints the board without the part, once
+    const double grid = view.SnapGridOfMode(CUR_DRAG_PART);
+    double total = 0;
+    for (int k = 1; k <= REPEATS; ++k) {
+        const Point to{Length(part.x + k * grid), part.y};
+        total += Timed([&] {
+            view.SnapToGridAndAngle(to, Qt::NoModifier);
+            view.repaint();
+        });
+    }
+    c.doc.PartList().CancelDraggingPart(part);
+    view.ClearSelection();
+    return total / REPEATS;
+}
+
 struct Job {
     std::string_view name;
     std::function<double(BenchContext&)> run; ///< milliseconds
@@ -244,6 +340,8 @@ const std::vector<Job> JOBS{
     {"drc", DrcJob},
     {"cam", CamJobRun},
     {"report", ReportJob},
+    {"click", ClickJob},
+    {"drag_frame", DragFrameJob},
 };
 
 const Job* FindJob(std::string_view name) {
@@ -291,7 +389,7 @@ int Run(int argc, char** argv) {
     }
     for (const Job* job : jobs) {
         const double ms = job->run ? job->run(context) : open_ms;
-        std::cout << fmt::format("{} {:.1f}\n", job->name, ms) << std::flush;
+        std::cout << fmt::format("{} {:.3f}\n", job->name, ms) << std::flush;
     }
     return 0;
 }
@@ -299,11 +397,11 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Headless: painting needs a GUI application, but no screen.
+    // Headless: painting and the board view need an application, but no screen.
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qt_argc = 1;
-    QGuiApplication app(qt_argc, argv);
+    QApplication app(qt_argc, argv);
     try {
         return Run(argc, argv);
     } catch (const JobFailed& e) {

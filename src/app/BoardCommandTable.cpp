@@ -2,6 +2,7 @@
 
 #include "app/CorvaneApp.h"
 #include "app/MainFrame.h"
+#include "board_editor/BoardCommandIds.h"
 #include "board_editor/BoardView.h"
 #include "project/CorvaneDoc.h"
 
@@ -18,6 +19,10 @@ CCorvaneView& View(CCorvaneApp& app) {
 template <int Index> void OnFileMruFile(CCorvaneApp& app) {
     app.OnFileMruFile(Index);
 }
+/// The board view's own commands run through its command table, as its context menus do.
+template <int Id> void RunViewCommand(CCorvaneApp& app) {
+    View(app).RunCommand(Id);
+}
 template <int Id> void ToggleBar(CCorvaneApp& app) {
     app.MainFrame().ToggleBar(Id);
 }
@@ -32,6 +37,7 @@ constexpr std::array BOARD_MENUS{
     MenuRow{M::View, CMD("&View"), E::ProjectOpen},
     MenuRow{M::Project, CMD("&Project"), E::ProjectOpen},
     MenuRow{M::Tools, CMD("&Tools"), E::ProjectOpen},
+    MenuRow{M::Add, CMD("&Add"), E::ProjectOpen},
     MenuRow{M::Help, CMD("&Help"), E::Always},
 };
 
@@ -79,6 +85,8 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { View(a).OnViewShowAll(); }, E::ProjectOpen},
     CommandRow{ID_VIEW_SHOW_BOARD_OUTLINE, M::View, CMD("Show board outline"), "",
                [](CCorvaneApp& a) { View(a).OnViewShowBoardOutline(); }, E::ProjectOpen},
+    CommandRow{ID_VIEW_SHOW_PART, M::View, CMD("Show part..."), "",
+               &RunViewCommand<ID_VIEW_SHOW_PART>, E::ViewCommand},
     CommandRow{ID_VIEW_LAYERS, M::View, CMD("Layers..."), "",
                [](CCorvaneApp& a) { Doc(a).OnViewLayers(); }, E::ProjectOpen, true},
     CommandRow{ID_VIEW_LOG, M::View, CMD("Show Log..."), "",
@@ -92,6 +100,8 @@ constexpr std::array BOARD_COMMANDS{
 
     CommandRow{ID_PROJECT_OPTIONS, M::Project, CMD("Options..."), "",
                [](CCorvaneApp& a) { Doc(a).OnProjectOptions(); }, E::ProjectOpen},
+    CommandRow{ID_PROJECT_COMBINE_NETS, M::Project, CMD("Combine Nets..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnProjectCombineNets(); }, E::ProjectOpen},
 
     CommandRow{ID_TOOLS_CHECK_PARTS_AND_NETS, M::Tools, CMD("Check parts and nets"), "",
                [](CCorvaneApp& a) { Doc(a).OnToolsCheckPartsAndNets(); }, E::ProjectOpen},
@@ -101,14 +111,30 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { Doc(a).OnToolsCheckConnectivity(); }, E::ProjectOpen},
     CommandRow{ID_TOOLS_CHECK_COPPER_AREAS, M::Tools, CMD("Check Copper Areas"), "",
                [](CCorvaneApp& a) { Doc(a).OnToolsCheckCopperAreas(); }, E::ProjectOpen},
+    CommandRow{ID_TOOLS_DRC, M::Tools, CMD("Design Rule Check..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnToolsDrc(); }, E::ProjectOpen, true},
     CommandRow{ID_TOOLS_REPEAT_DRC, M::Tools, CMD("Repeat DRC"), "Ctrl+D",
-               [](CCorvaneApp& a) { Doc(a).OnToolsRepeatDrc(); }, E::ProjectOpen, true},
+               [](CCorvaneApp& a) { Doc(a).OnToolsRepeatDrc(); }, E::ProjectOpen},
     CommandRow{ID_TOOLS_CLEAR_DRC, M::Tools, CMD("Clear DRC Errors"), "",
                [](CCorvaneApp& a) { Doc(a).OnToolsClearDrc(); }, E::ProjectOpen},
     CommandRow{ID_TOOLS_AUTOROUTER, M::Tools, CMD("FreeRoute autorouter..."), "",
                [](CCorvaneApp& a) { a.OnToolsAutorouter(); }, E::Always, true},
     CommandRow{ID_VIEW_FOOTPRINT_EDITOR, M::Tools, CMD("Footprint Editor"), "",
                [](CCorvaneApp& a) { a.OnViewFootprintEditor(); }, E::FootprintEditor, true},
+    CommandRow{ID_TOOLS_MAKE_PDF, M::Tools, CMD("Make PDF from Library File..."), "",
+               [](CCorvaneApp& a) { a.OnToolsMakePdf(); }, E::Always},
+    CommandRow{ID_TOOLS_MOVE_ORIGIN, M::Tools, CMD("Move origin"), "",
+               &RunViewCommand<ID_TOOLS_MOVE_ORIGIN>, E::ViewCommand, true},
+
+    CommandRow{ID_NONE_ADD_PART, M::Add, CMD("Part..."), "", &RunViewCommand<ID_NONE_ADD_PART>,
+               E::AddPart},
+    CommandRow{ID_ADD_BOARD_OUTLINE, M::Add, CMD("Board Outline"), "",
+               &RunViewCommand<ID_ADD_BOARD_OUTLINE>, E::ViewCommand},
+    CommandRow{ID_ADD_COPPER_AREA, M::Add, CMD("Copper Area"), "",
+               &RunViewCommand<ID_ADD_COPPER_AREA>, E::ViewCommand},
+    CommandRow{ID_ADD_SOLDER_MASK_CUTOUT, M::Add, CMD("Solder Mask Cutout"), "",
+               &RunViewCommand<ID_ADD_SOLDER_MASK_CUTOUT>, E::ViewCommand},
+    CommandRow{ID_ADD_TEXT, M::Add, CMD("Text"), "", &RunViewCommand<ID_ADD_TEXT>, E::ViewCommand},
 
     CommandRow{ID_HELP_KEYBOARD_SHORTCUTS, M::Help, CMD("Keyboard shortcuts"), "",
                [](CCorvaneApp& a) { a.OnHelpKeyboardShortcuts(); }, E::Always},
@@ -127,6 +153,7 @@ constexpr std::array BOARD_COMMANDS{
 constexpr std::array FOOTPRINT_MENUS{
     MenuRow{M::File, CMD("&File"), E::Always},
     MenuRow{M::Edit, CMD("&Edit"), E::Always},
+    MenuRow{M::Tools, CMD("&Tools"), E::Always},
     MenuRow{M::Help, CMD("&Help"), E::Always},
 };
 
@@ -137,6 +164,8 @@ constexpr std::array FOOTPRINT_COMMANDS{
                [](CCorvaneApp& a) { a.OnEditUndo(); }, E::Always},
     CommandRow{ID_EDIT_REDO, M::Edit, CMD("&Redo"), "Ctrl+Y",
                [](CCorvaneApp& a) { a.OnEditRedo(); }, E::Always},
+    CommandRow{ID_TOOLS_MAKE_PDF, M::Tools, CMD("Make PDF from Library File..."), "",
+               [](CCorvaneApp& a) { a.OnToolsMakePdf(); }, E::Always},
     CommandRow{ID_APP_ABOUT, M::Help, CMD("&About Corvane..."), "",
                [](CCorvaneApp& a) { a.OnAppAbout(); }, E::Always},
 };

@@ -1,5 +1,7 @@
 #include "app/CommandTable.h"
 
+#include "board_editor/ViewCommands.h"
+
 namespace {
 
 bool RuleHolds(EnableRule rule, int id, const CommandState& state) {
@@ -18,6 +20,12 @@ bool RuleHolds(EnableRule rule, int id, const CommandState& state) {
         return RecentFileIndex(id) < state.recent_files;
     case EnableRule::FootprintEditor:
         return state.footprint_editor;
+    case EnableRule::ViewCommand: {
+        const ViewCommandRow* row = FindViewCommand(id);
+        return state.project_open && row && row->handler;
+    }
+    case EnableRule::AddPart:
+        return state.project_open && state.add_part_dialog;
     }
     return false;
 }

@@ -44,7 +44,10 @@ enum CommandId : int {
     ID_TOOLS_CHECK_COPPER_AREAS = 32855,
     ID_TOOLS_REPEAT_DRC = 32906,
     ID_TOOLS_CLEAR_DRC = 32802,
+    ID_TOOLS_DRC = 32800,
+    ID_PROJECT_COMBINE_NETS = 32939,
     ID_TOOLS_AUTOROUTER = 32887,
+    ID_TOOLS_MAKE_PDF = 32791,
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
     ID_VIEW_GRID_TOOLBAR = 32941,
@@ -67,6 +70,8 @@ struct CommandState {
     int recent_files = 0;
     /// A footprint editor has been built into the program.
     bool footprint_editor = false;
+    /// The document has its Add Part dialog.
+    bool add_part_dialog = false;
 };
 
 /// When a command can be chosen (and, for the last two, whether it is offered at all).
@@ -81,10 +86,15 @@ enum class EnableRule {
     RecentFile,
     /// Leads to the footprint editor: offered only when there is one.
     FootprintEditor,
+    /// A command of the board view (ViewCommands.h): with a project open, once a topic
+    /// offers it.
+    ViewCommand,
+    /// Adding a part: with a project open and the Add Part dialog there.
+    AddPart,
 };
 
 /// The top-level menus, in the order of the bar.
-enum class MenuName { File, Edit, View, Project, Tools, Help };
+enum class MenuName { File, Edit, View, Project, Tools, Add, Help };
 
 struct MenuRow {
     MenuName menu;

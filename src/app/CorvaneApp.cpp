@@ -2,9 +2,11 @@
 
 #include "app/AboutDlg.h"
 #include "app/CamDlg.h"
+#include "app/DrcDlg.h"
 #include "app/GridToolBar.h"
 #include "app/IvexDlg.h"
 #include "app/LayersDlg.h"
+#include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
 #include "app/ProjectOptionsDlg.h"
 #include "app/ReassignLayersDlg.h"
@@ -12,6 +14,7 @@
 #include "app/ShellErrors.h"
 #include "app/ShortcutsDlg.h"
 #include "board_editor/BoardView.h"
+#include "board_editor/dialogs/NetCombineDlg.h"
 #include "model/parts/PartList.h"
 #include "project/CorvaneDoc.h"
 #include "ui/LogWindow.h"
@@ -85,6 +88,17 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.cam = [this](const CamJob& job, CamSettings& settings) {
         return RunCamDialog(
             m_frame.get(), *m_log, [this] { m_log->ShowLog(); }, job, settings);
+    };
+    dialogs.design_rule_check = [this](Units units, DesignRules& rules, CPartList& parts,
+                                       CNetList& nets, DRErrorList& errors, int copper_layers,
+                                       const std::vector<CPolyLine>& board_outlines,
+                                       AnnularRings rings) {
+        const DrcServices services{m_prompter, m_log.get(), [this] { m_log->ShowLog(); }};
+        return RunDrcDialog(m_frame.get(), services, units, rules,
+                            {parts, nets, errors, copper_layers, board_outlines}, rings);
+    };
+    dialogs.combine_nets = [this](const CNetList& nets, const CPartList&) {
+        return RunNetCombineDialog(m_frame.get(), m_prompter, nets);
     };
 }
 
@@ -242,6 +256,16 @@ void CCorvaneApp::OnHelpRouterGuide() {
 
 void CCorvaneApp::OnToolsAutorouter() {
     LaunchFile(m_program_folder / "freeroute.jnlp");
+}
+
+void CCorvaneApp::OnToolsMakePdf() {
+    RunLibraryManagerDialog(m_frame.get(),
+                            LibraryManagerServices{.prompter = m_prompter,
+                                                   .log = *m_log,
+                                                   .show_log = [this] { m_log->ShowLog(); },
+                                                   .font = &m_doc->StrokeFont(),
+                                                   .choices = m_catalogue_choices},
+                            m_doc->LibraryFolders());
 }
 
 bool CCorvaneApp::LaunchFile(const std::filesystem::path& path) {

@@ -75,6 +75,7 @@ CMainFrame::CMainFrame(CCorvaneApp& app, CCorvaneDoc& doc, CDlgLog& log, QSettin
 
     m_board_menus.Install(*menuBar());
     m_state.project_open = doc.IsProjectOpen();
+    m_state.add_part_dialog = static_cast<bool>(doc.Dialogs().add_part);
     RefreshCommands();
     restoreState(m_settings.value(DOCK_STATE_KEY).toByteArray());
     for (QToolBar* bar : {m_basic_toolbar, static_cast<QToolBar*>(m_grid_toolbar)})
@@ -146,6 +147,8 @@ void CMainFrame::BuildGridToolBar() {
             forward(&CCorvaneView::OnChangeUnits, "OnChangeUnits"));
     connect(m_grid_toolbar, &CMyToolBar::highlightToggled, m_board_view,
             &CCorvaneView::SetHighlightBoxChecked);
+    connect(m_grid_toolbar, &CMyToolBar::keepTraceToggled, m_board_view,
+            [this](bool on) { m_board_view->State().m_keepTraces = on; });
 }
 
 void CMainFrame::ConnectBoardView() {
@@ -164,6 +167,7 @@ void CMainFrame::ConnectDocument() {
     connect(&m_doc, &CCorvaneDoc::titleChanged, this, &QWidget::setWindowTitle);
     connect(&m_doc, &CCorvaneDoc::projectStateChanged, this, [this](bool open) {
         m_state.project_open = open;
+        m_state.add_part_dialog = static_cast<bool>(m_doc.Dialogs().add_part);
         if (!open)
             ShowNoProjectStatus();
         RefreshCommands();

@@ -119,4 +119,6 @@ enum BoardCommandId : int {
     ID_GROUP_COPY = 32872,                         ///< Group/Copy
     ID_GROUP_CUT = 32873,                          ///< Group/Cut
     ID_GROUP_DELETE = 32877,                       ///< Group/Delete
+    // Double click: the part's properties, as the document's Part command opens them.
+    ID_PART_EDIT_PART_PROPERTIES = 151, ///< Part/Edit Part Properties
 };

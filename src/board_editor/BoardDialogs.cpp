@@ -2,14 +2,54 @@
 
 #include "board_editor/BoardDialogs.h"
 
+#include "board_editor/BoardView.h"
+#include "board_editor/dialogs/AddTextDlg.h"
 #include "board_editor/dialogs/AssignNetDlg.h"
 #include "board_editor/dialogs/ChangeLayerDlg.h"
+#include "board_editor/dialogs/FindPartDlg.h"
+#include "board_editor/dialogs/MoveOriginDlg.h"
+#include "board_editor/dialogs/PartTextDlg.h"
 #include "board_editor/dialogs/SegmentWidthDlg.h"
 #include "board_editor/dialogs/ViaDlg.h"
+#include "model/nets/NetList.h"
 #include "ui/QtPrompter.h"
+
+#include <memory>
 
 BoardDialogs BoardDialogs::Real(QWidget* parent) {
     BoardDialogs dialogs;
+    dialogs.move_origin = [parent](Units units, Prompter& prompter) {
+        return RunMoveOriginDialog(parent, prompter, units);
+    };
+    dialogs.find_part = [parent](const CPartList& parts) {
+        return RunFindPartDialog(parent, parts);
+    };
+    // What the last new text had, for the next one, as long as the view lives.
+    auto memory = std::make_shared<AddTextMemory>();
+    dialogs.add_text = [parent, memory](const AddTextSetup& setup,
+                                        Prompter& prompter) -> std::optional<AddTextValues> {
+        CDlgAddText dialog(setup, *memory, &BoardLayerDisplayName, prompter, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        if (setup.new_text)
+            RememberAddText(*memory, dialog.Values());
+        return dialog.Values();
+    };
+    dialogs.part_text = [parent](const PartTextValues& start, bool value_text,
+                                 Prompter& prompter) -> std::optional<PartTextValues> {
+        CDlgPartText dialog(value_text ? PartTextKind::Value : PartTextKind::Reference, start,
+                            prompter, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Values();
+    };
+    dialogs.assign_net = [parent](const CNetList& nets) {
+        NetNames names;
+        for (const auto& [name, net] : nets.Nets())
+            names.insert(name);
+        QtPrompter prompter(parent);
+        return DlgAssignNet::Run(parent, prompter, std::move(names));
+    };
     dialogs.segment_width = [parent](const SegmentWidthInput& input) {
         QtPrompter prompter(parent);
         return DlgSetSegmentWidth::Run(parent, prompter, input);
@@ -21,10 +61,6 @@ BoardDialogs BoardDialogs::Real(QWidget* parent) {
     dialogs.change_layer = [parent](const ChangeLayerInput& input) {
         QtPrompter prompter(parent);
         return CDlgChangeLayer::Run(parent, prompter, input);
-    };
-    dialogs.assign_net = [parent](const NetNames& names) {
-        QtPrompter prompter(parent);
-        return DlgAssignNet::Run(parent, prompter, names);
     };
     return dialogs;
 }

@@ -3,9 +3,10 @@
 // filled with the real dialogs, and tests replace members to answer without a screen. Each
 // member shows its dialog and returns what the user chose, or nothing when they cancelled.
 
-#include "board_editor/dialogs/AssignNetRules.h"
 #include "board_editor/dialogs/ChangeLayerRules.h"
+#include "board_editor/dialogs/MoveOriginRules.h"
 #include "board_editor/dialogs/SegmentWidthRules.h"
+#include "board_editor/dialogs/TextDialogRules.h"
 #include "board_editor/dialogs/ViaRules.h"
 #include "foundation/text/Units.h"
 
@@ -16,6 +17,9 @@
 #include <string>
 #include <vector>
 
+class CPartList;
+class CNetList;
+class Prompter;
 class QWidget;
 struct net_info;
 
@@ -23,12 +27,25 @@ struct BoardDialogs {
     /// The real dialogs, parented to `parent`.
     static BoardDialogs Real(QWidget* parent);
 
+    // Tools/Move origin: dragged or typed; a refused box is told through `prompter`.
+    std::function<std::optional<MoveOriginChoice>(Units units, Prompter& prompter)> move_origin;
+    // View/Show part: the reference typed or chosen among the parts' (not checked).
+    std::function<std::optional<std::string>(const CPartList& parts)> find_part;
+    // Add/Text and Text/Edit Properties: the free text's values; the real dialog remembers
+    // what the last new text had. A refused entry is told through `prompter`.
+    std::function<std::optional<AddTextValues>(const AddTextSetup& setup, Prompter& prompter)>
+        add_text;
+    // A part's reference text (value_text false) or value text: size and visibility.
+    std::function<std::optional<PartTextValues>(const PartTextValues& start, bool value_text,
+                                                Prompter& prompter)>
+        part_text;
+    // Pad/Attach to Net and Connect to Pin between two pins of no net: the name of an existing
+    // net or of a new one; the real dialog refuses a name that files cannot keep.
+    std::function<std::optional<std::string>(const CNetList& nets)> assign_net;
     // Traces, vias, layers and nets (TraceCommands, RouteClicks).
     std::function<std::optional<SegmentWidthChoice>(const SegmentWidthInput&)> segment_width;
     std::function<std::optional<ViaSize>(const ViaSize&)> via_size;
     std::function<std::optional<ChangeLayerChoice>(const ChangeLayerInput&)> change_layer;
-    /// The net that two pins of no net join: an existing name or a new one.
-    std::function<std::optional<std::string>(const NetNames&)> assign_net;
     /// A vertex's new position (caption, units, the position now), nm.
     std::function<std::optional<Point>(const QString&, Units, Point)> vertex_position;
     /// Net/Edit Net: edits record `index` (-1: none) of the list; true on OK.

@@ -4,6 +4,7 @@
 
 #include "board_editor/BoardSelection.h"
 #include "board_editor/BoardStatusText.h"
+#include "board_editor/SelectionFacts.h"
 #include "foundation/text/NumberText.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
@@ -11,7 +12,6 @@
 #include "project/CorvaneDoc.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPrinter>
 
 // The document clears a selected error by the mode number it knows.
@@ -120,6 +120,8 @@ void CCorvaneView::ClearSelection() {
     s.m_groupPtrs.clear();
     s.m_selId = id();
     s.m_selPart = nullptr;
+    // The status text reads the text; one removed or closed with the board must not linger.
+    s.m_selText = nullptr;
     EnterCursorMode(CUR_NONE_SELECTED);
     InvalidateView();
 }
@@ -161,6 +163,9 @@ int CCorvaneView::SelectPart(cpart* part) {
         m_doc.PartList().HighlightPartAndTexts(*part);
         EnterCursorMode(CUR_PART_SELECTED);
     }
+    // The next arrow key starts a new undo event.
+    s.m_arrowMoveUndo = false;
+    s.m_rotateUndo = false;
     InvalidateView();
     return 0;
 }
@@ -172,17 +177,10 @@ void CCorvaneView::SetSelectionMask(int bits) {
 
 // --- Function keys ----------------------------------------------------------------------
 
-FunctionKeyFacts CCorvaneView::CurrentFunctionKeyFacts() const {
-    FunctionKeyFacts f;
-    f.project_open = m_doc.IsProjectOpen();
-    if (const cpart* part = m_state.m_selPart)
-        f.part_glued = part->glued;
-    return f;
-}
-
 void CCorvaneView::AssignFunctionKeys(int mode) {
     BoardViewState& s = m_state;
-    s.m_fkeyOption = AssignFunctionKeyCodes(mode, CurrentFunctionKeyFacts());
+    // The keys of the mode being entered, which is not yet the view's mode.
+    s.m_fkeyOption = AssignFunctionKeyCodes(mode, ReadSelectionFacts(*this, mode));
     for (std::size_t k = 0; k < s.m_fkeyOption.size(); ++k) {
         const FunctionKeyLabel label = FunctionKeyLabelOf(s.m_fkeyOption[k]);
         s.m_fkeyLabels[2 * k] = QCoreApplication::translate("FunctionKeys", label.line1);
@@ -227,34 +225,4 @@ void CCorvaneView::UpdateSelectionStatus() {
         f.text_negative = text->m_negative;
     }
     emit statusTextChanged(STATUS_SELECTION, SelectionStatusText(s.m_cursorMode, f));
-}
-
-// --- Mouse ------------------------------------------------------------------------------------
-
-void CCorvaneView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        m_state.m_leftButtonDown = true;
-        m_state.m_rubberBandActive = false;
-        m_state.m_pressPoint = event->position().toPoint();
-    }
-    DisplayCanvas::mousePressEvent(event);
-}
-
-void CCorvaneView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        m_state.m_leftButtonDown = false;
-    DisplayCanvas::mouseReleaseEvent(event);
-}
-
-void CCorvaneView::mouseMoveEvent(QMouseEvent* event) {
-    // With no project there is no board under the cursor: the panes keep their first texts.
-    if (!DisplayList() || !m_doc.IsProjectOpen())
-        return;
-    BoardViewState& s = m_state;
-    s.m_lastMousePoint = WindowToPcb(event->position().toPoint());
-    // Outside the drag modes the cursor is not snapped: the point shown is the point under it.
-    if (!IsDragMode()) {
-        s.m_lastCursorPoint = s.m_lastMousePoint;
-        ShowCursorPosition();
-    }
 }

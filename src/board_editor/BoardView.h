@@ -16,8 +16,10 @@
 #include "board_editor/FunctionKeys.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
+#include "platform/Prompter.h"
 #include "project/DocumentHooks.h"
 #include "ui/DisplayCanvas.h"
+#include "ui/HeldKeys.h"
 
 #include <QString>
 
@@ -31,7 +33,9 @@ class CCorvaneDoc;
 class CText;
 class CUndoList;
 struct DRError;
+class QMenu;
 class QPrinter;
+class QRubberBand;
 struct cnet;
 struct cpart;
 
@@ -61,6 +65,8 @@ inline constexpr int BOARD_BOTTOM_PANE_HEIGHT = 44;
 /// The board layer that row `row` of the layer list shows on a board with `layers` layers
 /// (copper layers + 12): the copper rows read top, inner 1, inner 2 ..., bottom.
 int BoardLayerOfRow(int row, int layers);
+/// The name the user reads for board layer `layer` (the layer list's, translated).
+QString BoardLayerDisplayName(int layer);
 
 /// Status-bar panes the view writes.
 enum StatusPane : int { STATUS_X = 1, STATUS_Y = 2, STATUS_SELECTION = 3, STATUS_LAYER = 4 };
@@ -110,6 +116,16 @@ struct BoardViewState {
     FunctionKeyCodes m_fkeyOption{};
     std::array<QString, 2 * NUM_FUNCTION_KEYS> m_fkeyLabels;
     bool m_leftPaneInvalid = true;
+    // Keyboard (BoardViewKeys.cpp)
+    bool m_shiftHeld = false;
+    bool m_arrowMoveUndo = false; ///< an arrow-key run has recorded its undo event
+    bool m_rotateUndo = false;    ///< a run of group turns has recorded its undo event
+    Point m_arrowOffset;          ///< the offset of the arrow-key run so far, nm
+    bool m_keepTraces = false;    ///< the toolbar's Keep Trace: a nudged part keeps its traces
+    // Pointer: clicks and the rubber band.
+    HeldKeys m_heldKeys;                      ///< letter keys down now ('N' and 'S' change a click)
+    MessageSwitch m_ratlineNotice;            ///< the notice when ratlines are shown again
+    QRubberBand* m_rubberBandShown = nullptr; ///< the view's child, made at the first rectangle
 };
 
 class CCorvaneView : public DisplayCanvas, public BoardViewHooks {
@@ -247,6 +263,30 @@ public:
     /// characters on the left and two lines at the top.
     void PrintView(QPrinter& printer);
 
+    // --- Keyboard and context menus (BoardViewKeys.cpp, ContextMenus.cpp) ------------------
+    /// A key (Qt::Key) went down or up; Shift, Ctrl and 'D' act while held, every other key
+    /// runs DoKeyCommand.
+    void OnKeyDown(int key);
+    void OnKeyUp(int key);
+    /// Opens the context menu of the cursor mode at a screen point and runs the item chosen;
+    /// nothing right after the right button ended a drag, without a project or in a mode
+    /// without a pop-up.
+    void OnContextMenu(QPoint screen_point);
+    /// The pop-up of the cursor mode with the items the selection does not allow greyed, or
+    /// null for a mode without one. Each action's data is its command id.
+    std::unique_ptr<QMenu> BuildContextMenu();
+
+    // --- Pointer: snapping and clicks (BoardViewMouse.cpp, BoardSelection.h) ---------------
+    /// Snaps the board point `p` as the cursor mode says (grid, directions from
+    /// m_snapRefPoint, the bend of a route), moves the drag image to it and shows it in the
+    /// status bar; the result is m_lastCursorPoint. `modifiers` are the keys held with the
+    /// pointer; none (a caller without a pointer event) leaves the bend as it is.
+    void SnapToGridAndAngle(Point p, std::optional<Qt::KeyboardModifiers> modifiers);
+    /// The grid a drag snaps to in `mode`, nm; 0 outside the drag modes.
+    double SnapGridOfMode(int mode) const;
+    /// Whether the key (a Qt::Key) is held down now, auto-repeat aside.
+    bool IsKeyHeld(int key) const { return m_state.m_heldKeys.IsHeld(key); }
+
 signals:
     /// A status-bar pane (StatusPane) has a new text.
     void statusTextChanged(int pane, const QString& text);
@@ -265,10 +305,26 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     // --- Pointer (BoardViewMouse.cpp) ------------------------------------------------------
+    /// A second press of a double click is no press: the first click has selected, the
+    /// double click only runs the mode's command.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    /// Keeps which letter keys are down, whoever handles the keys themselves.
+    bool event(QEvent* event) override;
+    void OnLButtonUp(QPoint client_point, Qt::KeyboardModifiers modifiers);
+    void OnRButtonDown();
+    void EndRubberBand(Qt::KeyboardModifiers modifiers);
+    void TrackRubberBand(QPoint client_point);
+    void OnFunctionKeyRowClick(QPoint client_point);
+    void OnLeftPaneClick(QPoint client_point);
+    void ToggleLayerVisible(int layer);
+    void FollowCursorHiding(QPoint client_point);
 
     // --- Keys (BoardViewKeys.cpp) ----------------------------------------------------------
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
     // --- Context menu (ContextMenus.cpp) ---------------------------------------------------
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void SetMainMenu(bool full_menu);

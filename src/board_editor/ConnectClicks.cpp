@@ -106,10 +106,7 @@ void ConnectPadToPin(CCorvaneView& view, const PadHit& pad) {
     bool add_pin = !n;
     if (!net) {
         const auto& ask = view.Dialogs().assign_net;
-        NetNames names;
-        for (const auto& [name, each] : nets.Nets())
-            names.insert(name);
-        const std::optional<std::string> name = ask ? ask(names) : std::nullopt;
+        const std::optional<std::string> name = ask ? ask(nets) : std::nullopt;
         if (!name) {
             dlist.StopDragging();
             view.EnterCursorMode(CUR_PAD_SELECTED);

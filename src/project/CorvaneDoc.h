@@ -87,6 +87,7 @@ public:
     ShellHooks* Shell() const { return m_shell; }
     /// The dialogs of the project-wide commands; the shell fills in those it has.
     DialogHooks& Dialogs() { return m_dialogs; }
+    const DialogHooks& Dialogs() const { return m_dialogs; }
 
     // --- Project-wide commands (BoardCommands.cpp) --------------------------------------
     // Each runs its dialog (Dialogs(); nothing at all when it is not set) and applies what

@@ -1,6 +1,8 @@
 // The enable rules of the board editor's command table, without a window.
 
 #include "app/BoardCommandTable.h"
+#include "board_editor/BoardCommandIds.h"
+#include "board_editor/ViewCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -108,3 +110,32 @@ TEST(CommandTableTest, EveryIdIsInTheTableOnceAndEveryRowHasAHandler) {
 }
 
 } // namespace
+
+TEST(CommandTableTest, TheViewsMenuItemsWaitForTheirCommandsAndAddPartForItsDialog) {
+    const CommandTable table = BoardCommandTable();
+    std::vector<int> add_menu;
+    for (const CommandRow& row : table.commands)
+        if (row.menu == MenuName::Add)
+            add_menu.push_back(row.id);
+    EXPECT_EQ(add_menu,
+              (std::vector<int>{ID_NONE_ADD_PART, ID_ADD_BOARD_OUTLINE, ID_ADD_COPPER_AREA,
+                                ID_ADD_SOLDER_MASK_CUTOUT, ID_ADD_TEXT}));
+    // The Add menu sits between Tools and Help.
+    const auto tools = std::ranges::find(table.menus, MenuName::Tools, &MenuRow::menu);
+    ASSERT_NE(tools + 1, table.menus.end());
+    EXPECT_EQ((tools + 1)->menu, MenuName::Add);
+
+    // A view item is there with a project once a topic offers its command.
+    for (int id : {ID_ADD_BOARD_OUTLINE, ID_ADD_COPPER_AREA, ID_ADD_SOLDER_MASK_CUTOUT, ID_ADD_TEXT,
+                   ID_VIEW_SHOW_PART, ID_TOOLS_MOVE_ORIGIN}) {
+        const ViewCommandRow* command = FindViewCommand(id);
+        EXPECT_FALSE(IsCommandEnabled(Row(id), CommandState{})) << id;
+        EXPECT_EQ(IsCommandEnabled(Row(id), WithProject()), command && command->handler) << id;
+    }
+    CommandState state = WithProject();
+    EXPECT_FALSE(IsCommandEnabled(Row(ID_NONE_ADD_PART), state));
+    state.add_part_dialog = true;
+    EXPECT_TRUE(IsCommandEnabled(Row(ID_NONE_ADD_PART), state));
+    state.dragging = true;
+    EXPECT_FALSE(IsCommandEnabled(Row(ID_NONE_ADD_PART), state));
+}

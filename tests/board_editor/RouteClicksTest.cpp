@@ -5,6 +5,7 @@
 #include "RoutingFixture.h"
 
 #include "board_editor/BoardCommandIds.h"
+#include "board_editor/dialogs/AssignNetRules.h"
 
 namespace {
 
@@ -140,7 +141,10 @@ TEST_F(RoutingTest, ConnectToPinJoinsTwoPinsOfNoNetOnTheNetTheUserNames) {
     const std::string before = Saved();
     std::vector<NetNames> asked;
     std::optional<std::string> answer;
-    view->Dialogs().assign_net = [&](const NetNames& names) {
+    view->Dialogs().assign_net = [&](const CNetList& nets) {
+        NetNames names;
+        for (const auto& [name, net] : nets.Nets())
+            names.insert(name);
         asked.push_back(names);
         return answer;
     };

@@ -405,6 +405,12 @@ public:
     CUniqueIdPool& SegmentIds() { return m_segment_ids; }
     CUniqueIdPool& VertexIds() { return m_vertex_ids; }
 
+    // Segment layers (SegmentLayer.cpp)
+    /// Whether segment `is` of the connection may lie on `layer`: an end on a surface pad
+    /// fixes the layer of the segment that reaches it. RouteSegment and ChangeSegmentLayer
+    /// refuse exactly what this refuses.
+    static bool SegmentEndsAllowLayer(const cconnect& c, int is, int layer);
+
 private:
     /// Part of the pin on the board: its part, position and layer.
     struct PinPlace {

@@ -100,17 +100,8 @@ bool CNetList::InsertSegment(cnet& net, int ic, int is, Length x, Length y, int 
     return !route;
 }
 
-/// Whether segment is may take `layer`: its ends on pins must allow it.
 static bool ends_allow_layer(const cconnect& c, int is, int layer) {
-    const int n = c.NumSegs();
-    auto allows = [&](const cvertex& v) {
-        return v.pad_layer == LAY_PAD_THRU || v.pad_layer == layer;
-    };
-    if (is == 0 && !allows(c.vtx[0]))
-        return false;
-    if (!c.IsStub() && is == n - 1 && !allows(c.vtx[n]))
-        return false;
-    return true;
+    return CNetList::SegmentEndsAllowLayer(c, is, layer);
 }
 
 bool CNetList::RouteSegment(cnet& net, int ic, int is, int layer, Length width) {

@@ -1,0 +1,103 @@
+// The project-wide dialogs of the board editor from the program's menus: Tools/Design Rule
+// Check, Tools/Move origin and Project/Combine Nets open the real dialogs, and what they
+// answer reaches the board.
+
+#include "app/CorvaneApp.h"
+#include "app/DrcDlg.h"
+#include "app/MainFrame.h"
+#include "board_editor/BoardCommandIds.h"
+#include "board_editor/dialogs/MoveOriginDlg.h"
+#include "board_editor/dialogs/NetCombineDlg.h"
+#include "model/drc/DRErrorList.h"
+#include "model/parts/PartList.h"
+#include "platform/text/TextFile.h"
+#include "project/CorvaneDoc.h"
+#include "support/QtTestApplication.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ToolsMenuDialogsTest : public ::testing::Test {
+protected:
+    ToolsMenuDialogsTest() {
+        TestApplication();
+        const fs::path root = temp.Path();
+        qputenv("XDG_CONFIG_HOME", (root / "user_config").string().c_str());
+        qputenv("XDG_CONFIG_DIRS", (root / "common_config").string().c_str());
+        fs::create_directories(root / "bin");
+        for (const char* file : {"Hershey.smf", "Hershey.xtb"})
+            fs::copy_file(fs::path(CORVANE_PROGRAM_FOLDER) / file, root / "bin" / file);
+        TextFileWriter config(root / "bin" / "default.cfg");
+        config.Write("[options]\n[end]\n");
+        config.Commit();
+        app = std::make_unique<CCorvaneApp>(
+            root / "bin",
+            std::make_unique<QSettings>(QString::fromStdString((root / "profile.ini").string()),
+                                        QSettings::IniFormat),
+            &prompter);
+        EXPECT_TRUE(app->OpenProjectFile(CORVANE_TEST_DATA "/board_editor/two_parts.cvp"));
+        prompter.messages.clear();
+    }
+
+    void Trigger(int id) {
+        QAction* action = app->MainFrame().BoardMenus().Action(id);
+        ASSERT_NE(action, nullptr) << id;
+        ASSERT_TRUE(action->isEnabled()) << id;
+        action->trigger();
+    }
+
+    TempFolder temp;
+    ScriptedPrompter prompter;
+    std::unique_ptr<CCorvaneApp> app;
+};
+
+TEST_F(ToolsMenuDialogsTest, DesignRuleCheckRunsFromItsDialog) {
+    WhenModal<DlgDRC>([](DlgDRC* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("rule1037"))->setText(QStringLiteral("12"));
+        dialog->OnCheck();
+        dialog->accept();
+    });
+    Trigger(ID_TOOLS_DRC);
+    EXPECT_EQ(app->Document().DrcErrors().GetSize(), 2); // both trace segments are 10 mil
+    EXPECT_EQ(app->Document().Options().drc.trace_width, 304800);
+    EXPECT_TRUE(app->Document().IsProjectModified());
+}
+
+TEST_F(ToolsMenuDialogsTest, MoveOriginTypedThroughItsDialog) {
+    WhenModal<CDlgMoveOrigin>([](CDlgMoveOrigin* dialog) {
+        QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("set")), Qt::LeftButton);
+        dialog->findChild<QLineEdit*>(QStringLiteral("x"))->setText(QStringLiteral("1"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("y"))->setText(QStringLiteral("2"));
+        dialog->accept();
+    });
+    Trigger(ID_TOOLS_MOVE_ORIGIN);
+    const cpart* r1 = app->Document().PartList().FindPart("R1");
+    EXPECT_EQ(r1->x, 10000000 - 25400);
+    EXPECT_EQ(r1->y, 10000000 - 50800);
+}
+
+TEST_F(ToolsMenuDialogsTest, CombineNetsOpensItsDialog) {
+    bool shown = false;
+    WhenModal<CDlgNetCombine>([&](CDlgNetCombine* dialog) {
+        shown = dialog->RowNames() == std::vector<std::string>{"N1"};
+        dialog->reject();
+    });
+    Trigger(ID_PROJECT_COMBINE_NETS);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(app->Document().IsProjectModified());
+}
+
+} // namespace
