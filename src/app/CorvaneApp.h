@@ -4,6 +4,7 @@
 // Help menu and the outside launches, and is the document's shell (the new-project dialog,
 // the recent-file list, the root folders, the log).
 
+#include "app/AddPartDlg.h"
 #include "app/AppSettings.h"
 #include "app/RecentFiles.h"
 #include "project/DocumentHooks.h"
@@ -128,6 +129,8 @@ private:
     bool SwitchToBoardView();
     bool SwitchToFootprintView();
     void SetDialogHooks();
+    /// What the Add/Edit Part dialog uses, for the dialog over `parent`.
+    AddPartContext PartDialogContext();
     std::string NeighbourFolder(const char* name) const;
 
     std::filesystem::path m_program_folder;
@@ -142,4 +145,6 @@ private:
     FootprintEditorFactory m_footprint_factory;
     QPointer<QWidget> m_footprint_view; ///< owned by the main window's view stack
     ViewMode m_view_mode = VIEW_MODE_BOARD;
+    /// What the Add/Edit Part dialog keeps from one opening to the next.
+    AddPartMemory m_add_part_memory;
 };
