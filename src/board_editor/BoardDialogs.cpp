@@ -70,6 +70,10 @@ BoardDialogs BoardDialogs::Real(QWidget* parent) {
     dialogs.edit_corner = [parent](const CornerRequest& r) {
         return RunEditCornerDialog(parent, r);
     };
+    // A vertex is placed with the same position dialog as a corner.
+    dialogs.vertex_position = [parent](const QString& caption, Units units, Point p) {
+        return RunEditCornerDialog(parent, CornerRequest{caption.toStdString(), units, p});
+    };
     dialogs.side_style = [parent](int style) { return RunSideStyleDialog(parent, style); };
     dialogs.area_hatch = [parent](int hatch) { return RunAreaHatchDialog(parent, hatch); };
     return dialogs;
