@@ -4,6 +4,7 @@
 
 #include "board_editor/dialogs/FindPartDlg.h"
 #include "board_editor/dialogs/MoveOriginDlg.h"
+#include "board_editor/dialogs/PasteGroupDlg.h"
 
 BoardDialogs BoardDialogs::Real(QWidget* parent) {
     BoardDialogs dialogs;
@@ -12,6 +13,9 @@ BoardDialogs BoardDialogs::Real(QWidget* parent) {
     };
     dialogs.find_part = [parent](const CPartList& parts) {
         return RunFindPartDialog(parent, parts);
+    };
+    dialogs.paste_group = [parent](std::vector<PasteNetRow> rows, Units units, Prompter& prompter) {
+        return RunPasteGroupDialog(parent, std::move(rows), units, prompter);
     };
     return dialogs;
 }

@@ -4,10 +4,12 @@
 // member shows its dialog and returns what the user chose, or nothing when they cancelled.
 
 #include "board_editor/dialogs/MoveOriginRules.h"
+#include "board_editor/dialogs/PasteGroupRules.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CPartList;
 class Prompter;
@@ -21,4 +23,8 @@ struct BoardDialogs {
     std::function<std::optional<MoveOriginChoice>(Units units, Prompter& prompter)> move_origin;
     // View/Show part: the reference typed or chosen among the parts' (not checked).
     std::function<std::optional<std::string>(const CPartList& parts)> find_part;
+    // Edit/Paste: how the clipboard's group is pasted; the rows are the group's nets.
+    std::function<std::optional<PasteGroupOptions>(std::vector<PasteNetRow> rows, Units units,
+                                                   Prompter& prompter)>
+        paste_group;
 };

@@ -124,6 +124,10 @@ struct BoardViewState {
     HeldKeys m_heldKeys;                      ///< letter keys down now ('N' and 'S' change a click)
     MessageSwitch m_ratlineNotice;            ///< the notice when ratlines are shown again
     QRubberBand* m_rubberBandShown = nullptr; ///< the view's child, made at the first rectangle
+    // Groups (GroupCommands.h)
+    std::int64_t m_groupCenterX = 0; ///< the point a group turns about, nm
+    std::int64_t m_groupCenterY = 0;
+    Point m_groupDragOrigin; ///< where a group drag started, snapped
 };
 
 class CCorvaneView : public DisplayCanvas, public BoardViewHooks {
@@ -292,6 +296,8 @@ signals:
     void mainMenuChanged(bool full_menu);
     /// Edit/Copy, Cut and Save group to file are usable (mode 19 only).
     void groupCommandsEnabled(bool enabled);
+    /// A copy filled the clipboard (Edit/Paste usable) or found nothing to copy.
+    void clipboardFilled(bool filled);
 
 protected:
     void PaintPanes(QPainter& painter, bool clear) override;
