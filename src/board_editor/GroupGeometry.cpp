@@ -18,6 +18,7 @@
 #include "model/texts/TextList.h"
 #include "project/CorvaneDoc.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -94,12 +95,24 @@ public:
         for (const auto& [name, net] : m_nets.Nets())
             if (net->utility)
                 MoveNetTraces(*net);
-        for (auto [net, ic] : m_touched)
+        std::vector<cnet*> changed;
+        for (auto [net, ic] : m_touched) {
             if (ic < net->NumCons())
                 m_nets.MergeRatlineSegments(*net, ic);
+            if (std::find(changed.begin(), changed.end(), net) == changed.end())
+                changed.push_back(net);
+        }
         for (const auto& [name, net] : m_nets.Nets())
+            if (net->utility)
+                m_partNets.push_back(net.get());
+        for (cnet* net : m_partNets)
+            if (std::find(changed.begin(), changed.end(), net) == changed.end())
+                changed.push_back(net);
+        // Only the nets the move touched have pins or copper that moved.
+        for (cnet* net : changed) {
             m_nets.LinkNetToParts(*net);
-        m_nets.FindAllAreaContacts();
+            m_nets.FindNetAreaContacts(net);
+        }
         RebuildTraceItems();
     }
 
@@ -188,12 +201,14 @@ private:
                 continue;
             const Point p = m_move.Apply(part.x, part.y);
             parts.MovePart(part, p.x, p.y, m_move.Turn(part.angle), part.side);
-            for (const auto& [name, net] : m_nets.Nets())
-                net->utility2 = 0;
+            for (const part_pin& pin : part.m_arrPartPins)
+                if (pin.net)
+                    pin.net->utility2 = 0;
             for (const part_pin& pin : part.m_arrPartPins) {
                 if (!pin.net || pin.net->utility2)
                     continue;
                 pin.net->utility2 = 1;
+                m_partNets.push_back(pin.net);
                 FollowPart(*pin.net, part);
             }
         }
@@ -371,6 +386,7 @@ private:
     CNetList& m_nets;
     GroupMove m_move;
     std::vector<std::pair<cnet*, int>> m_touched; ///< connections whose pin ends followed
+    std::vector<cnet*> m_partNets;                ///< nets on the moved parts' pins
 };
 
 } // namespace
