@@ -137,7 +137,15 @@ TEST_F(GroupCommandsTest, TurnsAndNudgesOfOneGroupAreOneUndoEvent) {
     for (const cpart& p : doc->PartList().Parts())
         parts.push_back({p.x, p.y});
 
-    for (int turn = 0; turn < 4; ++turn)
+    // The turn is about the centre of the group, snapped to the placement grid.
+    const std::int64_t cx = view->State().m_groupCenterX;
+    const std::int64_t cy = view->State().m_groupCenterY;
+    EXPECT_GT(cx, 0);
+    EXPECT_GT(cy, 0);
+    ASSERT_TRUE(view->RunCommand(ID_GROUP_ROTATE_CW));
+    EXPECT_EQ(Pos("R1"), (Point{Length(cx + (parts[0].y - cy)), Length(cy - (parts[0].x - cx))}));
+    EXPECT_EQ(Part("R1")->angle, 90);
+    for (int turn = 1; turn < 4; ++turn)
         ASSERT_TRUE(view->RunCommand(ID_GROUP_ROTATE_CW));
     std::vector<Point> turned;
     for (const cpart& p : doc->PartList().Parts()) {

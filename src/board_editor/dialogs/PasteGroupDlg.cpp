@@ -33,6 +33,12 @@ QLineEdit* Box(QWidget* parent, const char* name) {
     return box;
 }
 
+QLabel* BuddyLabel(QWidget* parent, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
 QString Mils(Length nm) {
     return QString::number(nm / NM_PER_MIL);
 }
@@ -98,11 +104,11 @@ CDlgGroupPaste::CDlgGroupPaste(QWidget* parent, Prompter& prompter)
     auto* position_layout = new QGridLayout(position);
     position_layout->addWidget(m_drag, 0, 0, 1, 4);
     position_layout->addWidget(m_offset, 1, 0, 1, 4);
-    position_layout->addWidget(new QLabel(tr("&X:"), position), 2, 0);
+    position_layout->addWidget(BuddyLabel(position, tr("&X:"), m_dx), 2, 0);
     position_layout->addWidget(m_dx, 2, 1);
-    position_layout->addWidget(new QLabel(tr("&Y:"), position), 2, 2);
+    position_layout->addWidget(BuddyLabel(position, tr("&Y:"), m_dy), 2, 2);
     position_layout->addWidget(m_dy, 2, 3);
-    position_layout->addWidget(new QLabel(tr("&Units:"), position), 3, 0);
+    position_layout->addWidget(BuddyLabel(position, tr("&Units:"), m_units), 3, 0);
     position_layout->addWidget(m_units, 3, 1);
 
     auto* nets = new QGroupBox(tr("Group nets (pin connections and traces)"), this);
