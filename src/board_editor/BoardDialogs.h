@@ -3,8 +3,12 @@
 // filled with the real dialogs, and tests replace members to answer without a screen. Each
 // member shows its dialog and returns what the user chose, or nothing when they cancelled.
 
+#include "board_editor/dialogs/AddAreaRules.h"
+#include "board_editor/dialogs/EditCornerRules.h"
 #include "board_editor/dialogs/MoveOriginRules.h"
+#include "board_editor/dialogs/OutlineStyleRules.h"
 #include "board_editor/dialogs/PasteGroupRules.h"
+#include "board_editor/dialogs/TextDialogRules.h"
 
 #include <functional>
 #include <optional>
@@ -12,6 +16,7 @@
 #include <vector>
 
 class CPartList;
+class CNetList;
 class Prompter;
 class QWidget;
 
@@ -23,6 +28,23 @@ struct BoardDialogs {
     std::function<std::optional<MoveOriginChoice>(Units units, Prompter& prompter)> move_origin;
     // View/Show part: the reference typed or chosen among the parts' (not checked).
     std::function<std::optional<std::string>(const CPartList& parts)> find_part;
+    // Add/Text and Text/Edit Properties: the free text's values; the real dialog remembers
+    // what the last new text had. A refused entry is told through `prompter`.
+    std::function<std::optional<AddTextValues>(const AddTextSetup& setup, Prompter& prompter)>
+        add_text;
+    // A part's reference text (value_text false) or value text: size and visibility.
+    std::function<std::optional<PartTextValues>(const PartTextValues& start, bool value_text,
+                                                Prompter& prompter)>
+        part_text;
+    // Pad/Attach to Net: the name typed or chosen among the nets' (not checked).
+    std::function<std::optional<std::string>(const CNetList& nets)> assign_net;
+    // Outlines and areas: the copper area's net, layer and hatch; a new solder-mask cutout's
+    // layer and hatch; a corner's position (also a vertex's); a side's style; a hatch.
+    std::function<std::optional<AddAreaResult>(const AddAreaRequest&)> add_area;
+    std::function<std::optional<MaskCutoutChoice>()> add_mask_cutout;
+    std::function<std::optional<Point>(const CornerRequest&)> edit_corner;
+    std::function<std::optional<int>(int style)> side_style;
+    std::function<std::optional<int>(int hatch)> area_hatch;
     // Edit/Paste: how the clipboard's group is pasted; the rows are the group's nets.
     std::function<std::optional<PasteGroupOptions>(std::vector<PasteNetRow> rows, Units units,
                                                    Prompter& prompter)>

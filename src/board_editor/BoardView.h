@@ -65,6 +65,8 @@ inline constexpr int BOARD_BOTTOM_PANE_HEIGHT = 44;
 /// The board layer that row `row` of the layer list shows on a board with `layers` layers
 /// (copper layers + 12): the copper rows read top, inner 1, inner 2 ..., bottom.
 int BoardLayerOfRow(int row, int layers);
+/// The name the user reads for board layer `layer` (the layer list's, translated).
+QString BoardLayerDisplayName(int layer);
 
 /// Status-bar panes the view writes.
 enum StatusPane : int { STATUS_X = 1, STATUS_Y = 2, STATUS_SELECTION = 3, STATUS_LAYER = 4 };
@@ -124,6 +126,8 @@ struct BoardViewState {
     HeldKeys m_heldKeys;                      ///< letter keys down now ('N' and 'S' change a click)
     MessageSwitch m_ratlineNotice;            ///< the notice when ratlines are shown again
     QRubberBand* m_rubberBandShown = nullptr; ///< the view's child, made at the first rectangle
+    // Outlines: the hatch last chosen for a new copper area (offered again for the next).
+    int m_lastNewAreaHatch = 0;
     // Groups (GroupCommands.h)
     std::int64_t m_groupCenterX = 0; ///< the point a group turns about, nm
     std::int64_t m_groupCenterY = 0;
@@ -288,6 +292,10 @@ public:
     double SnapGridOfMode(int mode) const;
     /// Whether the key (a Qt::Key) is held down now, auto-repeat aside.
     bool IsKeyHeld(int key) const { return m_state.m_heldKeys.IsHeld(key); }
+
+    // --- Moves and outlines ------------------------------------------------------------------
+    /// The grid toolbar's Keep Trace box: a dropped part keeps the traces at its pins routed.
+    void SetKeepTraceChecked(bool checked) { m_state.m_keepTraces = checked; }
 
 signals:
     /// A status-bar pane (StatusPane) has a new text.
