@@ -7,6 +7,8 @@
 // nothing else on stdout. A refused project prints the program's own message on stderr and
 // exits with 1; so does any other failure. A job is one row of JOBS below.
 
+#include "board_editor/BoardCommandIds.h"
+#include "board_editor/BoardSelection.h"
 #include "board_editor/BoardView.h"
 #include "foundation/geometry/Geometry.h"
 #include "model/drc/DRErrorList.h"
@@ -28,6 +30,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -325,6 +328,71 @@ double DragFrameJob(BenchContext& c) {
     return total / REPEATS;
 }
 
+constexpr std::size_t GROUP_PARTS = 500;
+
+/// Selects the group a rubber band around the GROUP_PARTS parts nearest the board's centre
+/// takes: those parts (and any other inside), their traces, texts and outline sides.
+void SelectCentreGroup(CCorvaneView& view, CCorvaneDoc& doc) {
+    const Rect extent = BoardExtent(doc);
+    const double cx = (double(extent.left) + extent.right) / 2;
+    const double cy = (double(extent.bottom) + extent.top) / 2;
+    std::vector<const cpart*> parts;
+    for (const cpart& part : doc.PartList().Parts())
+        if (part.shape)
+            parts.push_back(&part);
+    if (parts.empty())
+        throw JobFailed{"The board has no part"};
+    const auto distance = [&](const cpart* p) { return std::hypot(p->x - cx, p->y - cy); };
+    std::sort(parts.begin(), parts.end(),
+              [&](const cpart* a, const cpart* b) { return distance(a) < distance(b); });
+    parts.resize(std::min(parts.size(), GROUP_PARTS));
+    Rect box{parts[0]->x, parts[0]->y, parts[0]->x, parts[0]->y};
+    for (const cpart* p : parts)
+        if (const std::optional<Rect> r = doc.PartList().GetPartBoundingRect(*p)) {
+            box.left = std::min(box.left, r->left);
+            box.right = std::max(box.right, r->right);
+            box.bottom = std::min(box.bottom, r->bottom);
+            box.top = std::max(box.top, r->top);
+        }
+    BoardSelection(view).SelectItemsInRect(box, false);
+    if (view.CursorMode() != CUR_GROUP_SELECTED)
+        throw JobFailed{"The rubber band selected nothing"};
+}
+
+/// Copies the centre group and pastes it once beside the board (the references renumbered,
+/// the nets renamed), with its undo event and ratlines; the clipboard copy and the repaint
+/// (the paint job's figure) are not timed.
+double GroupPasteJob(BenchContext& c) {
+    ShownView shown(c.doc);
+    CCorvaneView& view = shown.view;
+    SelectCentreGroup(view, c.doc);
+    view.RunCommand(ID_GROUP_COPY);
+    const Rect extent = BoardExtent(c.doc);
+    view.Dialogs().paste_group = [&](std::vector<PasteNetRow>, Units, Prompter&) {
+        PasteGroupOptions options;
+        options.position = PastePosition::Offset;
+        options.dx = Length(std::min<std::int64_t>(std::int64_t(extent.right) - extent.left,
+                                                   100 * std::int64_t(NM_PER_MM)));
+        return std::optional(options);
+    };
+    const double ms = Timed([&] { view.RunCommand(ID_EDIT_PASTE); });
+    if (view.CursorMode() != CUR_GROUP_SELECTED)
+        throw JobFailed{"The paste left no group"};
+    return ms;
+}
+
+/// One Group/Rotate CW of the centre group with its undo event, the repaint aside; the mean
+/// of four turns, which bring it back.
+double GroupRotateJob(BenchContext& c) {
+    ShownView shown(c.doc);
+    CCorvaneView& view = shown.view;
+    SelectCentreGroup(view, c.doc);
+    double total = 0;
+    for (int k = 0; k < 4; ++k)
+        total += Timed([&] { view.RunCommand(ID_GROUP_ROTATE_CW); });
+    return total / 4;
+}
+
 struct Job {
     std::string_view name;
     std::function<double(BenchContext&)> run; ///< milliseconds
@@ -342,6 +410,8 @@ const std::vector<Job> JOBS{
     {"report", ReportJob},
     {"click", ClickJob},
     {"drag_frame", DragFrameJob},
+    {"group_paste", GroupPasteJob},
+    {"group_rotate", GroupRotateJob},
 };
 
 const Job* FindJob(std::string_view name) {

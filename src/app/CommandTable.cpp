@@ -26,6 +26,8 @@ bool RuleHolds(EnableRule rule, int id, const CommandState& state) {
     }
     case EnableRule::AddPart:
         return state.project_open && state.add_part_dialog;
+    case EnableRule::ClipboardFilled:
+        return state.project_open && state.clipboard_filled;
     }
     return false;
 }

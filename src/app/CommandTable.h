@@ -73,6 +73,8 @@ struct CommandState {
     bool footprint_editor = false;
     /// The document has its Add Part dialog.
     bool add_part_dialog = false;
+    /// The last copy of a group copied something.
+    bool clipboard_filled = false;
 };
 
 /// When a command can be chosen (and, for the last two, whether it is offered at all).
@@ -92,6 +94,8 @@ enum class EnableRule {
     ViewCommand,
     /// Adding a part: with a project open and the Add Part dialog there.
     AddPart,
+    /// Edit/Paste: with a project open once a copy has filled the clipboard.
+    ClipboardFilled,
 };
 
 /// The top-level menus, in the order of the bar.

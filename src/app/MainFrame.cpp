@@ -161,6 +161,10 @@ void CMainFrame::ConnectBoardView() {
         m_state.group_selected = enabled;
         RefreshCommands();
     });
+    connect(m_board_view, &CCorvaneView::clipboardFilled, this, [this](bool filled) {
+        m_state.clipboard_filled = filled;
+        RefreshCommands();
+    });
 }
 
 void CMainFrame::ConnectDocument() {

@@ -6,6 +6,7 @@
 #include "board_editor/BoardView.h"
 #include "board_editor/BoardViewKeyWork.h"
 #include "board_editor/FunctionKeyCommands.h"
+#include "board_editor/GroupCommands.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "model/texts/TextList.h"
@@ -93,6 +94,8 @@ public:
             return Vertex();
         case CUR_SEG_SELECTED:
             return Segment();
+        case CUR_GROUP_SELECTED:
+            return GroupCommands(m_view).NudgeGroup(m_d);
         default:
             return;
         }

@@ -119,6 +119,11 @@ enum BoardCommandId : int {
     ID_GROUP_COPY = 32872,                         ///< Group/Copy
     ID_GROUP_CUT = 32873,                          ///< Group/Cut
     ID_GROUP_DELETE = 32877,                       ///< Group/Delete
+    ID_GROUP_SAVE_TO_FILE = 32867,                 ///< Group/Save to file...
+    ID_EDIT_COPY = 57634,                          ///< Edit/Copy
+    ID_EDIT_CUT = 57635,                           ///< Edit/Cut
+    ID_EDIT_PASTE = 57637,                         ///< Edit/Paste
+    ID_EDIT_SAVE_GROUP_TO_FILE = 32889,            ///< Edit/Save group to file...
     // Double click: the part's properties, as the document's Part command opens them.
     ID_PART_EDIT_PART_PROPERTIES = 151, ///< Part/Edit Part Properties
 };

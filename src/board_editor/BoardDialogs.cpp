@@ -12,6 +12,7 @@
 #include "board_editor/dialogs/MoveOriginDlg.h"
 #include "board_editor/dialogs/OutlineStyleDlgs.h"
 #include "board_editor/dialogs/PartTextDlg.h"
+#include "board_editor/dialogs/PasteGroupDlg.h"
 #include "board_editor/dialogs/SegmentWidthDlg.h"
 #include "board_editor/dialogs/ViaDlg.h"
 #include "model/nets/NetList.h"
@@ -76,5 +77,8 @@ BoardDialogs BoardDialogs::Real(QWidget* parent) {
     };
     dialogs.side_style = [parent](int style) { return RunSideStyleDialog(parent, style); };
     dialogs.area_hatch = [parent](int hatch) { return RunAreaHatchDialog(parent, hatch); };
+    dialogs.paste_group = [parent](std::vector<PasteNetRow> rows, Units units, Prompter& prompter) {
+        return RunPasteGroupDialog(parent, std::move(rows), units, prompter);
+    };
     return dialogs;
 }

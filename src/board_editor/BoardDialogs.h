@@ -8,6 +8,7 @@
 #include "board_editor/dialogs/EditCornerRules.h"
 #include "board_editor/dialogs/MoveOriginRules.h"
 #include "board_editor/dialogs/OutlineStyleRules.h"
+#include "board_editor/dialogs/PasteGroupRules.h"
 #include "board_editor/dialogs/SegmentWidthRules.h"
 #include "board_editor/dialogs/TextDialogRules.h"
 #include "board_editor/dialogs/ViaRules.h"
@@ -60,4 +61,8 @@ struct BoardDialogs {
     std::function<std::optional<Point>(const QString&, Units, Point)> vertex_position;
     /// Net/Edit Net: edits record `index` (-1: none) of the list; true on OK.
     std::function<bool(std::vector<net_info>&, int)> edit_net;
+    // Edit/Paste: how the clipboard's group is pasted; the rows are the group's nets.
+    std::function<std::optional<PasteGroupOptions>(std::vector<PasteNetRow> rows, Units units,
+                                                   Prompter& prompter)>
+        paste_group;
 };

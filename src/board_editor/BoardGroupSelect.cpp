@@ -4,6 +4,7 @@
 #include "board_editor/BoardSelection.h"
 
 #include "board_editor/BoardView.h"
+#include "board_editor/GroupCommands.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "model/texts/TextList.h"
@@ -157,6 +158,7 @@ void BoardSelection::SelectItemsInRect(const Rect& rect, bool add) {
     }
     s.m_arrowMoveUndo = false;
     s.m_rotateUndo = false;
+    GroupCommands(m_view).FindGroupCenter();
 }
 
 void BoardSelection::HighlightGroup() {

@@ -128,6 +128,10 @@ struct BoardViewState {
     QRubberBand* m_rubberBandShown = nullptr; ///< the view's child, made at the first rectangle
     // Outlines: the hatch last chosen for a new copper area (offered again for the next).
     int m_lastNewAreaHatch = 0;
+    // Groups (GroupCommands.h)
+    std::int64_t m_groupCenterX = 0; ///< the point a group turns about, nm
+    std::int64_t m_groupCenterY = 0;
+    Point m_groupDragOrigin; ///< where a group drag started, snapped
 };
 
 class CCorvaneView : public DisplayCanvas, public BoardViewHooks {
@@ -300,6 +304,8 @@ signals:
     void mainMenuChanged(bool full_menu);
     /// Edit/Copy, Cut and Save group to file are usable (mode 19 only).
     void groupCommandsEnabled(bool enabled);
+    /// A copy filled the clipboard (Edit/Paste usable) or found nothing to copy.
+    void clipboardFilled(bool filled);
 
 protected:
     void PaintPanes(QPainter& painter, bool clear) override;

@@ -158,8 +158,9 @@ constexpr std::array AREA_EDGE_ITEMS{
     ITEM(ID_AREA_EDGE_APPLY_CLEARANCES, "Apply Clearances"),
 };
 constexpr std::array GROUP_ITEMS{
-    ITEM(ID_GROUP_MOVE, "Move"), ITEM(ID_GROUP_ROTATE_CW, "Rotate CW"), ITEM(ID_GROUP_COPY, "Copy"),
-    ITEM(ID_GROUP_CUT, "Cut"),   ITEM(ID_GROUP_DELETE, "Delete"),
+    ITEM(ID_GROUP_MOVE, "Move"),     ITEM(ID_GROUP_ROTATE_CW, "Rotate CW"),
+    ITEM(ID_GROUP_COPY, "Copy"),     ITEM(ID_GROUP_CUT, "Cut"),
+    ITEM(ID_GROUP_DELETE, "Delete"), ITEM(ID_GROUP_SAVE_TO_FILE, "Save to file..."),
 };
 
 #undef ITEM

@@ -1,203 +1,327 @@
-// Pasting the clipboard's group into the project: a copy at the group's own place, in which
-// the parts and nets whose names the project already uses are renamed, recorded as one undo
-// event. Moving the pasted group into place belongs to the group commands.
+// Pasting the clipboard's group into the project as the selected group. The Paste Group
+// dialog decides the pasted parts' references, which group nets join the project's nets of
+// the same name and which get new names, which pins keep their nets, and whether the group
+// is dragged into place or put at an offset. Every name is settled before anything changes,
+// so that the paste is recorded as one undo event first; undoing it takes every pasted item
+// away again.
 
 #include "board_editor/BoardView.h"
 
+#include "board_editor/BoardSelection.h"
+#include "board_editor/BoardUndo.h"
+#include "board_editor/GroupCommands.h"
+#include "board_editor/dialogs/PasteGroupRules.h"
 #include "foundation/text/Names.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "model/texts/TextList.h"
 #include "project/CorvaneDoc.h"
 
+#include <QCoreApplication>
+
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <charconv>
+#include <limits>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-using NameSet = std::set<std::string, std::less<>>;
-using NameMap = std::map<std::string, std::string, std::less<>>;
+QString Tr(const char* text) {
+    return QCoreApplication::translate("GroupCommands", text);
+}
 
-/// The prefix a pasted net's new name gets after its own name: "_$G" and a number.
-constexpr std::string_view GROUP_SUFFIX = "_$G";
-
-/// The names the pasted items take, and the texts' identities, settled before anything is
-/// pasted so that the undo event can be recorded first.
-struct GroupNames {
-    NameMap parts; ///< clipboard reference -> reference in the project
-    NameMap nets;  ///< clipboard net name -> net name in the project
+/// What the paste will make, settled before the undo event is recorded.
+struct PastePlan {
+    std::map<std::string, std::string, std::less<>> refs; ///< clipboard -> project reference
+    std::map<std::string, std::string, std::less<>> nets; ///< group net -> project net
     std::vector<QUuid> texts;
 };
 
-/// Every reference the project uses: its parts' and those that its nets' pins name.
-NameSet UsedReferences(const CPartList& parts, const CNetList& nets) {
-    NameSet used;
-    for (const cpart& part : parts.Parts())
-        used.insert(part.ref_des);
-    for (const auto& [name, net] : nets.Nets())
-        for (const cpin& pin : net->pin)
-            used.insert(pin.ref_des);
-    return used;
+bool HasTraceOrArea(const cnet& net) {
+    if (!net.area.empty())
+        return true;
+    for (const cconnect& c : net.connect)
+        for (const cseg& s : c.seg)
+            if (s.width > 0)
+                return true;
+    return false;
 }
 
-/// A part's own reference when it is free, else its prefix followed by one more than the
-/// largest number in use with that prefix.
-std::string FreeReference(const std::string& ref, const NameSet& used) {
-    if (!used.contains(ref))
-        return ref;
-    const std::string prefix = split_ref_designator(ref).prefix;
-    long long largest = 0;
-    for (const std::string& other : used) {
-        const RefDesignator r = split_ref_designator(other);
-        if (r.prefix == prefix)
-            largest = std::max<long long>(largest, r.number);
-    }
-    return fmt::format("{}{}", prefix, largest + 1);
-}
-
-/// The number of a net name ending in "_$G" and digits; none for any other name.
-std::optional<long long> GroupSuffixNumber(std::string_view name) {
-    const std::size_t at = name.rfind('_');
-    if (at == std::string_view::npos || name.substr(at).size() <= GROUP_SUFFIX.size() ||
-        !name.substr(at).starts_with(GROUP_SUFFIX))
-        return std::nullopt;
-    const std::string_view digits = name.substr(at + GROUP_SUFFIX.size());
-    long long number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return number;
-}
-
-GroupNames PlanNames(CCorvaneDoc::Clipboard& clip, const CPartList& parts, const CNetList& nets) {
-    GroupNames names;
-    NameSet used = UsedReferences(parts, nets);
-    for (const cpart& part : clip.parts->Parts()) {
-        const std::string ref = FreeReference(part.ref_des, used);
-        used.insert(ref);
-        names.parts.emplace(part.ref_des, ref);
-    }
-    // One suffix for the whole paste: one more than the largest the project's nets carry.
-    long long suffix = 0;
-    for (const auto& [name, net] : nets.Nets())
-        suffix = std::max(suffix, GroupSuffixNumber(name).value_or(0));
-    NameSet net_names;
-    for (const auto& [name, net] : nets.Nets())
-        net_names.insert(name);
-    for (const auto& [name, net] : clip.nets->Nets()) {
-        std::string target = name;
-        while (net_names.contains(target))
-            target = fmt::format("{}{}{}", name, GROUP_SUFFIX, ++suffix);
-        net_names.insert(target);
-        names.nets.emplace(name, target);
-    }
-    for (std::size_t i = 0; i < clip.texts->GetNumTexts(); ++i)
-        names.texts.push_back(QUuid::createUuid());
-    return names;
-}
-
-/// What the paste adds: undoing it removes every pasted part, net and text and brings the
-/// outline lists back as they were.
-UndoScope PasteScope(const CCorvaneDoc::Clipboard& clip, const GroupNames& names) {
-    UndoScope scope;
-    for (const auto& [old_ref, ref] : names.parts)
-        scope.parts.push_back({UNDO_PART_ADD, ref, std::nullopt});
-    for (const auto& [old_name, name] : names.nets)
-        scope.nets.push_back(name);
-    for (const QUuid& guid : names.texts)
-        scope.texts.push_back({UNDO_TEXT_ADD, guid});
-    scope.board_outlines = !clip.board_outlines.empty();
-    scope.sm_cutouts = !clip.sm_cutouts.empty();
-    return scope;
-}
-
-void PasteParts(CPartList& from, CPartList& to, const NameMap& refs) {
-    for (const cpart& part : from.Parts()) {
-        // The part's own record under its new reference: every field comes across as saved.
-        const std::string record = from.FormatPartRecord(part);
-        to.ParsePartRecord(fmt::format("part: {}\n{}", refs.at(part.ref_des),
-                                       record.substr(record.find('\n') + 1)));
-    }
-}
-
-std::string MappedRef(const NameMap& refs, const std::string& ref) {
-    const auto it = refs.find(ref);
-    return it == refs.end() ? ref : it->second;
-}
-
-/// Copies the areas of `source` into `net` as the file reader builds them, contour by contour.
-void PasteAreas(CNetList& nets, cnet& net, const cnet& source) {
-    for (const carea& area : source.area) {
-        const CPolyLine& poly = *area.poly;
-        if (poly.CountCorners() == 0)
+/// Whether pin `ip` of the group net starts or ends one of its traces.
+bool PinHasTrace(const cnet& net, int ip) {
+    for (const cconnect& c : net.connect) {
+        if (c.start_pin != ip && c.end_pin != ip)
             continue;
-        const int ia = nets.NewArea(net, poly.GetLayerNumber(), poly.GetCornerX(0),
-                                    poly.GetCornerY(0), poly.GetHatch());
-        bool open = true;
-        for (int i = 0; i < poly.CountCorners() && open; ++i) {
-            if (i > 0)
-                nets.AddAreaCorner(net, ia, poly.GetCornerX(i), poly.GetCornerY(i),
-                                   static_cast<int>(poly.GetSideStyle(i - 1)), false);
-            if (poly.IsContourEnd(i))
-                open = nets.CloseArea(net, ia, static_cast<int>(poly.GetSideStyle(i)));
+        for (const cseg& s : c.seg)
+            if (s.width > 0)
+                return true;
+    }
+    return false;
+}
+
+class Paster {
+public:
+    Paster(CCorvaneView& view, const PasteGroupOptions& options)
+        : m_view(view), m_doc(view.Doc()), m_clip(view.Doc().GetClipboard()), m_o(options) {}
+
+    PastePlan Plan() {
+        PastePlan plan;
+        NameSet used;
+        for (const cpart& part : m_doc.PartList().Parts())
+            used.insert(part.ref_des);
+        NameSet net_names;
+        for (const auto& [name, net] : m_doc.NetList().Nets()) {
+            net_names.insert(name);
+            for (const cpin& pin : net->pin)
+                used.insert(pin.ref_des);
+        }
+        for (const cpart& part : m_clip.parts->Parts()) {
+            bool renamed = false;
+            const std::string r =
+                PastedReference(part.ref_des, m_o.ref_option, m_o.ref_offset, used, renamed);
+            if (renamed)
+                m_doc.GetPrompter().Message(fmt::format(
+                    "Part \"{}\" already exists in project.\nIt will be renamed \" {} \"",
+                    TriedReference(part.ref_des), r));
+            used.insert(r);
+            plan.refs.emplace(part.ref_des, r);
+        }
+        const std::string suffix = NextGroupSuffix(net_names);
+        for (const auto& [name, w] : m_clip.nets->Nets()) {
+            if (m_o.pin_nets == PastePinNets::OnlyTraced && !HasTraceOrArea(*w))
+                continue;
+            std::string target = name;
+            const bool merge =
+                m_o.net_option == PasteNetOption::MergeAll || m_o.merged_nets.contains(name);
+            if (!merge)
+                target = m_o.rename == PasteRename::NewNumber ? NextNewNetName(net_names)
+                                                              : name + suffix;
+            net_names.insert(target);
+            plan.nets.emplace(name, target);
+        }
+        for (std::size_t i = 0; i < m_clip.texts->GetNumTexts(); ++i)
+            plan.texts.push_back(QUuid::createUuid());
+        return plan;
+    }
+
+    void Record(const PastePlan& plan) {
+        UndoScope scope;
+        for (const auto& [old_ref, ref] : plan.refs)
+            scope.parts.push_back({UNDO_PART_ADD, ref, std::nullopt});
+        for (const auto& [old_name, name] : plan.nets)
+            scope.nets.push_back(name);
+        for (const QUuid& guid : plan.texts)
+            scope.texts.push_back({UNDO_TEXT_ADD, guid});
+        scope.board_outlines = !m_clip.board_outlines.empty();
+        scope.sm_cutouts = !m_clip.sm_cutouts.empty();
+        m_doc.PushUndoEvent(scope);
+    }
+
+    /// Pastes everything; returns the anchor of the drag (the point with the smallest x + y)
+    /// when any point was pasted.
+    std::optional<Point> Apply(const PastePlan& plan) {
+        PasteParts(plan);
+        for (const auto& [name, w] : m_clip.nets->Nets())
+            if (const auto it = plan.nets.find(name); it != plan.nets.end())
+                PasteNet(*w, it->second, plan);
+        PasteOutlines(m_clip.sm_cutouts, m_doc.SolderMaskCutouts(), ID_SM_CUTOUT, ID_SM_CUTOUT);
+        PasteOutlines(m_clip.board_outlines, m_doc.BoardOutlines(), ID_BOARD, 1);
+        PasteTexts(plan);
+        return m_anchor;
+    }
+
+private:
+    /// The reference a part asked for before it was renumbered.
+    std::string TriedReference(const std::string& ref) const {
+        if (m_o.ref_option != PasteRefOption::AddOffset)
+            return ref;
+        const RefDesignator split = split_ref_designator(ref);
+        return fmt::format("{}{}", split.prefix, (long long)split.number + m_o.ref_offset);
+    }
+
+    Point Shift(Length x, Length y) const { return {x + m_o.dx, y + m_o.dy}; }
+
+    void Compete(Point p) {
+        const std::int64_t sum = std::int64_t(p.x) + p.y;
+        if (sum < m_best) {
+            m_best = sum;
+            m_anchor = p;
         }
     }
-}
 
-void PasteNets(const CNetList& from, CNetList& to, const GroupNames& names) {
-    for (const auto& [name, source] : from.Nets()) {
-        cnet& net = *to.AddNet(names.nets.at(name), source->NumPins(), source->def_w,
-                               source->def_via_w, source->def_via_hole_w);
-        for (const cpin& pin : source->pin)
-            to.AddPinToNet(net, MappedRef(names.parts, pin.ref_des), pin.pin_name, false);
-        // The same new tee id for the same old one within the net, none shared with the project.
+    void AddItem(void* owner, const id& item) {
+        m_view.State().m_groupIds.push_back(item);
+        m_view.State().m_groupPtrs.push_back(owner);
+    }
+
+    void PasteParts(const PastePlan& plan) {
+        CPartList& parts = m_doc.PartList();
+        for (const cpart& u : m_clip.parts->Parts()) {
+            // The part's record under its new reference: every field comes across as saved.
+            const std::string record = m_clip.parts->FormatPartRecord(u);
+            cpart* part = parts.ParsePartRecord(fmt::format("part: {}\n{}", plan.refs.at(u.ref_des),
+                                                            record.substr(record.find('\n') + 1)));
+            if (!part)
+                continue;
+            part->glued = false;
+            const Point p = Shift(u.x, u.y);
+            parts.MovePart(*part, p.x, p.y, u.angle, u.side);
+            Compete(p);
+            AddItem(part, GROUP_PART_ID);
+        }
+    }
+
+    std::string MappedRef(const PastePlan& plan, const std::string& ref) const {
+        const auto it = plan.refs.find(ref);
+        return it == plan.refs.end() ? ref : it->second;
+    }
+
+    void PasteNet(const cnet& w, const std::string& target, const PastePlan& plan) {
+        CNetList& nets = m_doc.NetList();
+        cnet* l = nets.FindNet(target);
+        if (!l)
+            l = nets.AddNet(target, w.NumPins(), w.def_w, w.def_via_w, w.def_via_hole_w);
+        const bool only_traced = m_o.pin_nets == PastePinNets::OnlyTraced;
+        for (int ip = 0; ip < w.NumPins(); ++ip) {
+            const cpin& pin = w.pin[std::size_t(ip)];
+            const std::string ref = MappedRef(plan, pin.ref_des);
+            if ((!only_traced || PinHasTrace(w, ip)) &&
+                !nets.FindNetPinIndex(*l, ref, pin.pin_name))
+                nets.AddPinToNet(*l, ref, pin.pin_name, false);
+        }
         std::map<int, int> tees;
-        const auto new_tee = [&](int tee) {
-            if (tee == 0)
-                return 0;
-            const auto [it, added] = tees.try_emplace(tee, 0);
-            if (added)
-                it->second = to.NewTeeId();
-            return it->second;
-        };
-        for (const cconnect& c : source->connect)
-            to.CopyConnection(net, c, new_tee);
-        PasteAreas(to, net, *source);
-        to.SetNetVisible(net, source->visible);
+        for (int ic = 0; ic < w.NumCons(); ++ic)
+            PasteConnection(w, ic, *l, plan, tees);
+        for (const carea& area : w.area)
+            PasteArea(*area.poly, *l);
+        nets.LinkNetToParts(*l);
+        nets.FindNetAreaContacts(l);
     }
+
+    void PasteConnection(const cnet& w, int ic, cnet& l, const PastePlan& plan,
+                         std::map<int, int>& tees) {
+        CNetList& nets = m_doc.NetList();
+        const cconnect& c = w.connect[std::size_t(ic)];
+        const cpin& sp = w.pin.at(std::size_t(c.start_pin));
+        const std::optional<int> p1 =
+            nets.FindNetPinIndex(l, MappedRef(plan, sp.ref_des), sp.pin_name);
+        std::optional<int> p2;
+        if (c.end_pin) {
+            const cpin& ep = w.pin.at(std::size_t(*c.end_pin));
+            p2 = nets.FindNetPinIndex(l, MappedRef(plan, ep.ref_des), ep.pin_name);
+            if (!p2)
+                return;
+        }
+        if (!p1)
+            return;
+        ConnectionData data = m_clip.nets->GetConnectionData(w, ic);
+        data.start_pin = *p1;
+        data.end_pin = p2;
+        for (ConnectionData::Vertex& v : data.vtx) {
+            const Point p = Shift(v.x, v.y);
+            v.x = p.x;
+            v.y = p.y;
+            if (v.tee_id) {
+                // The same new tee id for every vertex of the net that shared the old one.
+                auto [it, added] = tees.try_emplace(v.tee_id, 0);
+                if (added)
+                    it->second = nets.NewTeeId();
+                v.tee_id = it->second;
+            }
+            Compete(p);
+        }
+        const std::optional<int> at = nets.InstallConnection(l, data);
+        if (!at)
+            return;
+        const cconnect& pasted = l.connect[std::size_t(*at)];
+        for (int i = 0; i < pasted.NumSegs(); ++i) {
+            AddItem(&l, id(ID_NET, ID_CONNECT, *at, ID_SEL_SEG, i));
+            AddItem(&l, id(ID_NET, ID_CONNECT, *at, ID_SEL_VERTEX, i));
+        }
+        if (pasted.end_pin)
+            AddItem(&l, id(ID_NET, ID_CONNECT, *at, ID_SEL_VERTEX, pasted.NumSegs()));
+    }
+
+    void PasteArea(const CPolyLine& poly, cnet& l) {
+        if (poly.CountCorners() == 0)
+            return;
+        CNetList& nets = m_doc.NetList();
+        const int ia = nets.NewArea(l, poly.GetLayerNumber(), poly.GetCornerX(0),
+                                    poly.GetCornerY(0), poly.GetHatch());
+        CPolyLine& outline = *l.area[std::size_t(ia)].poly;
+        const id owner = outline.GetOwnerId();
+        outline.CopyFrom(poly);
+        outline.SetOwnerId(owner);
+        outline.SetOwnerPtr(&l);
+        for (int i = 0; i < outline.CountCorners(); ++i) {
+            const Point p = Shift(outline.GetCornerX(i), outline.GetCornerY(i));
+            outline.SetCornerX(i, p.x);
+            outline.SetCornerY(i, p.y);
+            Compete(p);
+        }
+        outline.AttachDisplayList(nets.GetDisplayList());
+        for (int side = 0; side < outline.CountSides(); ++side)
+            AddItem(&l, id(ID_NET, ID_AREA, ia, ID_SEL_SIDE, side));
+    }
+
+    void PasteOutlines(const std::vector<CPolyLine>& from, std::vector<CPolyLine>& to, int type,
+                       int subtype) {
+        for (const CPolyLine& source : from) {
+            if (source.CountCorners() == 0)
+                continue;
+            const int k = int(to.size());
+            CPolyLine& copy = to.emplace_back();
+            copy.CopyFrom(source);
+            copy.AttachDisplayList(nullptr);
+            id owner = source.GetOwnerId();
+            owner.i = k;
+            copy.SetOwnerId(owner);
+            for (int i = 0; i < copy.CountCorners(); ++i) {
+                const Point p = Shift(copy.GetCornerX(i), copy.GetCornerY(i));
+                copy.SetCornerX(i, p.x);
+                copy.SetCornerY(i, p.y);
+                Compete(p);
+            }
+            copy.AttachDisplayList(&m_doc.BoardDisplayList());
+            for (int side = 0; side < copy.CountSides(); ++side)
+                AddItem(nullptr, id(type, subtype, k, ID_SEL_SIDE, side));
+        }
+    }
+
+    void PasteTexts(const PastePlan& plan) {
+        for (std::size_t i = 0; i < m_clip.texts->GetNumTexts(); ++i) {
+            const CText& t = m_clip.texts->GetText(i);
+            const Point p = Shift(t.m_x, t.m_y);
+            CText& text =
+                m_doc.TextList().AddText(p.x, p.y, t.m_angle, t.m_mirror, t.m_negative, t.m_layer,
+                                         t.m_font_size, t.m_stroke_width, t.m_str);
+            text.m_guid = plan.texts[i];
+            const Rect r = CTextList::GetTextRectOnPCB(text);
+            Compete({r.left, r.bottom});
+            AddItem(&text, id(ID_TEXT, ID_TEXT_SEL));
+        }
+    }
+
+    CCorvaneView& m_view;
+    CCorvaneDoc& m_doc;
+    CCorvaneDoc::Clipboard& m_clip;
+    const PasteGroupOptions& m_o;
+    std::int64_t m_best = std::numeric_limits<std::int64_t>::max();
+    std::optional<Point> m_anchor;
+};
+
+std::vector<PasteNetRow> NetRows(const CNetList& nets) {
+    std::vector<PasteNetRow> rows;
+    for (const auto& [name, net] : nets.Nets())
+        rows.push_back({name, net->NumPins(), net->def_w, net->def_via_w, net->def_via_hole_w});
+    return rows;
 }
 
-/// Appends a drawn copy of `source`, numbered by its new place in the list.
-void PasteOutline(std::vector<CPolyLine>& list, const CPolyLine& source, CDisplayList* dlist) {
-    const int count = source.CountCorners();
-    if (count == 0)
-        return;
-    id owner = source.GetOwnerId();
-    owner.i = static_cast<int>(list.size());
-    CPolyLine& copy = list.emplace_back();
-    copy.AttachDisplayList(dlist);
-    copy.BeginPolyline(source.GetLayerNumber(), source.GetLineWidth(), source.GetSelectorSize(),
-                       source.GetCornerX(0), source.GetCornerY(0), source.GetHatch(), owner);
-    for (int i = 1; i < count; ++i)
-        copy.AddCorner(source.GetCornerX(i), source.GetCornerY(i), source.GetSideStyle(i - 1),
-                       i == count - 1 && !source.IsClosed());
-    if (source.IsClosed())
-        copy.CloseContour(source.GetSideStyle(count - 1), true);
-}
-
-void PasteTexts(const CTextList& from, CTextList& to, const std::vector<QUuid>& guids) {
-    for (std::size_t i = 0; i < from.GetNumTexts(); ++i) {
-        const CText& t = from.GetText(i);
-        CText& text = to.AddText(t.m_x, t.m_y, t.m_angle, t.m_mirror, t.m_negative, t.m_layer,
-                                 t.m_font_size, t.m_stroke_width, t.m_str);
-        text.m_guid = guids[i];
-    }
+bool ClipboardEmpty(const CCorvaneDoc::Clipboard& clip) {
+    return clip.parts->GetNumParts() == 0 && clip.nets->Nets().empty() &&
+           clip.texts->GetNumTexts() == 0 && clip.board_outlines.empty() && clip.sm_cutouts.empty();
 }
 
 } // namespace
@@ -206,16 +330,36 @@ void CCorvaneView::PasteClipboardGroup() {
     CCorvaneDoc::Clipboard& clip = m_doc.GetClipboard();
     if (!m_doc.IsProjectOpen() || !clip.parts || !clip.nets || !clip.texts)
         return;
-    const GroupNames names = PlanNames(clip, m_doc.PartList(), m_doc.NetList());
+    emit clipboardFilled(!ClipboardEmpty(clip));
+    if (!m_dialogs.paste_group)
+        return;
+    const std::optional<PasteGroupOptions> options =
+        m_dialogs.paste_group(NetRows(*clip.nets), m_doc.Options().units, m_doc.GetPrompter());
+    if (!options)
+        return;
+    Paster paster(*this, *options);
+    const PastePlan plan = paster.Plan();
     ClearSelection();
-    m_doc.PushUndoEvent(PasteScope(clip, names));
-    PasteParts(*clip.parts, m_doc.PartList(), names.parts);
-    PasteNets(*clip.nets, m_doc.NetList(), names);
-    for (const CPolyLine& outline : clip.board_outlines)
-        PasteOutline(m_doc.BoardOutlines(), outline, &m_doc.BoardDisplayList());
-    for (const CPolyLine& cutout : clip.sm_cutouts)
-        PasteOutline(m_doc.SolderMaskCutouts(), cutout, &m_doc.BoardDisplayList());
-    PasteTexts(*clip.texts, m_doc.TextList(), names.texts);
+    paster.Record(plan);
+    const std::optional<Point> anchor = paster.Apply(plan);
+    GroupCommands group(*this);
+    BoardSelection(*this).HighlightGroup();
+    if (!m_state.m_groupIds.empty()) {
+        EnterCursorMode(CUR_GROUP_SELECTED);
+        m_state.m_selId.type = ID_GROUP_SELECTED;
+    }
+    m_state.m_arrowMoveUndo = false;
+    m_state.m_rotateUndo = false;
     m_doc.ProjectModified(true, true);
+    if (options->position == PastePosition::Drag) {
+        if (!anchor)
+            m_doc.GetPrompter().Message(Tr("No items to drag").toStdString());
+        else
+            group.StartGroupDrag(true, *anchor);
+    } else {
+        group.FindGroupCenter();
+        group.OptimizeGroupNets();
+    }
+    UpdateSelectionStatus();
     RequestFullRepaint();
 }

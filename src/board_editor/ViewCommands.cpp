@@ -2,15 +2,17 @@
 
 #include "board_editor/ViewCommands.h"
 
+#include "board_editor/GroupCommands.h"
+
 #include <array>
 
 namespace {
 
 using RowsOfTopic = std::span<const ViewCommandRow> (*)();
 
-constexpr std::array<RowsOfTopic, 6> TOPICS{&PartCommandRows,    &TraceCommandRows,
-                                            &OutlineCommandRows, &TextCommandRows,
-                                            &OriginCommandRows,  &SelectionCommandRows};
+constexpr std::array<RowsOfTopic, 7> TOPICS{
+    &PartCommandRows,   &TraceCommandRows,     &OutlineCommandRows, &TextCommandRows,
+    &OriginCommandRows, &SelectionCommandRows, &GroupCommandRows};
 
 } // namespace
 

@@ -336,6 +336,14 @@ public:
     /// changes nothing: the clipboard, the cache, the board and undo stay as they were.
     void OnEditPasteFromFile();
 
+    // --- Group files (GroupFileWrite.cpp) ----------------------------------------------
+    /// The clipboard as a group file: the project's options, the footprints the clipboard
+    /// parts use, the clipboard's outlines, cutouts, parts, nets and texts, and the closing
+    /// line. Throws CorvaneError when a section cannot be written.
+    void WriteGroupFile(TextFileWriter& file) const;
+    /// The folder the question for a group file starts in.
+    std::string GroupFileFolder() const { return InitialFileFolder(); }
+
 signals:
     /// The main window's title changed (the project's, or the footprint editor's).
     void titleChanged(const QString& title);

@@ -46,6 +46,18 @@ int CopperLayersOfLine(std::string_view line) {
         .value_or(std::numeric_limits<int>::max());
 }
 
+/// The number of an options line "version: 1.234", none for any other line.
+std::optional<double> GroupFileVersion(std::string_view line) {
+    constexpr std::string_view key = "version:";
+    if (!line.starts_with(key))
+        return std::nullopt;
+    std::string_view number = line.substr(key.size());
+    while (!number.empty() && (number.front() == ' ' || number.front() == '\t'))
+        number.remove_prefix(1);
+    const double v = my_atof(std::string(number));
+    return v > 0 ? std::optional(v) : std::nullopt;
+}
+
 } // namespace
 
 CCorvaneDoc::Clipboard CCorvaneDoc::MakeClipboard() const {
@@ -61,8 +73,18 @@ CCorvaneDoc::Clipboard CCorvaneDoc::MakeClipboard() const {
 CCorvaneDoc::Clipboard CCorvaneDoc::ReadGroupFile(TextFileReader& file,
                                                   std::vector<std::string>& added) {
     std::uint64_t line_start = 0;
-    const std::string layers_line = ReadUpToLineStarting(
-        file, COPPER_LAYERS_KEY, "Unable to find the n_copper_layers line in file", line_start);
+    // The nets are read as the version that wrote the group file wrote them (forced vias
+    // came with a later version); a file that does not say is read as the project was.
+    double version = m_read_version;
+    std::string layers_line;
+    while (true) {
+        layers_line = ReadUpToLineStarting(
+            file, "", "Unable to find the n_copper_layers line in file", line_start);
+        if (layers_line.starts_with(COPPER_LAYERS_KEY))
+            break;
+        if (const std::optional<double> v = GroupFileVersion(layers_line))
+            version = *v;
+    }
     if (CopperLayersOfLine(layers_line) > m_options.num_copper_layers)
         throw CorvaneError(std::string(TOO_MANY_LAYERS_MESSAGE));
     ReadUpToLineStarting(file, FOOTPRINTS_HEADER, "Unable to find [footprints] section in file",
@@ -82,7 +104,7 @@ CCorvaneDoc::Clipboard CCorvaneDoc::ReadGroupFile(TextFileReader& file,
     ReadBoardOutline(file, &group.board_outlines);
     ReadSolderMaskCutouts(file, &group.sm_cutouts);
     group.parts->LoadPartsSection(file);
-    group.nets->LoadNetsSection(file, m_read_version, m_file_layer_map, m_prompter);
+    group.nets->LoadNetsSection(file, version, m_file_layer_map, m_prompter);
     group.texts->LoadTextsSection(file, m_file_layer_map, m_prompter);
     return group;
 }

@@ -8,6 +8,8 @@
 #include "app/GridToolBar.h"
 #include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
+#include "board_editor/BoardCommandIds.h"
+#include "board_editor/BoardSelection.h"
 #include "board_editor/BoardView.h"
 #include "model/footprints/FootLib.h"
 #include "model/parts/PartList.h"
@@ -269,6 +271,12 @@ TEST_F(ShellTest, TheToolsMenuOpensTheLibraryManagerOnTheLibraryFolder) {
 
 TEST_F(ShellTest, PasteGroupFromFileOfTheEditMenuPastesTheGroup) {
     ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    // The Paste Group dialog answers: in place, with the next free references.
+    Frame().BoardView().Dialogs().paste_group = [](std::vector<PasteNetRow>, Units, Prompter&) {
+        PasteGroupOptions options;
+        options.position = PastePosition::Offset;
+        return std::optional(options);
+    };
     prompter.file_answers.push_back(std::string(TWO_PARTS));
     QAction* paste = Frame().BoardMenus().Action(ID_EDIT_PASTE_FROM_FILE);
     ASSERT_NE(paste, nullptr);
@@ -280,6 +288,22 @@ TEST_F(ShellTest, PasteGroupFromFileOfTheEditMenuPastesTheGroup) {
     EXPECT_NE(Doc().PartList().FindPart("R4"), nullptr);
     EXPECT_TRUE(Enabled(ID_EDIT_UNDO));
     EXPECT_EQ(Frame().windowTitle(), "Corvane - two_parts.cvp*");
+}
+
+TEST_F(ShellTest, TheEditMenusGroupCommandsNeedAGroupAndPasteACopy) {
+    ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    CCorvaneView& view = Frame().BoardView();
+    for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_SAVE_GROUP_TO_FILE, ID_EDIT_PASTE})
+        EXPECT_FALSE(Enabled(id)) << id;
+    BoardSelection(view).SelectItemsInRect({0, 30000000, 50000000, 0}, false);
+    ASSERT_EQ(view.CursorMode(), CUR_GROUP_SELECTED);
+    for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_SAVE_GROUP_TO_FILE})
+        EXPECT_TRUE(Enabled(id)) << id;
+    Frame().BoardMenus().Action(ID_EDIT_COPY)->trigger();
+    EXPECT_TRUE(Enabled(ID_EDIT_PASTE));
+    view.ClearSelection();
+    EXPECT_FALSE(Enabled(ID_EDIT_COPY));
+    EXPECT_TRUE(Enabled(ID_EDIT_PASTE));
 }
 
 TEST_F(ShellTest, TheViewMenuShowsAndHidesTheBarsAndTheToolbarsStayAsLeft) {

@@ -1,5 +1,6 @@
 // Pasting a group from a file through the board view: the copy lands at the group's own
-// place with clashing names renamed, as one undo event that takes it all away again.
+// place (a zero offset) with clashing names renamed, as one undo event that takes it all away
+// again.
 
 #include "board_editor/BoardViewFixture.h"
 
@@ -18,6 +19,15 @@ namespace {
 
 class GroupPasteTest : public BoardViewTest {
 protected:
+    /// The Paste Group dialog answers: the next free numbers, nets renamed, in place.
+    GroupPasteTest() {
+        view->Dialogs().paste_group = [](std::vector<PasteNetRow>, Units, Prompter&) {
+            PasteGroupOptions options;
+            options.position = PastePosition::Offset;
+            return std::optional(options);
+        };
+    }
+
     /// The project as a save would write it.
     std::string Saved() {
         TextFileWriter file(temp.Path() / "unused.cvp");
@@ -82,7 +92,7 @@ TEST_F(GroupPasteTest, ACopyLandsInPlaceWithClashingNamesRenamedAsOneUndoEvent) 
     EXPECT_TRUE(doc->BoardOutlines()[1].IsClosed());
     ASSERT_EQ(doc->TextList().GetNumTexts(), 2u);
     EXPECT_EQ(doc->TextList().GetText(1).m_str, "HELLO");
-    EXPECT_EQ(view->CursorMode(), CUR_NONE_SELECTED);
+    EXPECT_EQ(view->CursorMode(), CUR_GROUP_SELECTED);
     EXPECT_EQ(view->SelectedPart(), nullptr);
     EXPECT_TRUE(doc->IsProjectModified());
     const std::string once = Saved();

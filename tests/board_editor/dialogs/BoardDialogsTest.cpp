@@ -24,6 +24,7 @@ TEST(BoardDialogsTest, TheRealDialogsFillEveryHook) {
         {"via_size", bool(d.via_size)},
         {"change_layer", bool(d.change_layer)},
         {"vertex_position", bool(d.vertex_position)},
+        {"paste_group", bool(d.paste_group)},
     };
     for (const auto& [name, set] : hooks)
         EXPECT_TRUE(set) << name;

@@ -1,0 +1,31 @@
+// Edit/Save group to file: the group is copied and the clipboard written as a group file.
+// The file is written beside the one it replaces and renamed over it only once it is whole,
+// so a failed write leaves an existing file as it was.
+
+#include "board_editor/GroupCommands.h"
+
+#include "board_editor/BoardView.h"
+#include "platform/Error.h"
+#include "platform/text/TextFile.h"
+#include "project/CorvaneDoc.h"
+
+void GroupCommands::OnSaveGroupToFile() {
+    CCorvaneDoc& doc = m_view.Doc();
+    if (!doc.IsProjectOpen() || m_view.CursorMode() != CUR_GROUP_SELECTED)
+        return;
+    // A group that copies nothing still makes a file with every section.
+    CopyGroupToClipboard();
+    const FileQuestion question{doc.GroupFileFolder(), "", "cvp",
+                                "PCB files (*.cvp);;All Files (*)", ""};
+    const std::optional<std::string> path = doc.GetPrompter().ChooseSaveFile(question);
+    if (!path)
+        return;
+    try {
+        TextFileWriter file(*path);
+        doc.WriteGroupFile(file);
+        file.Commit();
+    } catch (const CorvaneError& e) {
+        doc.GetPrompter().Message(e.what());
+    }
+    m_view.InvalidateView();
+}

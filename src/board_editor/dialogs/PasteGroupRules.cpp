@@ -1,0 +1,124 @@
+// The Paste Group dialog's rules.
+
+#include "board_editor/dialogs/PasteGroupRules.h"
+
+#include "foundation/text/Names.h"
+#include "ui/LengthField.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <tuple>
+
+namespace {
+
+constexpr std::string_view GROUP_SUFFIX = "_$G";
+
+std::optional<long long> Digits(std::string_view digits) {
+    long long number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return number;
+}
+
+std::string NextNumberReference(std::string_view prefix, const NameSet& used) {
+    long long largest = 0;
+    for (const std::string& other : used) {
+        const RefDesignator r = split_ref_designator(other);
+        if (r.prefix == prefix)
+            largest = std::max<long long>(largest, r.number);
+    }
+    return fmt::format("{}{}", prefix, largest + 1);
+}
+
+} // namespace
+
+std::string PastedReference(std::string_view ref, PasteRefOption option, int offset,
+                            const NameSet& used, bool& renamed) {
+    renamed = false;
+    const RefDesignator split = split_ref_designator(ref);
+    if (option == PasteRefOption::NextNumber)
+        return NextNumberReference(split.prefix, used);
+    std::string r = option == PasteRefOption::AddOffset
+                        ? fmt::format("{}{}", split.prefix, (long long)split.number + offset)
+                        : std::string(ref);
+    if (!used.contains(r))
+        return r;
+    renamed = true;
+    return NextNumberReference(split.prefix, used);
+}
+
+std::optional<long long> GroupSuffixNumber(std::string_view name) {
+    const std::size_t at = name.rfind('_');
+    if (at == std::string_view::npos || !name.substr(at).starts_with(GROUP_SUFFIX))
+        return std::nullopt;
+    return Digits(name.substr(at + GROUP_SUFFIX.size()));
+}
+
+std::optional<long long> NewNetNumber(std::string_view name) {
+    if (!name.starts_with('N'))
+        return std::nullopt;
+    return Digits(name.substr(1));
+}
+
+std::string NextGroupSuffix(const NameSet& names) {
+    long long n = 0;
+    for (const std::string& name : names)
+        n = std::max(n, GroupSuffixNumber(name).value_or(0));
+    return fmt::format("{}{}", GROUP_SUFFIX, n + 1);
+}
+
+std::string NextNewNetName(const NameSet& names) {
+    long long n = 0;
+    for (const std::string& name : names)
+        n = std::max(n, NewNetNumber(name).value_or(0));
+    return fmt::format("N{:05d}", n + 1);
+}
+
+PasteOffsetReading ReadPasteOffsets(std::string_view x, std::string_view y, Units units) {
+    PasteOffsetReading reading;
+    const LengthReading rx = ReadLengthText(x, units, NumberSyntax::Whole);
+    if (!rx.length) {
+        reading.message = rx.message;
+        return reading;
+    }
+    const LengthReading ry = ReadLengthText(y, units, NumberSyntax::Whole);
+    if (!ry.length) {
+        reading.message = ry.message;
+        return reading;
+    }
+    reading.offset = Point{*rx.length, *ry.length};
+    return reading;
+}
+
+int NextPasteSortType(int column, int current) {
+    if (column < 1 || column > 5)
+        return current;
+    const int ascending = 2 * (column - 1);
+    return current == ascending ? ascending + 1 : ascending;
+}
+
+void SortPasteNetRows(std::vector<PasteNetRow>& rows, int sort_type) {
+    const auto key = [sort_type](const PasteNetRow& r) -> long long {
+        switch (sort_type / 2) {
+        case 1:
+            return r.pins;
+        case 2:
+            return r.width;
+        case 3:
+            return r.via_w;
+        default:
+            return r.via_hole_w;
+        }
+    };
+    const bool descending = sort_type % 2 == 1;
+    std::stable_sort(rows.begin(), rows.end(), [&](const PasteNetRow& a, const PasteNetRow& b) {
+        const auto ka =
+            sort_type / 2 == 0 ? std::tuple(a.name, 0LL) : std::tuple(std::string(), key(a));
+        const auto kb =
+            sort_type / 2 == 0 ? std::tuple(b.name, 0LL) : std::tuple(std::string(), key(b));
+        return descending ? kb < ka : ka < kb;
+    });
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The rules of the Paste Group dialog, apart from its widgets: the choices a paste is made
+// with, the names pasted parts and nets take, reading the offset boxes, and the order of the
+// net list by its columns.
+
+#include "foundation/text/Units.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class PasteRefOption : int {
+    Retain = 0,     ///< keep free references; renumber (with a message) those in use
+    NextNumber = 1, ///< the next free number of the prefix for every part
+    AddOffset = 2,  ///< the number plus a fixed offset, renumbered when in use
+};
+enum class PastePinNets : int { RetainAll = 0, OnlyTraced = 1 };
+enum class PastePosition : int { Drag = 0, Offset = 1 };
+enum class PasteNetOption : int { MergeAll = 0, MergeChecked = 1 };
+enum class PasteRename : int { GroupSuffix = 0, NewNumber = 1 };
+
+/// What the user chose; the offsets in nm.
+struct PasteGroupOptions {
+    PasteRefOption ref_option = PasteRefOption::NextNumber;
+    int ref_offset = 0;
+    PastePinNets pin_nets = PastePinNets::RetainAll;
+    PastePosition position = PastePosition::Drag;
+    Length dx = 0;
+    Length dy = 0;
+    PasteNetOption net_option = PasteNetOption::MergeChecked;
+    PasteRename rename = PasteRename::GroupSuffix;
+    /// With MergeChecked: the group nets that join the project's net of the same name.
+    std::set<std::string, std::less<>> merged_nets;
+};
+
+/// One row of the dialog's net list: a net of the group.
+struct PasteNetRow {
+    std::string name;
+    int pins = 0;
+    Length width = 0;
+    Length via_w = 0;
+    Length via_hole_w = 0;
+    bool checked = false;
+};
+
+using NameSet = std::set<std::string, std::less<>>;
+
+/// The reference a pasted part gets: with AddOffset its number plus the offset, with Retain
+/// its own; either is renumbered as NextNumber does when `used` has it already (then
+/// `renamed` is set). NextNumber: the prefix and one more than the largest number in `used`
+/// with exactly that prefix.
+std::string PastedReference(std::string_view ref, PasteRefOption option, int offset,
+                            const NameSet& used, bool& renamed);
+
+/// The number of a net name ending in "_$G" and digits.
+std::optional<long long> GroupSuffixNumber(std::string_view name);
+/// The number of a name "N" followed by digits only.
+std::optional<long long> NewNetNumber(std::string_view name);
+/// "_$G" and one more than the largest suffix number among `names`.
+std::string NextGroupSuffix(const NameSet& names);
+/// "N" and five digits: one more than the largest such number among `names`.
+std::string NextNewNetName(const NameSet& names);
+
+/// The offset boxes read in `units`: the lengths, or the message that refuses them.
+struct PasteOffsetReading {
+    std::optional<Point> offset;
+    std::string message;
+};
+PasteOffsetReading ReadPasteOffsets(std::string_view x, std::string_view y, Units units);
+
+/// The sort a click on column `column` (0 "Sel", 1 "Name", ... 5 "Hole") gives after `current`:
+/// the column's ascending order, or its descending one when it was sorted ascending.
+int NextPasteSortType(int column, int current);
+/// Sorts the rows stably by sort type 0 to 9 (even ascending, odd descending): name, pins,
+/// trace width, via pad width, via hole width.
+void SortPasteNetRows(std::vector<PasteNetRow>& rows, int sort_type);
