@@ -4,10 +4,12 @@
 #include "app/CamDlg.h"
 #include "app/DrcDlg.h"
 #include "app/GridToolBar.h"
+#include "app/ImportOptionsDlg.h"
 #include "app/IvexDlg.h"
 #include "app/LayersDlg.h"
 #include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
+#include "app/NetlistFileDlg.h"
 #include "app/ProjectOptionsDlg.h"
 #include "app/ReassignLayersDlg.h"
 #include "app/ReportDlg.h"
@@ -99,6 +101,15 @@ void CCorvaneApp::SetDialogHooks() {
     };
     dialogs.combine_nets = [this](const CNetList& nets, const CPartList&) {
         return RunNetCombineDialog(m_frame.get(), m_prompter, nets);
+    };
+    dialogs.import_netlist_file = [this](const std::string& initial_path, int import_flags) {
+        return RunImportNetlistFileDialog(m_frame.get(), initial_path, import_flags);
+    };
+    dialogs.import_options = [this](int import_flags) {
+        return RunImportOptionsDialog(m_frame.get(), import_flags);
+    };
+    dialogs.export_netlist_file = [this](int export_flags) {
+        return RunExportNetlistFileDialog(m_frame.get(), export_flags);
     };
 }
 
