@@ -108,8 +108,8 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.import_options = [this](int import_flags) {
         return RunImportOptionsDialog(m_frame.get(), import_flags);
     };
-    dialogs.export_netlist_file = [this](int export_flags) {
-        return RunExportNetlistFileDialog(m_frame.get(), export_flags);
+    dialogs.export_netlist_file = [this](const std::string& initial_folder, int export_flags) {
+        return RunExportNetlistFileDialog(m_frame.get(), initial_folder, export_flags);
     };
 }
 

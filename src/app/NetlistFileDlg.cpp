@@ -89,7 +89,9 @@ CMyFileDialog::CMyFileDialog(QWidget* parent, const std::string& initial_path, i
     SetUp(*this, tr("Import netlist file"),
           Group(tr("Import"), {m_scope.parts_only, m_scope.nets_only, m_scope.parts_and_nets}),
           FormatGroup(nullptr));
-    if (!initial_path.empty())
+    if (initial_path.ends_with('/'))
+        setDirectory(QString::fromStdString(initial_path));
+    else if (!initial_path.empty())
         selectFile(QString::fromStdString(initial_path));
     m_scope.Show(ImportScopeFromFlags(import_flags));
 }
@@ -98,7 +100,8 @@ int CMyFileDialog::Flags() const {
     return ImportFlagsWithScope(m_flags, m_scope.Chosen());
 }
 
-CMyFileDialogExport::CMyFileDialogExport(QWidget* parent, int export_flags)
+CMyFileDialogExport::CMyFileDialogExport(QWidget* parent, const std::string& initial_folder,
+                                         int export_flags)
     : QFileDialog(parent), m_scope(MakeScopeButtons()),
       m_value_at_footprint(Named(new QCheckBox(tr("For parts, use \"value@footprint\" format")),
                                  "value_at_footprint")) {
@@ -107,6 +110,8 @@ CMyFileDialogExport::CMyFileDialogExport(QWidget* parent, int export_flags)
     SetUp(*this, tr("Export netlist file"),
           Group(tr("Export"), {m_scope.parts_only, m_scope.nets_only, m_scope.parts_and_nets}),
           FormatGroup(m_value_at_footprint));
+    if (!initial_folder.empty())
+        setDirectory(QString::fromStdString(initial_folder));
     const ExportChoices choices = ExportChoicesFromFlags(export_flags);
     m_scope.Show(choices.scope);
     m_value_at_footprint->setChecked(choices.value_at_footprint);
@@ -125,8 +130,9 @@ RunImportNetlistFileDialog(QWidget* parent, const std::string& initial_path, int
     return NetlistFileChoice{*path, dialog.Flags()};
 }
 
-std::optional<NetlistFileChoice> RunExportNetlistFileDialog(QWidget* parent, int export_flags) {
-    CMyFileDialogExport dialog(parent, export_flags);
+std::optional<NetlistFileChoice>
+RunExportNetlistFileDialog(QWidget* parent, const std::string& initial_folder, int export_flags) {
+    CMyFileDialogExport dialog(parent, initial_folder, export_flags);
     const std::optional<std::string> path = ChosenFile(dialog);
     if (!path)
         return std::nullopt;

@@ -29,6 +29,7 @@ class CMyFileDialog : public QFileDialog {
     Q_OBJECT
 
 public:
+    /// Starts at `initial_path`: a file, or a folder ending in '/'.
     CMyFileDialog(QWidget* parent, const std::string& initial_path, int import_flags);
 
     /// The import flags with the parts-and-nets choice as it stands.
@@ -44,7 +45,7 @@ class CMyFileDialogExport : public QFileDialog {
     Q_OBJECT
 
 public:
-    CMyFileDialogExport(QWidget* parent, int export_flags);
+    CMyFileDialogExport(QWidget* parent, const std::string& initial_folder, int export_flags);
 
     /// The export flags as the controls stand.
     int Flags() const;
@@ -58,4 +59,5 @@ private:
 std::optional<NetlistFileChoice>
 RunImportNetlistFileDialog(QWidget* parent, const std::string& initial_path, int import_flags);
 /// Runs the export's chooser; the file and the export flags, none on Cancel.
-std::optional<NetlistFileChoice> RunExportNetlistFileDialog(QWidget* parent, int export_flags);
+std::optional<NetlistFileChoice>
+RunExportNetlistFileDialog(QWidget* parent, const std::string& initial_folder, int export_flags);

@@ -19,21 +19,23 @@ class Log;
 class TextFileReader;
 class TextFileWriter;
 
-/// Bits of the project option "netlist_import_flags" that the import itself reads; the
-/// others are the part list's (PartInfoFlags) and the net list's (NetInfoFlags).
-enum NetlistImportFlags : int {
-    IMPORT_CONFIRMED = 0x1,     ///< set on every confirmation of the import options; only kept
-    IMPORT_PARTS = 0x2,         ///< the file's parts are read and applied
-    IMPORT_NETS = 0x4,          ///< the file's nets are read and applied
-    SAVE_BEFORE_IMPORT = 0x400, ///< the project is saved with the new flags, then imported
-};
+// Bits of the project option "netlist_import_flags" that the import itself reads; the others
+// are the part list's (PartInfoFlags) and the net list's (NetInfoFlags). Plain int constants,
+// since they are combined with those.
+/// Set on every confirmation of the import options; nothing reads it.
+inline constexpr int IMPORT_CONFIRMED = 0x1;
+/// The file's parts are read and applied.
+inline constexpr int IMPORT_PARTS = 0x2;
+/// The file's nets are read and applied.
+inline constexpr int IMPORT_NETS = 0x4;
+/// The project is saved with the new flags before the import.
+inline constexpr int SAVE_BEFORE_IMPORT = 0x400;
 
-/// Flags of an export; every export starts with NEW_EXPORT_FLAGS and none is stored.
-enum NetlistExportFlags : int {
-    EXPORT_PARTS = 0x1,
-    EXPORT_NETS = 0x2,
-    EXPORT_VALUES = 0x4, ///< parts are written "value@footprint" when they have a value
-};
+// Flags of an export; every export starts with NEW_EXPORT_FLAGS and none is stored.
+inline constexpr int EXPORT_PARTS = 0x1;
+inline constexpr int EXPORT_NETS = 0x2;
+/// Parts are written "value@footprint" when they have a value.
+inline constexpr int EXPORT_VALUES = 0x4;
 inline constexpr int NEW_EXPORT_FLAGS = EXPORT_PARTS | EXPORT_NETS;
 
 /// The longest names the format keeps, in characters; longer ones are cut with a warning.

@@ -50,8 +50,9 @@ void CCorvaneDoc::ExportPADSPCBNetlist(TextFileWriter& file, int flags,
 void CCorvaneDoc::OnFileImportNetlist() {
     if (!m_dialogs.import_netlist_file)
         return;
-    const std::optional<NetlistFileChoice> choice =
-        m_dialogs.import_netlist_file(m_options.netlist_file_path, m_options.netlist_import_flags);
+    const std::string& last = m_options.netlist_file_path;
+    const std::optional<NetlistFileChoice> choice = m_dialogs.import_netlist_file(
+        last.empty() ? m_path_to_folder + "/" : last, m_options.netlist_import_flags);
     if (!choice)
         return;
     m_options.netlist_import_flags = choice->flags;
@@ -121,7 +122,8 @@ void CCorvaneDoc::OnFileImportNetlist() {
 bool CCorvaneDoc::OnFileExportNetlist() {
     if (!m_dialogs.export_netlist_file)
         return false;
-    const std::optional<NetlistFileChoice> choice = m_dialogs.export_netlist_file(NEW_EXPORT_FLAGS);
+    const std::optional<NetlistFileChoice> choice =
+        m_dialogs.export_netlist_file(m_path_to_folder, NEW_EXPORT_FLAGS);
     if (!choice)
         return false;
     std::vector<part_info> parts;

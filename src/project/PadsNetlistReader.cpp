@@ -109,18 +109,19 @@ private:
             Warn("  line {}: Part \"{}\" illegal reference designator, ignored\r\n", ref);
             return;
         }
-        if (!m_refs.insert(ref).second) {
+        if (m_refs.contains(ref)) {
             Warn("  line {}: Part \"{}\" is duplicate, ignored\r\n", ref);
             return;
         }
         const SplitText split = split_at_char(field, '@', false);
         std::string value = split.found ? split.before : std::string();
         std::string package = split.found ? split.after : field;
+        // The project file holds both between quotes.
         if (!is_quotable(value) || !is_quotable(package)) {
             Warn("  line {}: Part \"{}\" package \"{}\" illegal, ignored\r\n", ref, field);
-            m_refs.erase(ref);
             return;
         }
+        m_refs.insert(ref);
         if (longer_than(package, NETLIST_PACKAGE_MAX)) {
             Warn("  line {}: Package name \"{}\" too long, truncated\r\n", package);
             package = cut_to_characters(package, NETLIST_PACKAGE_MAX);

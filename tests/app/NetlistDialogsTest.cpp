@@ -133,7 +133,7 @@ TEST(NetlistFileDlg, TheChoicesBelowTheChooser) {
     Child<QRadioButton>(&import, "nets_only")->click();
     EXPECT_EQ(import.Flags(), (902 & ~IMPORT_PARTS) | IMPORT_NETS);
 
-    CMyFileDialogExport exporter(nullptr, NEW_EXPORT_FLAGS);
+    CMyFileDialogExport exporter(nullptr, "", NEW_EXPORT_FLAGS);
     EXPECT_TRUE(Child<QRadioButton>(&exporter, "parts_and_nets")->isChecked());
     EXPECT_FALSE(Child<QCheckBox>(&exporter, "value_at_footprint")->isChecked());
     Child<QRadioButton>(&exporter, "parts_only")->click();

@@ -118,7 +118,8 @@ protected:
     void ScriptImport(const std::string& text, int scope, std::optional<int> options) {
         netlist = (folder / "in.net").string();
         WriteTextFile(netlist, text);
-        doc.Dialogs().import_netlist_file = [this, scope](const std::string&, int given) {
+        doc.Dialogs().import_netlist_file = [this, scope](const std::string& start, int given) {
+            start_path = start;
             return std::optional<NetlistFileChoice>({netlist, (given & ~PARTS_AND_NETS) | scope});
         };
         doc.Dialogs().import_options = [this, options](int given) {
@@ -136,6 +137,7 @@ protected:
     }
 
     std::string netlist;
+    std::string start_path; ///< where the file dialog started
     int options_runs = 0;
     int options_given = 0;
 };
@@ -256,6 +258,10 @@ TEST_F(NetlistCommands, CancelledOptionsChangeNothingButTheChoices) {
     EXPECT_EQ(doc.UndoList().ItemCount(), undo_items);
     EXPECT_FALSE(doc.IsProjectModified());
     EXPECT_EQ(doc.Options().netlist_file_path, netlist);
+    // The first import starts in the project folder, the next one at the file read last.
+    EXPECT_EQ(start_path, doc.ProjectFolder() + "/");
+    doc.OnFileImportNetlist();
+    EXPECT_EQ(start_path, netlist);
 }
 
 TEST_F(NetlistCommands, AFileThatCannotBeReadIsReported) {
@@ -302,7 +308,8 @@ TEST_F(NetlistCommands, AnExportImportsBackToTheSameNets) {
     Open(Board());
     const fs::path out = folder / "out.net";
     int given = 0;
-    doc.Dialogs().export_netlist_file = [&](int flags) {
+    doc.Dialogs().export_netlist_file = [&](const std::string& start, int flags) {
+        EXPECT_EQ(start, doc.ProjectFolder());
         given = flags;
         return std::optional<NetlistFileChoice>({out.string(), NEW_EXPORT_FLAGS});
     };
@@ -333,7 +340,7 @@ TEST_F(NetlistCommands, AnExportThatCannotBeWrittenSaysSoAndLeavesTheFile) {
     Open(Board());
     const fs::path out = folder / "out.net";
     WriteBytes(out, "old");
-    doc.Dialogs().export_netlist_file = [&](int) {
+    doc.Dialogs().export_netlist_file = [&](const std::string&, int) {
         return std::optional<NetlistFileChoice>({out.string(), NEW_EXPORT_FLAGS});
     };
     // A net name that the one-byte file cannot hold.
@@ -345,7 +352,7 @@ TEST_F(NetlistCommands, AnExportThatCannotBeWrittenSaysSoAndLeavesTheFile) {
 
     // A folder that does not exist.
     const fs::path nowhere = folder / "no" / "such" / "out.net";
-    doc.Dialogs().export_netlist_file = [&](int) {
+    doc.Dialogs().export_netlist_file = [&](const std::string&, int) {
         return std::optional<NetlistFileChoice>({nowhere.string(), EXPORT_PARTS});
     };
     EXPECT_FALSE(doc.OnFileExportNetlist());
