@@ -12,6 +12,7 @@
 #include "board_editor/BoardView.h"
 #include "foundation/geometry/Geometry.h"
 #include "model/drc/DRErrorList.h"
+#include "model/nets/NetInfo.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "model/texts/TextList.h"
@@ -21,7 +22,9 @@
 #include "platform/Error.h"
 #include "platform/Log.h"
 #include "platform/Prompter.h"
+#include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
+#include "project/PadsNetlist.h"
 
 #include <QApplication>
 #include <QImage>
@@ -235,6 +238,24 @@ double ReportJob(BenchContext& c) {
     }
 }
 
+/// The PADS-PCB export of the project's parts and nets to OUT_FOLDER/board.net, as File/Export
+/// netlist writes it with its first choices: the records filled, the text made and written.
+double NetlistJob(BenchContext& c) {
+    try {
+        return Timed([&] {
+            std::vector<part_info> parts;
+            c.doc.PartList().FillPartInfoList(parts, nullptr);
+            std::vector<net_info> nets;
+            c.doc.NetList().FillNetInfoList(nets);
+            TextFileWriter file(c.out_folder / "board.net");
+            c.doc.ExportPADSPCBNetlist(file, NEW_EXPORT_FLAGS, parts, nets);
+            file.Commit();
+        });
+    } catch (const CorvaneError& e) {
+        throw JobFailed{e.what()};
+    }
+}
+
 /// The real board view over the whole board, shown off screen and painted once.
 struct ShownView {
     explicit ShownView(CCorvaneDoc& doc) : view(doc) {
@@ -408,6 +429,7 @@ const std::vector<Job> JOBS{
     {"drc", DrcJob},
     {"cam", CamJobRun},
     {"report", ReportJob},
+    {"netlist", NetlistJob},
     {"click", ClickJob},
     {"drag_frame", DragFrameJob},
     {"group_paste", GroupPasteJob},

@@ -5,10 +5,12 @@
 #include "app/CamDlg.h"
 #include "app/DrcDlg.h"
 #include "app/GridToolBar.h"
+#include "app/ImportOptionsDlg.h"
 #include "app/IvexDlg.h"
 #include "app/LayersDlg.h"
 #include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
+#include "app/NetlistFileDlg.h"
 #include "app/PartListDlg.h"
 #include "app/ProjectOptionsDlg.h"
 #include "app/ReassignLayersDlg.h"
@@ -112,6 +114,15 @@ void CCorvaneApp::SetDialogHooks() {
                                CFootLibFolderMap& libraries, Units units) {
         return RunPartListDialog(m_frame.get(), PartDialogContext(), parts, footprints, libraries,
                                  units);
+    };
+    dialogs.import_netlist_file = [this](const std::string& initial_path, int import_flags) {
+        return RunImportNetlistFileDialog(m_frame.get(), initial_path, import_flags);
+    };
+    dialogs.import_options = [this](int import_flags) {
+        return RunImportOptionsDialog(m_frame.get(), import_flags);
+    };
+    dialogs.export_netlist_file = [this](const std::string& initial_folder, int export_flags) {
+        return RunExportNetlistFileDialog(m_frame.get(), initial_folder, export_flags);
     };
 }
 

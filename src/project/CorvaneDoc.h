@@ -48,6 +48,9 @@ class Log;
 class TextFileReader;
 class TextFileWriter;
 struct KeyLine;
+struct net_info;
+struct part_info;
+enum class NetlistReadResult : int;
 
 /// What FileClose did.
 enum class CloseResult : int { Closed = 1, Cancelled = 2 };
@@ -114,6 +117,26 @@ public:
     /// The board layer of a router layer name: "Top" 12, "Bottom" 13, "Inner_N" 13 + N for a
     /// plain number N from 1 to the inner layer count; -1 for any other name.
     int LayerNumberFromName(std::string_view name) const;
+
+    // --- Netlists (PadsNetlistCommands.cpp; the format in PadsNetlist.h) ----------------
+    /// File/Import netlist: asks for the file and, when the project has parts or nets, the
+    /// import options, then reads the file and applies its parts and nets to the board,
+    /// logging every step. A file that is no netlist is refused with a message and changes
+    /// nothing but the stored parts-and-nets choice.
+    void OnFileImportNetlist();
+    /// File/Export netlist: writes the project's parts and nets as a netlist beside the
+    /// chosen file, then renames it over it; a failure is shown and leaves the file as it was.
+    /// The project is not touched. True when the file was written.
+    bool OnFileExportNetlist();
+    /// Reads a netlist from the file's position into the lists (parts only with IMPORT_PARTS,
+    /// nets only with IMPORT_NETS), footprints looked up through GetFootprintPtr, warnings
+    /// to the log.
+    NetlistReadResult ImportPADSPCBNetlist(TextFileReader& file, int flags,
+                                           std::vector<part_info>* pl, std::vector<net_info>* nl);
+    /// Appends the netlist of the lists to the file (NetlistExportFlags). Throws CorvaneError
+    /// for a name the file cannot hold.
+    void ExportPADSPCBNetlist(TextFileWriter& file, int flags, const std::vector<part_info>& pl,
+                              const std::vector<net_info>& nl) const;
 
     // --- Checks and the design rule check (DocumentChecks.cpp) -------------------------
     // Each check shows the log, empties it and writes its report there.

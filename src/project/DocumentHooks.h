@@ -116,6 +116,12 @@ struct AddPartAnswer {
     bool drag_to_position = false;
 };
 
+/// What a netlist file chooser returns: the file, and the flags its choices made.
+struct NetlistFileChoice {
+    std::string path;
+    int flags = 0;
+};
+
 /// The photoplot settings the CAM dialog edits and the document keeps, nm unless noted.
 struct CamSettings {
     std::string cam_folder;
@@ -204,6 +210,20 @@ struct DialogHooks {
     std::function<void()> convert_library;
     /// File/Generate CAM files: writes the files itself; edits `settings`.
     std::function<bool(const CamJob& job, CamSettings& settings)> cam;
+    /// File/Import netlist: the file to read, the chooser starting at `initial_path` (a file,
+    /// or a folder ending in '/'); its parts-and-nets choice is shown from the import flags and
+    /// returned in them.
+    std::function<std::optional<NetlistFileChoice>(const std::string& initial_path,
+                                                   int import_flags)>
+        import_netlist_file;
+    /// The import options, asked when the project already has parts or nets: the import
+    /// flags as confirmed. Unset, the stored flags stand.
+    std::function<std::optional<int>(int import_flags)> import_options;
+    /// File/Export netlist: the file to write (the chooser, starting in `initial_folder`, asks
+    /// before replacing one) and the export flags, shown from `export_flags`.
+    std::function<std::optional<NetlistFileChoice>(const std::string& initial_folder,
+                                                   int export_flags)>
+        export_netlist_file;
     /// File/Generate report file: writes the report itself. Returns the report options as the
     /// dialog was closed, whether by OK or Cancel.
     std::function<int(const CCorvaneDoc& doc, int report_options)> report;
