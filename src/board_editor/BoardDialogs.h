@@ -5,6 +5,7 @@
 
 #include "board_editor/dialogs/AddAreaRules.h"
 #include "board_editor/dialogs/ChangeLayerRules.h"
+#include "board_editor/dialogs/DupFootprintNameRules.h"
 #include "board_editor/dialogs/EditCornerRules.h"
 #include "board_editor/dialogs/MoveOriginRules.h"
 #include "board_editor/dialogs/OutlineStyleRules.h"
@@ -60,4 +61,8 @@ struct BoardDialogs {
     std::function<std::optional<Point>(const QString&, Units, Point)> vertex_position;
     /// Net/Edit Net: edits record `index` (-1: none) of the list; true on OK.
     std::function<bool(std::vector<net_info>&, int)> edit_net;
+    // A footprint back from the footprint editor whose name other parts use in the cache.
+    std::function<std::optional<DuplicateFootprintChoice>(
+        const std::string& explanation, const FootprintCache& cache, Prompter& prompter)>
+        duplicate_footprint;
 };
