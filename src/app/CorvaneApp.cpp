@@ -19,8 +19,10 @@
 #include "app/ShortcutsDlg.h"
 #include "board_editor/BoardView.h"
 #include "board_editor/dialogs/NetCombineDlg.h"
+#include "model/footprints/Shape.h"
 #include "model/parts/PartList.h"
 #include "project/CorvaneDoc.h"
+#include "project/EditedFootprintSource.h"
 #include "ui/LogWindow.h"
 #include "ui/QtPrompter.h"
 
@@ -159,6 +161,12 @@ bool CCorvaneApp::SwitchToBoardView() {
     if (frame.ActiveView() == &view)
         return true;
     frame.ShowView(&view, true);
+    // The footprint the editor holds goes back to the part it was opened for.
+    std::unique_ptr<CShape> edited;
+    if (view.CursorMode() == CUR_PART_SELECTED && m_doc->m_edit_footprint)
+        if (const auto* source =
+                dynamic_cast<const EditedFootprintSource*>(m_footprint_view.data()))
+            edited = source->CopyEditedFootprint();
     if (m_footprint_view) {
         // Deleted later: the footprint view may be the caller (its close command).
         frame.RemoveView(m_footprint_view);
@@ -173,6 +181,8 @@ bool CCorvaneApp::SwitchToBoardView() {
     frame.setWindowTitle(QString::fromStdString(m_doc->WindowTitle()));
     view.UpdateSelectionStatus();
     view.ShowActiveLayer();
+    if (edited)
+        view.ReplaceSelectedPartFootprint(*edited);
     m_doc->m_edit_footprint = false;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "board_editor/dialogs/AddTextDlg.h"
 #include "board_editor/dialogs/AssignNetDlg.h"
 #include "board_editor/dialogs/ChangeLayerDlg.h"
+#include "board_editor/dialogs/DupFootprintNameDlg.h"
 #include "board_editor/dialogs/EditCornerDlg.h"
 #include "board_editor/dialogs/FindPartDlg.h"
 #include "board_editor/dialogs/MoveOriginDlg.h"
@@ -79,6 +80,10 @@ BoardDialogs BoardDialogs::Real(QWidget* parent) {
     dialogs.area_hatch = [parent](int hatch) { return RunAreaHatchDialog(parent, hatch); };
     dialogs.paste_group = [parent](std::vector<PasteNetRow> rows, Units units, Prompter& prompter) {
         return RunPasteGroupDialog(parent, std::move(rows), units, prompter);
+    };
+    dialogs.duplicate_footprint = [parent](const std::string& explanation,
+                                           const FootprintCache& cache, Prompter& prompter) {
+        return RunDupFootprintNameDialog(parent, prompter, explanation, cache);
     };
     return dialogs;
 }

@@ -5,6 +5,7 @@
 
 #include "board_editor/dialogs/AddAreaRules.h"
 #include "board_editor/dialogs/ChangeLayerRules.h"
+#include "board_editor/dialogs/DupFootprintNameRules.h"
 #include "board_editor/dialogs/EditCornerRules.h"
 #include "board_editor/dialogs/MoveOriginRules.h"
 #include "board_editor/dialogs/OutlineStyleRules.h"
@@ -65,4 +66,8 @@ struct BoardDialogs {
     std::function<std::optional<PasteGroupOptions>(std::vector<PasteNetRow> rows, Units units,
                                                    Prompter& prompter)>
         paste_group;
+    // A footprint back from the footprint editor whose name other parts use in the cache.
+    std::function<std::optional<DuplicateFootprintChoice>(
+        const std::string& explanation, const FootprintCache& cache, Prompter& prompter)>
+        duplicate_footprint;
 };

@@ -41,6 +41,152 @@ QString Coord(Length v, Units units) {
         length_to_text(v, units, false, false, UnitSpacing::Joined, units == MIL ? 1 : 3, true));
 }
 
+QString N(int v) {
+    return QString::number(v);
+}
+
+/// A width of the selection texts: whole mils, truncated.
+QString Mils(Length w) {
+    return N(int(w / 25400));
+}
+
+QString SideStyleText(SideStyle style) {
+    switch (style) {
+    case SideStyle::ARC_CW:
+        return Tr("arc(cw)");
+    case SideStyle::ARC_CCW:
+        return Tr("arc(ccw)");
+    default:
+        return Tr("straight");
+    }
+}
+
+QString LockedMark(const ConnectionStatusFacts& c) {
+    return c.locked ? Tr(" (L)") : QString();
+}
+
+/// The forced-via and tee marks of the selected vertex.
+QString VertexSuffix(const ConnectionStatusFacts& c) {
+    QString suffix = c.forced_via ? Tr("(F)") : QString();
+    if (c.tee != 0)
+        suffix += Tr(" (T%1)").arg(c.tee);
+    return suffix;
+}
+
+QString OutlineText(int mode, const SelectionStatusFacts& f) {
+    const OutlineStatusFacts& o = f.outline;
+    const QString x = Coord(o.corner.x, f.units);
+    const QString y = Coord(o.corner.y, f.units);
+    const QString mask = o.top ? Tr("Top") : Tr("Bottom");
+    const int i = f.sel_id.i + 1;
+    const int ii = f.sel_id.ii + 1;
+    switch (mode) {
+    case CUR_SMCUTOUT_CORNER_SELECTED:
+        return Tr("Solder mask cutout %1: %2, corner %3, x %4, y %5").arg(N(i), mask, N(ii), x, y);
+    case CUR_SMCUTOUT_SIDE_SELECTED:
+        return Tr("Solder mask cutout %1: %2, side %3 of %4, %5")
+            .arg(N(i), mask, N(ii), N(o.corners), SideStyleText(o.style));
+    case CUR_BOARD_CORNER_SELECTED:
+        return Tr("board outline %1, corner %2, x %3, y %4").arg(N(i), N(ii), x, y);
+    case CUR_BOARD_SIDE_SELECTED:
+        return Tr("board outline %1, side %2 of %3, %4")
+            .arg(N(i), N(ii), N(o.corners), SideStyleText(o.style));
+    case CUR_AREA_CORNER_SELECTED:
+        return Tr("\"%1\" copper area %2 corner %3, x %4, y %5")
+            .arg(Q(f.net_name), N(i), N(ii), x, y);
+    default: // CUR_AREA_SIDE_SELECTED
+        if (o.contour > 0)
+            return Tr("\"%1\" copper area %2 cutout %3 edge %4")
+                .arg(Q(f.net_name), N(i), N(o.contour), N(o.contour_side + 1));
+        return Tr("\"%1\" copper area %2 edge %3").arg(Q(f.net_name), N(i), N(o.contour_side + 1));
+    }
+}
+
+QString PinText(const SelectionStatusFacts& f) {
+    const PinStatusFacts& p = f.pin;
+    const QString x = Coord(p.position.x, f.units);
+    const QString y = Coord(p.position.y, f.units);
+    if (p.on_net)
+        return Tr("pin %1.%2 on net \"%3\", x %4, y %5")
+            .arg(Q(f.part_ref), Q(p.name), Q(f.net_name), x, y);
+    return Tr("pin %1.%2 unconnected, x %3, y %4").arg(Q(f.part_ref), Q(p.name), x, y);
+}
+
+/// Modes 9, 10, 29 and 47: the selected segment of its connection.
+QString SegmentText(int mode, const SelectionStatusFacts& f) {
+    const ConnectionStatusFacts& c = f.connection;
+    const QString net = Q(f.net_name);
+    const QString ic = N(f.sel_id.i + 1);
+    const QString is = N(f.sel_id.ii + 1);
+    const QString from = Q(c.start_ref), from_pin = Q(c.start_pin);
+    if (c.stub) {
+        if (mode == CUR_DRAG_STUB)
+            return Tr("net \"%1\" stub(%2) from %3.%4, seg %5").arg(net, ic, from, from_pin, is);
+        if (c.last_tee != 0)
+            return Tr("net \"%1\" branch(%2) to %3.%4, seg %5, width %6 (T%7)")
+                .arg(net, ic, from, from_pin, is, Mils(c.width), N(c.last_tee));
+        return Tr("net \"%1\" stub(%2) from %3.%4, seg %5, width %6")
+            .arg(net, ic, from, from_pin, is, Mils(c.width));
+    }
+    const QString text = c.unrouted
+                             ? Tr("net \"%1\" connection(%2) %3.%4-%5.%6%7, seg %8, width %9")
+                             : Tr("net \"%1\" trace(%2) %3.%4-%5.%6%7, seg %8, width %9");
+    return text.arg(net, ic, from, from_pin, Q(c.end_ref), Q(c.end_pin), LockedMark(c), is,
+                    Mils(c.width));
+}
+
+/// Mode 11: the selected vertex of its connection.
+QString VertexText(const SelectionStatusFacts& f) {
+    const ConnectionStatusFacts& c = f.connection;
+    const QString via =
+        c.via_w != 0 ? Tr(", via %1/%2").arg(Coord(c.via_w, f.units), Coord(c.via_hole_w, f.units))
+                     : QString();
+    const QString at = Tr("vertex %1, x %2, y %3%4 %5")
+                           .arg(N(f.sel_id.ii), Coord(c.vertex.x, f.units),
+                                Coord(c.vertex.y, f.units), via, VertexSuffix(c));
+    const QString net = Q(f.net_name);
+    const QString ic = N(f.sel_id.i + 1);
+    if (c.stub && c.last_tee != 0)
+        return Tr("net \"%1\" branch(%2) to %3.%4, %5")
+            .arg(net, ic, Q(c.start_ref), Q(c.start_pin), at);
+    if (c.stub)
+        return Tr("net \"%1\" stub(%2) from %3.%4, %5")
+            .arg(net, ic, Q(c.start_ref), Q(c.start_pin), at);
+    return Tr("net \"%1\" trace(%2) %3.%4-%5.%6%7, %8")
+        .arg(net, ic, Q(c.start_ref), Q(c.start_pin), Q(c.end_ref), Q(c.end_pin), LockedMark(c),
+             at);
+}
+
+QString EndVertexText(const SelectionStatusFacts& f) {
+    const ConnectionStatusFacts& c = f.connection;
+    return Tr("net \"%1\" stub(%2) end, x %3, y %4, via %5/%6 %7")
+        .arg(Q(f.net_name), N(f.sel_id.i + 1), Coord(c.vertex.x, f.units),
+             Coord(c.vertex.y, f.units), Coord(c.via_w, f.units), Coord(c.via_hole_w, f.units),
+             VertexSuffix(c));
+}
+
+QString ConnectionText(const SelectionStatusFacts& f) {
+    const ConnectionStatusFacts& c = f.connection;
+    const QString length = Q(length_to_text(c.length, f.units, true, true, UnitSpacing::Joined,
+                                            f.units == MIL ? 1 : 3, true));
+    const QString net = Q(f.net_name);
+    const QString ic = N(f.sel_id.i + 1);
+    if (c.stub)
+        return Tr("net \"%1\" stub(%2) from %3.%4%5 %6 len=%7")
+            .arg(net, ic, Q(c.start_ref), Q(c.start_pin), LockedMark(c),
+                 c.last_tee != 0 ? Tr("(T%1)").arg(c.last_tee) : QString(), length);
+    return Tr("net \"%1\" trace(%2) %3.%4-%5.%6%7 len=%8")
+        .arg(net, ic, Q(c.start_ref), Q(c.start_pin), Q(c.end_ref), Q(c.end_pin), LockedMark(c),
+             length);
+}
+
+/// Mode 48: what the new ratline starts from.
+QString AddingConnectionText(const SelectionStatusFacts& f) {
+    if (f.sel_id.type == ID_NET)
+        return Tr("Adding branch to trace \"%1.%2").arg(Q(f.net_name), N(f.sel_id.i));
+    return Tr("Adding connection to pin \"%1.%2").arg(Q(f.part_ref), Q(f.pin.name));
+}
+
 } // namespace
 
 QString CursorPositionText(char axis, Length value, Units units) {
@@ -77,6 +223,28 @@ QString SelectionStatusText(int mode, const SelectionStatusFacts& f) {
     switch (mode) {
     case CUR_NONE_SELECTED:
         return Tr("No selection");
+    case CUR_SMCUTOUT_CORNER_SELECTED:
+    case CUR_SMCUTOUT_SIDE_SELECTED:
+    case CUR_BOARD_CORNER_SELECTED:
+    case CUR_BOARD_SIDE_SELECTED:
+    case CUR_AREA_CORNER_SELECTED:
+    case CUR_AREA_SIDE_SELECTED:
+        return OutlineText(mode, f);
+    case CUR_PAD_SELECTED:
+        return PinText(f);
+    case CUR_SEG_SELECTED:
+    case CUR_RAT_SELECTED:
+    case CUR_DRAG_RAT:
+    case CUR_DRAG_STUB:
+        return SegmentText(mode, f);
+    case CUR_VTX_SELECTED:
+        return VertexText(f);
+    case CUR_END_VTX_SELECTED:
+        return EndVertexText(f);
+    case CUR_CONNECT_SELECTED:
+        return ConnectionText(f);
+    case CUR_DRAG_CONNECT:
+        return AddingConnectionText(f);
     case CUR_PART_SELECTED:
         return Tr("part %1 \"%2\", x %3, y %4, angle %5, %6")
             .arg(Q(f.part_ref), Q(f.part_footprint), Coord(f.part_position.x, f.units),

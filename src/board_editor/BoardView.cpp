@@ -3,6 +3,7 @@
 #include "board_editor/BoardView.h"
 
 #include "board_editor/BoardSelection.h"
+#include "board_editor/BoardStatusFacts.h"
 #include "board_editor/BoardStatusText.h"
 #include "board_editor/SelectionFacts.h"
 #include "foundation/text/NumberText.h"
@@ -205,24 +206,6 @@ void CCorvaneView::UpdateSelectionStatus() {
         ClearSelection();
         return;
     }
-    SelectionStatusFacts f;
-    f.units = m_doc.Options().units;
-    f.sel_id = s.m_selId;
-    if (const cpart* part = s.m_selPart) {
-        f.part_ref = part->ref_des;
-        f.part_value = part->value;
-        f.part_position = {part->x, part->y};
-        f.part_bottom = part->side != 0;
-        const int fp_angle = part->shape ? part->shape->centroid.angle : 0;
-        f.part_reported_angle = reported_part_angle(part->angle, fp_angle, f.part_bottom);
-        if (part->shape)
-            f.part_footprint = part->shape->name;
-    }
-    if (const cnet* net = s.m_selNet)
-        f.net_name = net->name;
-    if (const CText* text = s.m_selText) {
-        f.text_string = text->m_str;
-        f.text_negative = text->m_negative;
-    }
+    const SelectionStatusFacts f = GatherSelectionFacts(s, m_doc);
     emit statusTextChanged(STATUS_SELECTION, SelectionStatusText(s.m_cursorMode, f));
 }

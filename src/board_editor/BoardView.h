@@ -30,6 +30,7 @@
 #include <vector>
 
 class CCorvaneDoc;
+class CShape;
 class CText;
 class CUndoList;
 struct DRError;
@@ -296,6 +297,10 @@ public:
     // --- Moves and outlines ------------------------------------------------------------------
     /// The grid toolbar's Keep Trace box: a dropped part keeps the traces at its pins routed.
     void SetKeepTraceChecked(bool checked) { m_state.m_keepTraces = checked; }
+
+    // --- Back from the footprint editor -------------------------------------------------------
+    /// Offers `footprint` (the edited copy, kept by the caller) to the selected part.
+    void ReplaceSelectedPartFootprint(const CShape& footprint);
 
 signals:
     /// A status-bar pane (StatusPane) has a new text.

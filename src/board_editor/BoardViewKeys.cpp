@@ -389,6 +389,8 @@ void CCorvaneView::DoKeyCommand(int key) {
             row->right_button(*this);
             // No right press is waiting for its menu to be skipped.
             s.m_skipContextMenu = false;
+            InvalidateView();
+            UpdateSelectionStatus();
         }
         return;
     case Qt::Key_Backspace:

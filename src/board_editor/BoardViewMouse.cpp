@@ -119,6 +119,8 @@ void CCorvaneView::OnRButtonDown() {
         row->right_button(*this);
     else
         s.m_skipContextMenu = false;
+    // What the row cancelled or ended is shown at once, not at the next repaint.
+    InvalidateView();
     UpdateSelectionStatus();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 class CCorvaneView;
+class CShape;
 struct cnet;
 struct cpart;
 
@@ -32,6 +33,10 @@ public:
     /// Marks that the footprint editor opens for the selected part, and switches to it.
     void OnPartEditFootprint();
     void OnFootprintEditor();
+    /// Back from the footprint editor with an edited footprint: asks whether the selected
+    /// part takes it, stores it in the footprint cache (a name other parts use goes through
+    /// the duplicate-name dialog) and empties undo and redo. Only in mode 5.
+    void ReplaceSelectedPartFootprint(const CShape& footprint);
     /// Ref. Text/Show Part and Value/Show Part: the selected part centred and selected.
     void OnShowSelectedPart();
     /// View/Show part...: the find-part dialog, then the part it names as ShowPart does.
@@ -71,6 +76,8 @@ private:
     void ReoptimizePart(cpart& part);
     void ReoptimizeNet(cnet& net);
     void CentreOnPart(cpart& part);
+    /// Puts `footprint` into the cache and on the part; false when nothing was replaced.
+    bool StoreFootprintForPart(cpart& part, const CShape& footprint);
     /// The system cursor to a board point.
     void PutCursorAt(long long x, long long y);
 

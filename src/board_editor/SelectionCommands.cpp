@@ -29,5 +29,10 @@ void SelectionCommands::OnViewAll() {
 }
 
 void SelectionCommands::OnAddPart() {
+    // Without the add-part dialog the command cannot run: say so rather than do nothing.
+    if (!m_view.Doc().Dialogs().add_part) {
+        m_view.Beep();
+        return;
+    }
     m_view.Doc().OnAddPart();
 }

@@ -25,6 +25,7 @@ TEST(BoardDialogsTest, TheRealDialogsFillEveryHook) {
         {"change_layer", bool(d.change_layer)},
         {"vertex_position", bool(d.vertex_position)},
         {"paste_group", bool(d.paste_group)},
+        {"duplicate_footprint", bool(d.duplicate_footprint)},
     };
     for (const auto& [name, set] : hooks)
         EXPECT_TRUE(set) << name;
