@@ -121,7 +121,7 @@ void CCorvaneView::ClearSelection() {
     s.m_selId = id();
     s.m_selPart = nullptr;
     EnterCursorMode(CUR_NONE_SELECTED);
-    InvalidateView();
+    InvalidateHighlight();
 }
 
 bool CCorvaneView::IsDragMode() const {
@@ -164,7 +164,7 @@ int CCorvaneView::SelectPart(cpart* part) {
     // The next arrow key starts a new undo event.
     s.m_arrowMoveUndo = false;
     s.m_rotateUndo = false;
-    InvalidateView();
+    InvalidateHighlight();
     return 0;
 }
 
@@ -185,7 +185,7 @@ void CCorvaneView::AssignFunctionKeys(int mode) {
         s.m_fkeyLabels[2 * k + 1] = QCoreApplication::translate("FunctionKeys", label.line2);
     }
     s.m_leftPaneInvalid = true;
-    InvalidateView();
+    InvalidatePanes();
 }
 
 // --- Status text of the selection ------------------------------------------------------------
