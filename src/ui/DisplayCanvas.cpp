@@ -10,9 +10,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
+
+/// Copies `source` into `target`, keeping target's pixels where they fit: a frame is as
+/// large as the window, and a fresh one each paint would cost more than the copy.
+void CopyImage(const QImage& source, QImage& target) {
+    if (target.size() != source.size() || target.format() != source.format())
+        target = QImage(source.size(), source.format());
+    target.setDevicePixelRatio(source.devicePixelRatio());
+    std::memcpy(target.bits(), source.constBits(), std::size_t(source.sizeInBytes()));
+}
 
 int ToInt(double v) {
     constexpr double lo = std::numeric_limits<int>::min();
@@ -58,9 +68,12 @@ Point DisplayCanvas::WindowToPcb(QPoint client_point) const {
 }
 
 void DisplayCanvas::PreviewViewMapping(const ViewMapping& mapping) {
+    const bool starts = !m_preview && m_board_key && m_dlist && ShowsBoard();
+    if (starts)
+        TakeFrame();
     m_mapping = mapping;
     ApplyMapping();
-    if (m_frame.isNull() || !ShowsBoard()) {
+    if (!(m_preview || starts)) {
         InvalidateView();
         return;
     }
@@ -170,9 +183,7 @@ void DisplayCanvas::RenderPanes() {
     PaintPanes(painter, true);
 }
 
-void DisplayCanvas::ComposeFrame() {
-    const bool board = m_dlist && ShowsBoard();
-    const BoardDimming dimming = board ? Dimming() : BoardDimming{};
+void DisplayCanvas::UpdateBoardImage(const BoardDimming& dimming) {
     const BoardKey key = CurrentBoardKey(dimming);
     if (m_board_key != key) {
         RenderBoardImage(dimming);
@@ -181,19 +192,50 @@ void DisplayCanvas::ComposeFrame() {
         RenderPanes();
     }
     m_panes_invalid = false;
-    m_frame = m_board_image;
-    m_frame_mapping = m_mapping;
-    if (!board)
-        return;
-    // The drag image is drawn by exclusive-or, which needs a raster image under it.
-    QPainter painter(&m_frame);
+}
+
+void DisplayCanvas::PaintOverBoard(QPainter& painter, const BoardDimming& dimming) {
+    painter.save();
     painter.setClipRect(DrawingRect());
     m_dlist->DrawHighlight(painter, dimming.bright, dimming.highlight_box_checked);
     m_dlist->DrawDragImage(painter);
+    painter.restore();
+}
+
+void DisplayCanvas::TakeFrame() {
+    CopyImage(m_board_image, m_frame);
+    m_frame_mapping = m_board_key->mapping;
+    // The display list still maps as the image was painted, unless a paint is pending.
+    if (m_frame_mapping != m_mapping)
+        return;
+    QPainter painter(&m_frame);
+    PaintOverBoard(painter, Dimming());
+}
+
+void DisplayCanvas::PaintFrame(QPainter& painter) {
+    const bool board = m_dlist && ShowsBoard();
+    const BoardDimming dimming = board ? Dimming() : BoardDimming{};
+    UpdateBoardImage(dimming);
+    if (board && m_dlist->HasDragImage()) {
+        // The drag image is drawn by exclusive-or, which needs a raster image of a known
+        // format under it: the frame is put together in a copy of the board image.
+        CopyImage(m_board_image, m_frame);
+        m_frame_mapping = m_mapping;
+        {
+            QPainter frame_painter(&m_frame);
+            PaintOverBoard(frame_painter, dimming);
+        }
+        painter.drawImage(QPoint(0, 0), m_frame);
+        return;
+    }
+    // Without a drag the highlight is drawn straight over the board: no copy of the window.
+    painter.drawImage(QPoint(0, 0), m_board_image);
+    if (board)
+        PaintOverBoard(painter, dimming);
 }
 
 void DisplayCanvas::PaintPreview(QPainter& painter) {
-    // Where the last frame's drawing area lands under the new mapping: a board point at pixel
+    // Where the frame's drawing area lands under the new mapping: a board point at pixel
     // x goes to left + (x - left) * k + (old org x - new org x) / new scale, and likewise
     // upward from the drawing area's bottom edge.
     const QRect area = DrawingRect();
@@ -227,8 +269,7 @@ void DisplayCanvas::paintEvent(QPaintEvent* /*event*/) {
         PaintPreview(painter);
         return;
     }
-    ComposeFrame();
-    painter.drawImage(QPoint(0, 0), m_frame);
+    PaintFrame(painter);
 }
 
 QImage DisplayCanvas::GrabView() {

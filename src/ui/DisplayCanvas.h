@@ -3,12 +3,12 @@
 // pane and the drawing area, which shows a display list through a ViewMapping. The panes and
 // the board without its highlight are kept in an image for as long as the board is the
 // same: the display list's board revision, the mapping, the size and the editor's dimming.
-// Every paint puts the highlight layer and the drag image over a copy of that image, so a
-// change of what is selected or a move of the drag image costs only what they draw, and a
-// change of the board paints it afresh: what is shown is never older than the model. Zooming
-// and panning show the last frame moved and scaled at once and paint the board afresh when
-// the wheel or the keys have rested for a moment: a large board takes longer than a frame to
-// paint. The editor above paints the panes and says what stays bright.
+// Every paint puts the highlight layer and the drag image over that image, so a change of
+// what is selected or a move of the drag image costs only what they draw, and a change of the
+// board paints it afresh: what is shown is never older than the model. Zooming and panning
+// show the frame moved and scaled at once and paint the board afresh when the wheel or the
+// keys have rested for a moment: a large board takes longer than a frame to paint. The editor
+// above paints the panes and says what stays bright.
 
 #include "foundation/display/DisplayList.h"
 #include "ui/Viewport.h"
@@ -116,7 +116,13 @@ private:
     BoardKey CurrentBoardKey(const BoardDimming& dimming) const;
     void RenderBoardImage(const BoardDimming& dimming);
     void RenderPanes();
-    void ComposeFrame();
+    /// Paints the board image afresh when its key changed, else the panes when they did.
+    void UpdateBoardImage(const BoardDimming& dimming);
+    /// The highlight and the drag image, clipped to the drawing area.
+    void PaintOverBoard(QPainter& painter, const BoardDimming& dimming);
+    /// The frame as shown now, kept in m_frame for a preview to move.
+    void TakeFrame();
+    void PaintFrame(QPainter& painter);
     void PaintAll(QPainter& painter);
     void PaintPreview(QPainter& painter);
 
@@ -125,7 +131,7 @@ private:
     int m_bottom_pane_height;
     ViewMapping m_mapping;
     QImage m_board_image; ///< panes and the board under the highlight, at device pixels
-    QImage m_frame;       ///< the last frame shown: the board image, highlight and drag image
+    QImage m_frame;       ///< the board image with highlight and drag image: a drag or a preview
     ViewMapping m_frame_mapping;         ///< the mapping m_frame was painted with
     std::optional<BoardKey> m_board_key; ///< none: the board image is to be painted afresh
     bool m_preview = false;

@@ -213,6 +213,8 @@ public:
     /// A view keeps the painted board in an image and paints this on a copy of it after
     /// every Drag, RotateDrag90, FlipDragSide and ChangeRoutingLayer.
     void DrawDragImage(QPainter& painter) const;
+    /// Whether DrawDragImage draws anything: a drag or a cross-hair is shown.
+    bool HasDragImage() const;
     /// The elements that painting draws on a layer in the visible world area, in painting
     /// order: those that are visible, whose visibility layer is visible and that can show in
     /// the area. A window that shows a small part of the layer finds them through the
