@@ -326,6 +326,28 @@ double ClickJob(BenchContext& c) {
     return total / REPEATS;
 }
 
+/// A selection click on the part nearest the centre as a user makes it: the click and the
+/// repaint of the view that shows its highlight; the mean of REPEATS clicks from nothing
+/// selected, each clearing shown before the click.
+double ClickPaintJob(BenchContext& c) {
+    ShownView shown(c.doc);
+    CCorvaneView& view = shown.view;
+    cpart& part = PartNearestCentre(c.doc);
+    const QPoint at = PixelOf(view, {part.x, part.y});
+    double total = 0;
+    for (int k = 0; k < REPEATS; ++k) {
+        view.ClearSelection();
+        view.repaint();
+        total += Timed([&] {
+            SendClick(view, at);
+            view.repaint();
+        });
+        if (view.CursorMode() == CUR_NONE_SELECTED)
+            throw JobFailed{fmt::format("The click at the centre selected nothing")};
+    }
+    return total / REPEATS;
+}
+
 /// One frame of dragging that part: the pointer moves one placement-grid step, the drag
 /// image with the part's ratlines follows and the view shows the frame; the mean of REPEATS.
 double DragFrameJob(BenchContext& c) {
@@ -431,6 +453,7 @@ const std::vector<Job> JOBS{
     {"report", ReportJob},
     {"netlist", NetlistJob},
     {"click", ClickJob},
+    {"click_paint", ClickPaintJob},
     {"drag_frame", DragFrameJob},
     {"group_paste", GroupPasteJob},
     {"group_rotate", GroupRotateJob},

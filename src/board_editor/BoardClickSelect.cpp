@@ -278,5 +278,5 @@ void BoardSelection::ToggleGroupMember(const HitResult& hit) {
         m_view.ClearSelection();
     else
         HighlightGroup();
-    m_view.InvalidateView();
+    m_view.InvalidateHighlight();
 }

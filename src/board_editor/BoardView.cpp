@@ -124,7 +124,7 @@ void CCorvaneView::ClearSelection() {
     // The status text reads the text; one removed or closed with the board must not linger.
     s.m_selText = nullptr;
     EnterCursorMode(CUR_NONE_SELECTED);
-    InvalidateView();
+    InvalidateHighlight();
 }
 
 bool CCorvaneView::IsDragMode() const {
@@ -167,7 +167,7 @@ int CCorvaneView::SelectPart(cpart* part) {
     // The next arrow key starts a new undo event.
     s.m_arrowMoveUndo = false;
     s.m_rotateUndo = false;
-    InvalidateView();
+    InvalidateHighlight();
     return 0;
 }
 
@@ -188,7 +188,7 @@ void CCorvaneView::AssignFunctionKeys(int mode) {
         s.m_fkeyLabels[2 * k + 1] = QCoreApplication::translate("FunctionKeys", label.line2);
     }
     s.m_leftPaneInvalid = true;
-    InvalidateView();
+    InvalidatePanes();
 }
 
 // --- Status text of the selection ------------------------------------------------------------

@@ -314,7 +314,7 @@ signals:
 
 protected:
     void PaintPanes(QPainter& painter, bool clear) override;
-    void PaintBoard(QPainter& painter, const QRect& client) override;
+    BoardDimming Dimming() const override;
     bool ShowsBoard() const override;
     void wheelEvent(QWheelEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -102,7 +102,7 @@ public:
         m_s.m_selId.sst = 0;
         m_nets.HighlightConnection(*m_s.m_selNet, m_s.m_selId.i);
         m_view.EnterCursorMode(CUR_CONNECT_SELECTED);
-        m_view.InvalidateView();
+        m_view.InvalidateHighlight();
     }
 
     /// 'N': the net of the selected trace, vertex, connection, area or pad.
@@ -125,7 +125,7 @@ public:
         m_nets.HighlightNet(*m_s.m_selNet);
         m_doc.PartList().HighlightNetPads(*m_s.m_selNet);
         m_view.EnterCursorMode(CUR_NET_SELECTED);
-        m_view.InvalidateView();
+        m_view.InvalidateHighlight();
     }
 
     /// A routing-layer key with Shift: the selection moves to the layer.

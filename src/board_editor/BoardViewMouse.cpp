@@ -147,7 +147,9 @@ void CCorvaneView::OnLButtonUp(QPoint client_point, Qt::KeyboardModifiers modifi
         return;
     }
     const Point pcb = WindowToPcb(client_point);
-    if (s.m_cursorMode >= CUR_NONE_SELECTED && s.m_cursorMode < CUR_NUM_SELECTED_MODES) {
+    const bool selecting =
+        s.m_cursorMode >= CUR_NONE_SELECTED && s.m_cursorMode < CUR_NUM_SELECTED_MODES;
+    if (selecting) {
         BoardSelection(*this).SelectByClick(pcb, (modifiers & Qt::ControlModifier) != 0);
     } else if (IsDragMode()) {
         // A release without a move before it (a synthetic click) still lands where it is.
@@ -158,7 +160,11 @@ void CCorvaneView::OnLButtonUp(QPoint client_point, Qt::KeyboardModifiers modifi
         if (const ModeRow* row = FindModeRow(s.m_cursorMode); row && row->left_click)
             row->left_click(*this);
     }
-    InvalidateView();
+    // A selection click changes the highlight; the board repaints itself should it change.
+    if (selecting)
+        InvalidateHighlight();
+    else
+        InvalidateView();
     UpdateSelectionStatus();
 }
 
@@ -188,7 +194,7 @@ void CCorvaneView::OnLeftPaneClick(QPoint client_point) {
         s.m_selMaskBits ^= 1 << hit.index;
         SetSelectionMask(s.m_selMaskBits);
         s.m_leftPaneInvalid = true;
-        InvalidateView();
+        InvalidatePanes();
         break;
     default:
         break;
@@ -241,7 +247,7 @@ void CCorvaneView::EndRubberBand(Qt::KeyboardModifiers modifiers) {
     s.m_rubberBandActive = false;
     if (s.m_rubberBandShown)
         s.m_rubberBandShown->hide();
-    InvalidateView();
+    InvalidateHighlight();
 }
 
 // --- Moves and snapping --------------------------------------------------------------------

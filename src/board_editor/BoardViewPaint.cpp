@@ -107,11 +107,11 @@ bool CCorvaneView::ShowsBoard() const {
     return DisplayList() != nullptr && m_doc.IsProjectOpen();
 }
 
-void CCorvaneView::PaintBoard(QPainter& painter, const QRect& client) {
+DisplayCanvas::BoardDimming CCorvaneView::Dimming() const {
     const cnet* net = m_state.m_selNet;
-    HighlightPredicate bright;
+    BoardDimming dimming{.highlight_box_checked = m_highlight_box, .key = net};
     if (net)
-        bright = [net](const dl_element& el) {
+        dimming.bright = [net](const dl_element& el) {
             if (el.m_id.type == ID_NET)
                 return el.ptr == net;
             if (el.m_id.type == ID_PART && el.m_id.st == PART_PAD && el.ptr) {
@@ -122,7 +122,7 @@ void CCorvaneView::PaintBoard(QPainter& painter, const QRect& client) {
             }
             return false;
         };
-    DisplayList()->DrawBoard(painter, client, bright, m_highlight_box);
+    return dimming;
 }
 
 void CCorvaneView::SetHighlightBoxChecked(bool checked) {

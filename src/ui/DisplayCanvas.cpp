@@ -5,13 +5,24 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPicture>
+#include <QRegion>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
+
+/// Copies `source` into `target`, keeping target's pixels where they fit: a frame is as
+/// large as the window, and a fresh one each paint would cost more than the copy.
+void CopyImage(const QImage& source, QImage& target) {
+    if (target.size() != source.size() || target.format() != source.format())
+        target = QImage(source.size(), source.format());
+    target.setDevicePixelRatio(source.devicePixelRatio());
+    std::memcpy(target.bits(), source.constBits(), std::size_t(source.sizeInBytes()));
+}
 
 int ToInt(double v) {
     constexpr double lo = std::numeric_limits<int>::min();
@@ -57,14 +68,16 @@ Point DisplayCanvas::WindowToPcb(QPoint client_point) const {
 }
 
 void DisplayCanvas::PreviewViewMapping(const ViewMapping& mapping) {
+    const bool starts = !m_preview && m_board_key && m_dlist && ShowsBoard();
+    if (starts)
+        TakeFrame();
     m_mapping = mapping;
     ApplyMapping();
-    if (m_board_image.isNull() || !ShowsBoard()) {
+    if (!(m_preview || starts)) {
         InvalidateView();
         return;
     }
     m_preview = true;
-    m_drag_only = false;
     m_settle.start();
     update();
 }
@@ -77,15 +90,24 @@ void DisplayCanvas::FinishPreview() {
 
 void DisplayCanvas::InvalidateView() {
     m_preview = false;
-    m_drag_only = false;
+    m_board_key.reset();
+    m_panes_invalid = true;
+    update();
+}
+
+void DisplayCanvas::InvalidateHighlight() {
+    // A moved image cannot take the new highlight: the board is shown at its new mapping.
+    m_preview = false;
+    m_settle.stop();
+    update();
+}
+
+void DisplayCanvas::InvalidatePanes() {
     m_panes_invalid = true;
     update();
 }
 
 void DisplayCanvas::UpdateDragImage() {
-    // A full paint already pending paints the drag image too.
-    if (!m_panes_invalid)
-        m_drag_only = true;
     update();
 }
 
@@ -99,51 +121,128 @@ void DisplayCanvas::ApplyMapping() {
 
 void DisplayCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // A new size paints the board afresh, for the kept image's key holds the size; a hidden
+    // widget is also sent its unchanged size whenever it is grabbed, which changes nothing.
     ApplyMapping();
-    InvalidateView();
+    update();
 }
 
-void DisplayCanvas::PaintBoard(QPainter& painter, const QRect& client) {
-    m_dlist->DrawBoard(painter, client);
+DisplayCanvas::BoardKey DisplayCanvas::CurrentBoardKey(const BoardDimming& dimming) const {
+    BoardKey key;
+    key.shows_board = m_dlist && ShowsBoard();
+    key.pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (!key.shows_board)
+        return key;
+    key.dlist = m_dlist;
+    key.revision = m_dlist->BoardRevision();
+    key.mapping = m_mapping;
+    if (dimming.bright && dimming.highlight_box_checked)
+        key.dimming = dimming.key;
+    return key;
 }
 
-void DisplayCanvas::PaintAll(QPainter& painter, bool to_screen) {
-    if (!ShowsBoard()) {
+void DisplayCanvas::PaintAll(QPainter& painter) {
+    if (!m_dlist || !ShowsBoard()) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
     PaintPanes(painter, true);
     painter.save();
     painter.setClipRect(DrawingRect());
-    const auto start = std::chrono::steady_clock::now();
-    PaintBoard(painter, rect());
-    if (to_screen)
-        m_last_board_ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
+    const BoardDimming dimming = Dimming();
+    m_dlist->DrawBoard(painter, rect(), dimming.bright, dimming.highlight_box_checked);
     painter.restore();
 }
 
-void DisplayCanvas::RenderBoardImage() {
+void DisplayCanvas::RenderBoardImage(const BoardDimming& dimming) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_board_image.size() != pixels)
         m_board_image = QImage(pixels, QImage::Format_RGB32);
     m_board_image.setDevicePixelRatio(ratio);
     QPainter painter(&m_board_image);
-    PaintAll(painter, true);
-    m_image_mapping = m_mapping;
+    if (!m_dlist || !ShowsBoard()) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    PaintPanes(painter, true);
+    painter.setClipRect(DrawingRect());
+    const auto start = std::chrono::steady_clock::now();
+    m_dlist->DrawBoardUnderHighlight(painter, rect(), dimming.bright,
+                                     dimming.highlight_box_checked);
+    m_last_board_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++m_board_paints;
+}
+
+void DisplayCanvas::RenderPanes() {
+    if (!m_dlist || !ShowsBoard())
+        return;
+    QPainter painter(&m_board_image);
+    painter.setClipRegion(QRegion(rect()).subtracted(DrawingRect()));
+    PaintPanes(painter, true);
+}
+
+void DisplayCanvas::UpdateBoardImage(const BoardDimming& dimming) {
+    const BoardKey key = CurrentBoardKey(dimming);
+    if (m_board_key != key) {
+        RenderBoardImage(dimming);
+        m_board_key = key;
+    } else if (m_panes_invalid) {
+        RenderPanes();
+    }
+    m_panes_invalid = false;
+}
+
+void DisplayCanvas::PaintOverBoard(QPainter& painter, const BoardDimming& dimming) {
+    painter.save();
+    painter.setClipRect(DrawingRect());
+    m_dlist->DrawHighlight(painter, dimming.bright, dimming.highlight_box_checked);
+    m_dlist->DrawDragImage(painter);
+    painter.restore();
+}
+
+void DisplayCanvas::TakeFrame() {
+    CopyImage(m_board_image, m_frame);
+    m_frame_mapping = m_board_key->mapping;
+    // The display list still maps as the image was painted, unless a paint is pending.
+    if (m_frame_mapping != m_mapping)
+        return;
+    QPainter painter(&m_frame);
+    PaintOverBoard(painter, Dimming());
+}
+
+void DisplayCanvas::PaintFrame(QPainter& painter) {
+    const bool board = m_dlist && ShowsBoard();
+    const BoardDimming dimming = board ? Dimming() : BoardDimming{};
+    UpdateBoardImage(dimming);
+    if (board && m_dlist->HasDragImage()) {
+        // The drag image is drawn by exclusive-or, which needs a raster image of a known
+        // format under it: the frame is put together in a copy of the board image.
+        CopyImage(m_board_image, m_frame);
+        m_frame_mapping = m_mapping;
+        {
+            QPainter frame_painter(&m_frame);
+            PaintOverBoard(frame_painter, dimming);
+        }
+        painter.drawImage(QPoint(0, 0), m_frame);
+        return;
+    }
+    // Without a drag the highlight is drawn straight over the board: no copy of the window.
+    painter.drawImage(QPoint(0, 0), m_board_image);
+    if (board)
+        PaintOverBoard(painter, dimming);
 }
 
 void DisplayCanvas::PaintPreview(QPainter& painter) {
-    // Where the kept image's drawing area lands under the new mapping: a board point at pixel
+    // Where the frame's drawing area lands under the new mapping: a board point at pixel
     // x goes to left + (x - left) * k + (old org x - new org x) / new scale, and likewise
     // upward from the drawing area's bottom edge.
     const QRect area = DrawingRect();
     const double s1 = m_mapping.nm_per_pixel;
-    const double k = m_image_mapping.nm_per_pixel / s1;
-    double dx = (m_image_mapping.org_x - m_mapping.org_x) / s1;
-    double dy = (m_image_mapping.org_y - m_mapping.org_y) / s1;
+    const double k = m_frame_mapping.nm_per_pixel / s1;
+    double dx = (m_frame_mapping.org_x - m_mapping.org_x) / s1;
+    double dy = (m_frame_mapping.org_y - m_mapping.org_y) / s1;
     // A pan moves by whole pixels: keep the copy exact rather than resampled.
     if (k == 1.0) {
         dx = std::round(dx);
@@ -153,52 +252,34 @@ void DisplayCanvas::PaintPreview(QPainter& painter) {
     const double bottom = area.top() + area.height();
     const QRectF target(QPointF(left + dx, bottom - area.height() * k - dy),
                         QSizeF(area.width() * k, area.height() * k));
-    const qreal ratio = m_board_image.devicePixelRatio();
+    const qreal ratio = m_frame.devicePixelRatio();
     const QRectF source(area.left() * ratio, area.top() * ratio, area.width() * ratio,
                         area.height() * ratio);
-    painter.drawImage(QPoint(0, 0), m_board_image);
+    painter.drawImage(QPoint(0, 0), m_frame);
     painter.save();
     painter.setClipRect(area);
     painter.fillRect(area, m_dlist->GetLayerColor(LAY_BACKGND));
-    painter.drawImage(target, m_board_image, source);
+    painter.drawImage(target, m_frame, source);
     painter.restore();
 }
 
 void DisplayCanvas::paintEvent(QPaintEvent* /*event*/) {
-    if (m_preview && !m_board_image.isNull() && ShowsBoard()) {
-        QPainter painter(this);
+    QPainter painter(this);
+    if (m_preview && !m_frame.isNull() && m_dlist && ShowsBoard()) {
         PaintPreview(painter);
         return;
     }
-    const bool drag_only = m_drag_only && !m_board_image.isNull() && ShowsBoard();
-    m_drag_only = false;
-    if (!drag_only) {
-        RenderBoardImage();
-        m_panes_invalid = false;
-    }
-    QPainter painter(this);
-    if (!m_dlist || !ShowsBoard()) {
-        painter.drawImage(QPoint(0, 0), m_board_image);
-        return;
-    }
-    // The drag image is drawn by exclusive-or, which needs a raster image under it.
-    QImage frame = m_board_image;
-    {
-        QPainter image_painter(&frame);
-        image_painter.setClipRect(DrawingRect());
-        m_dlist->DrawDragImage(image_painter);
-    }
-    painter.drawImage(QPoint(0, 0), frame);
+    PaintFrame(painter);
 }
 
 QImage DisplayCanvas::GrabView() {
     QImage image(size(), QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintAll(painter, false);
+    PaintAll(painter);
     return image;
 }
 
 void DisplayCanvas::RecordView(QPicture& picture) {
     QPainter painter(&picture);
-    PaintAll(painter, false);
+    PaintAll(painter);
 }

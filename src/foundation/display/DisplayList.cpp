@@ -59,6 +59,7 @@ dl_element* CDisplayList::AddElement(int list_layer, const dl_element& values) {
     el->filing.list_layer = list_layer;
     table.elements.push_back(std::move(owned));
     m_grids[list_layer]->Insert(el);
+    LayerChanged(list_layer);
     return el;
 }
 
@@ -119,6 +120,7 @@ id CDisplayList::Remove(dl_element* element) {
         return id{};
     const id removed = element->m_id;
     const int layer = element->filing.list_layer;
+    LayerChanged(layer);
     m_grids[layer]->Erase(element);
     LayerTable& table = m_layers[layer];
     table.elements[element->filing.index].reset();
@@ -130,11 +132,13 @@ id CDisplayList::Remove(dl_element* element) {
 void CDisplayList::RemoveAllFromLayer(int layer) {
     if (!layer_in_range(layer))
         return;
+    LayerChanged(layer);
     m_grids[layer]->Clear();
     m_layers[layer] = LayerTable{};
 }
 
 void CDisplayList::RemoveAll() {
+    ++m_board_revision;
     for (LayerTable& table : m_layers)
         table = LayerTable{};
     for (const std::unique_ptr<ElementGrid>& grid : m_grids)
@@ -158,7 +162,24 @@ std::vector<dl_element*> CDisplayList::GetLayerElements(int layer) const {
 
 // --- Element accessors ---------------------------------------------------------------
 
+void CDisplayList::LayerChanged(int list_layer) {
+    if (PaintedUnderHighlight(list_layer))
+        ++m_board_revision;
+}
+
+bool CDisplayList::PaintedUnderHighlight(int layer) const {
+    // A layer out of range cannot be told apart: count it as painted.
+    if (!layer_in_range(layer))
+        return true;
+    return layer != LAY_SELECTION && m_position_of_layer[layer] > m_position_of_layer[LAY_HILITE];
+}
+
+void CDisplayList::ElementChanged(const dl_element* el) {
+    LayerChanged(el->filing.list_layer);
+}
+
 void CDisplayList::ElementMoved(dl_element* el) {
+    ElementChanged(el);
     if (Holds(el)) {
         m_grids[el->filing.list_layer]->Erase(el);
         m_grids[el->filing.list_layer]->Insert(el);
@@ -173,13 +194,17 @@ void CDisplayList::SetElementShape(dl_element* el, int shape) {
 }
 
 void CDisplayList::SetElementVisible(dl_element* el, bool visible) {
-    if (el != nullptr)
-        el->visible = visible;
+    if (el == nullptr)
+        return;
+    el->visible = visible;
+    ElementChanged(el);
 }
 
 void CDisplayList::SetElementOrientationFlag(dl_element* el, int flag) {
-    if (el != nullptr)
-        el->orig_layer_flag = flag;
+    if (el == nullptr)
+        return;
+    el->orig_layer_flag = flag;
+    ElementChanged(el);
 }
 
 void CDisplayList::SetElementWidth(dl_element* el, int w) {
@@ -190,8 +215,10 @@ void CDisplayList::SetElementWidth(dl_element* el, int w) {
 }
 
 void CDisplayList::SetElementHoleWidth(dl_element* el, int holew) {
-    if (el != nullptr)
-        el->holew = ToWorld(holew);
+    if (el == nullptr)
+        return;
+    el->holew = ToWorld(holew);
+    ElementChanged(el);
 }
 
 void CDisplayList::SetElementX(dl_element* el, int x) {
@@ -223,8 +250,10 @@ void CDisplayList::SetElementY2(dl_element* el, int y2) {
 }
 
 void CDisplayList::SetElementId(dl_element* el, id id) {
-    if (el != nullptr)
-        el->m_id = id;
+    if (el == nullptr)
+        return;
+    el->m_id = id;
+    ElementChanged(el);
 }
 
 int CDisplayList::GetElementWidth(const dl_element* el) const {
@@ -267,6 +296,7 @@ bool CDisplayList::SetLayerColor(int layer, QColor color) {
     if (!layer_in_range(layer))
         return false;
     m_color[layer] = color.rgb();
+    ++m_board_revision;
     return true;
 }
 
@@ -275,8 +305,10 @@ QColor CDisplayList::GetLayerColor(int layer) const {
 }
 
 void CDisplayList::SetLayerVisible(int layer, bool visible) {
-    if (layer_in_range(layer))
-        m_visible[layer] = visible;
+    if (!layer_in_range(layer))
+        return;
+    m_visible[layer] = visible;
+    ++m_board_revision;
 }
 
 bool CDisplayList::GetLayerVisible(int layer) const {
@@ -294,6 +326,7 @@ bool CDisplayList::SetDrawingOrder(const std::array<int, MAX_LAYERS>& layer_at_p
     }
     m_layer_at_position = layer_at_position;
     m_position_of_layer = inverse;
+    ++m_board_revision;
     return true;
 }
 

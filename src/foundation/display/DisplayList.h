@@ -186,15 +186,35 @@ public:
               bool highlight_box_checked = false) const;
     /// Background, visible grid, every visible layer in drawing order and the origin mark.
     /// With a predicate and the Highlight box checked, copper that the predicate does not
-    /// keep bright is drawn at a quarter of its colour.
+    /// keep bright is drawn at a quarter of its colour. The same as DrawBoardUnderHighlight
+    /// followed by DrawHighlight.
     void DrawBoard(QPainter& painter, const QRect& client,
                    const HighlightPredicate& highlighted = {},
                    bool highlight_box_checked = false) const;
+    /// The board as DrawBoard paints it, without the highlight layer and what is painted
+    /// after it: background, grid and the layers drawn before the highlight. A view keeps
+    /// this in an image while BoardRevision (and its own dimming) stays the same.
+    void DrawBoardUnderHighlight(QPainter& painter, const QRect& client,
+                                 const HighlightPredicate& highlighted = {},
+                                 bool highlight_box_checked = false) const;
+    /// The rest of DrawBoard over what DrawBoardUnderHighlight painted: the highlight layer,
+    /// the layers drawn after it and the origin mark.
+    void DrawHighlight(QPainter& painter, const HighlightPredicate& highlighted = {},
+                       bool highlight_box_checked = false) const;
+    /// A number that changes whenever what DrawBoardUnderHighlight paints may change: an
+    /// element of a layer painted under the highlight added, removed or changed through this
+    /// list, a layer's colour, visibility or drawing position, the mapping or the grid.
+    /// Changes of the highlight layer, of the layers drawn after it and of the selection
+    /// layer (never painted) leave it. Elements are changed only through this list, so that
+    /// the number can be trusted.
+    std::uint64_t BoardRevision() const { return m_board_revision; }
     /// The image of the drag in progress and the cross-hair at the current position, drawn
     /// by exclusive-or over the painted board (on a raster image) as the view's cursor moves.
     /// A view keeps the painted board in an image and paints this on a copy of it after
     /// every Drag, RotateDrag90, FlipDragSide and ChangeRoutingLayer.
     void DrawDragImage(QPainter& painter) const;
+    /// Whether DrawDragImage draws anything: a drag or a cross-hair is shown.
+    bool HasDragImage() const;
     /// The elements that painting draws on a layer in the visible world area, in painting
     /// order: those that are visible, whose visibility layer is visible and that can show in
     /// the area. A window that shows a small part of the layer finds them through the
@@ -289,6 +309,7 @@ private:
         std::int64_t viewport_ext_x = 1, viewport_ext_y = -1;
         double wpp_x = 1.0, wpp_y = -1.0; ///< world units per pixel; y negative
         double bpp_x = 1.0, bpp_y = -1.0; ///< board units per pixel; y negative
+        bool operator==(const Mapping&) const = default;
     };
     struct LineRel {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -327,6 +348,15 @@ private:
     bool Holds(const dl_element* el) const;
     void CloseUpSlots(LayerTable& table);
     void ElementMoved(dl_element* el);
+    /// Counts a change of an element or of a whole layer in the board revision when the
+    /// layer is painted under the highlight.
+    void ElementChanged(const dl_element* el);
+    void LayerChanged(int list_layer);
+    bool PaintedUnderHighlight(int layer) const;
+    /// The layers at drawing positions `from` down to `to` (both included), as DrawBoard
+    /// paints them.
+    void PaintLayers(QPainter& painter, int from, int to, const HighlightPredicate& highlighted,
+                     bool highlight_box_checked) const;
     int ToWorld(int nm) const { return nm / m_scale; }
     int ToBoard(int wu) const { return wu * m_scale; }
     void PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
@@ -355,4 +385,5 @@ private:
     bool m_grid_on = false;
     double m_grid_spacing = 0.0; ///< world units
     DragState m_drag;
+    std::uint64_t m_board_revision = 0;
 };

@@ -66,12 +66,16 @@ void CDisplayList::SetMapping(const QRect& client, const QRect& screen, int left
     const int client_bottom = client.top() + client.height();
     map.max_x = to_int(map.org_x + (client_right - left_pane_width) * map.wpp_x + 2.0);
     map.max_y = to_int(map.org_y - client_bottom * map.wpp_y + 2.0);
+    if (map == m_map)
+        return;
     m_map = map;
+    ++m_board_revision;
 }
 
 void CDisplayList::SetVisibleGrid(bool on, double spacing) {
     m_grid_on = on;
     m_grid_spacing = spacing / m_scale;
+    ++m_board_revision;
 }
 
 Point CDisplayList::WindowToPcb(QPoint p) const {

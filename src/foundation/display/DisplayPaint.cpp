@@ -47,6 +47,13 @@ void CDisplayList::Draw(QPainter& painter, const QRect& client,
 void CDisplayList::DrawBoard(QPainter& painter, const QRect& client,
                              const HighlightPredicate& highlighted,
                              bool highlight_box_checked) const {
+    DrawBoardUnderHighlight(painter, client, highlighted, highlight_box_checked);
+    DrawHighlight(painter, highlighted, highlight_box_checked);
+}
+
+void CDisplayList::DrawBoardUnderHighlight(QPainter& painter, const QRect& client,
+                                           const HighlightPredicate& highlighted,
+                                           bool highlight_box_checked) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setWorldTransform(GetWorldTransform());
@@ -56,13 +63,30 @@ void CDisplayList::DrawBoard(QPainter& painter, const QRect& client,
                          .normalized(),
                      background);
     PaintGrid(painter);
-    for (int pos = MAX_LAYERS - 1; pos >= 1; --pos) {
+    PaintLayers(painter, MAX_LAYERS - 1, m_position_of_layer[LAY_HILITE] + 1, highlighted,
+                highlight_box_checked);
+    painter.restore();
+}
+
+void CDisplayList::DrawHighlight(QPainter& painter, const HighlightPredicate& highlighted,
+                                 bool highlight_box_checked) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setWorldTransform(GetWorldTransform());
+    PaintLayers(painter, m_position_of_layer[LAY_HILITE], 1, highlighted, highlight_box_checked);
+    PaintOriginMark(painter);
+    painter.restore();
+}
+
+void CDisplayList::PaintLayers(QPainter& painter, int from, int to,
+                               const HighlightPredicate& highlighted,
+                               bool highlight_box_checked) const {
+    // Position 0 is never painted.
+    for (int pos = from; pos >= std::max(to, 1); --pos) {
         const int layer = m_layer_at_position[pos];
         if (layer != LAY_SELECTION && m_visible[layer])
             PaintLayer(painter, layer, highlighted, highlight_box_checked);
     }
-    PaintOriginMark(painter);
-    painter.restore();
 }
 
 void CDisplayList::PaintGrid(QPainter& painter) const {

@@ -17,6 +17,11 @@ constexpr QRgb CROSSHAIR_GREY = 0x808080;
 
 } // namespace
 
+bool CDisplayList::HasDragImage() const {
+    return !m_drag.lines.empty() || !m_drag.ratlines.empty() || m_drag.line_drag ||
+           m_drag.crosshair_mode != CROSSHAIR_OFF;
+}
+
 void CDisplayList::DrawDragImage(QPainter& painter) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
