@@ -98,10 +98,6 @@ std::string NodeText(const cnode& node) {
                        node.x / NM_PER_MIL, node.y / NM_PER_MIL);
 }
 
-} // namespace
-
-namespace {
-
 /// What one call works with: the net, its nodes and paths, and where it reports.
 struct RouteWork {
     CNetList& nets;
