@@ -15,6 +15,7 @@
 #include "app/ProjectOptionsDlg.h"
 #include "app/ReassignLayersDlg.h"
 #include "app/ReportDlg.h"
+#include "app/RouterDialogs.h"
 #include "app/ShellErrors.h"
 #include "app/ShortcutsDlg.h"
 #include "board_editor/BoardView.h"
@@ -89,6 +90,12 @@ void CCorvaneApp::SetDialogHooks() {
     // so the dialog works on the application's own document, the one the hook is given.
     dialogs.report = [this](const CCorvaneDoc&, int report_options) {
         return RunReportDialog(m_frame.get(), *m_doc, report_options);
+    };
+    dialogs.export_dsn = [this](DsnExportChoice& choice) {
+        return RunExportDsnDialog(m_frame.get(), choice);
+    };
+    dialogs.import_ses = [this](SesImportChoice& choice) {
+        return RunImportSesDialog(m_frame.get(), choice);
     };
     dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
     dialogs.cam = [this](const CamJob& job, CamSettings& settings) {

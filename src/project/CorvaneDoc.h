@@ -138,6 +138,19 @@ public:
     void ExportPADSPCBNetlist(TextFileWriter& file, int flags, const std::vector<part_info>& pl,
                               const std::vector<net_info>& nl) const;
 
+    // --- The router exchange (RouterExchange.cpp, SpecctraSession.cpp) ------------------
+    /// File/Export .dsn file: saves the project and has the router tool write a Specctra
+    /// design file from it, its output in the log.
+    void OnFileExportDsn();
+    /// File/Import .ses file: has the router tool merge a session file into a copy of the
+    /// project, opens that copy as the routed project and lays the session's wires and vias
+    /// into it. The project's own file is never written by the import.
+    void OnFileImportSes();
+    /// Lays the wires and vias of a Specctra session file into the open project, replacing
+    /// the traces of every net the session lists. What cannot be used is told in the log
+    /// (or, without one, a file that cannot be read in a message).
+    void ImportSessionFile(const std::string& path, Log* log, bool verbose);
+
     // --- Checks and the design rule check (DocumentChecks.cpp) -------------------------
     // Each check shows the log, empties it and writes its report there.
     void OnViewLog();
@@ -445,6 +458,8 @@ private:
     bool m_project_modified = false;
     bool m_project_modified_since_autosave = false;
     bool m_footprint_modified = false;
+    /// The import dialog's verbose box as it was last left, for the rest of the run.
+    bool m_ses_import_verbose = false;
     /// Set while an autosave runs: a tick inside one of its message boxes starts no other.
     bool m_autosave_running = false;
     /// The warning about obsolete header footprints at open; off for the rest of the run once

@@ -5,6 +5,7 @@
 
 #include "foundation/text/Units.h"
 #include "project/ProjectOptions.h"
+#include "project/RouterExchange.h"
 
 #include <filesystem>
 #include <functional>
@@ -227,4 +228,8 @@ struct DialogHooks {
     /// File/Generate report file: writes the report itself. Returns the report options as the
     /// dialog was closed, whether by OK or Cancel.
     std::function<int(const CCorvaneDoc& doc, int report_options)> report;
+    /// File/Export .dsn file: edits the outline indices and the flags.
+    std::function<bool(DsnExportChoice& choice)> export_dsn;
+    /// File/Import .ses file: edits the session path and the verbose flag.
+    std::function<bool(SesImportChoice& choice)> import_ses;
 };

@@ -1,0 +1,249 @@
+// The router exchange on a small board: sessions written by hand laid into the project (wires
+// on every layer, vias, a trace ending on a pin and a branch ending on another trace), the
+// export and import commands run with the real router tool, and what a failed run leaves.
+
+#include "DocumentFixture.h"
+
+#include "model/parts/PartList.h"
+#include "project/RouterExchange.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace {
+
+constexpr Length NM_PER_UNIT = 254; // a session at (resolution mil 100)
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class RouterExchangeTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        fs::create_directories(ProjectsFolder());
+        board = ProjectsFolder() / "board.cvp";
+        fs::copy_file(fs::path(CORVANE_TEST_DATA) / "projects" / "every_line.cvp", board);
+        MakeDocument();
+        ASSERT_TRUE(doc->FileOpen(board.string()));
+        prompter.messages.clear();
+    }
+
+    /// The router tool beside the document's program, as the build installs it.
+    void InstallTool() {
+        fs::copy_file(fs::path(CORVANE_PROGRAM_FOLDER) / ROUTER_TOOL_NAME,
+                      ProgramFolder() / ROUTER_TOOL_NAME);
+    }
+
+    /// A pin's place in session units.
+    std::string At(const std::string& ref, const std::string& pin) const {
+        const cpart* part = doc->PartList().FindPart(ref);
+        EXPECT_NE(part, nullptr) << ref;
+        const Point p = doc->PartList().GetPinPointByName(*part, pin);
+        return At(p);
+    }
+    static std::string At(Point p) {
+        const auto unit = [](Length nm) { return (nm + (nm >= 0 ? 127 : -127)) / NM_PER_UNIT; };
+        return fmt::format("{} {}", unit(p.x), unit(p.y));
+    }
+    static std::string Wire(const std::string& layer, const std::string& from,
+                            const std::string& to) {
+        return fmt::format("        (wire\n          (path {} 100\n            {}\n            {}\n"
+                           "          )\n        )\n",
+                           layer, from, to);
+    }
+    static std::string Via(Point p) {
+        return fmt::format("        (via Via_1 {}\n        )\n", At(p));
+    }
+    fs::path WriteSession(const std::string& nets) {
+        const fs::path path = ProjectsFolder() / "board.ses";
+        WriteTextFile(path, "(session board.ses\n  (base_design board.dsn)\n  (placement\n"
+                            "    (resolution mil 100)\n    (component \"R 0603\"\n"
+                            "      (place C1 100 100 back 90)\n    )\n  )\n  (routes\n"
+                            "    (resolution mil 100)\n    (parser\n      (host_cad x)\n    )\n"
+                            "    (library_out\n      (padstack Via_1\n        (shape\n"
+                            "          (circle Top 2800 0 0)\n        )\n      )\n    )\n"
+                            "    (network_out\n" +
+                                nets + "    )\n  )\n)\n");
+        return path;
+    }
+
+    /// V+ 5 from the bottom pad of Rä1 to the top pad of C1 over the bottom, the first inner
+    /// and the top layer, with a via at each change.
+    std::string PowerNet() const {
+        const Point a{22000000, 15000000}, b{28000000, 15000000};
+        return "      (net \"V+ 5\"\n" + Wire("Bottom", At("R\u00e41", "2"), At(a)) + Via(a) +
+               Wire("Inner_1", At(a), At(b)) + Via(b) + Wire("Top", At(b), At("C1", "1")) +
+               "      )\n";
+    }
+    /// "GND é": a trace between the two pins of U@1 through a junction on the second inner
+    /// layer, and a branch from the bottom pad of Rä1 through a via ending on it.
+    std::string GroundNet() const {
+        const Point j{12000000, 20000000}, c{18000000, 20000000};
+        return "      (net \"GND \u00e9\"\n" + Wire("Inner_2", At("U@1", "1"), At(j)) +
+               Wire("Inner_2", At(j), At("U@1", "A@\u00fc")) +
+               Wire("Bottom", At("R\u00e41", "1"), At(c)) + Via(c) + Wire("Inner_2", At(c), At(j)) +
+               "      )\n";
+    }
+
+    /// Every connection of the net as text: pins, then each segment and vertex.
+    std::vector<std::string> Traces(const std::string& net_name) const {
+        const cnet* net = doc->NetList().FindNet(net_name);
+        std::vector<std::string> traces;
+        for (int ic = 0; net && ic < net->NumCons(); ++ic) {
+            const cconnect& c = net->connect[ic];
+            std::string text = fmt::format("{}-{}", c.start_pin, c.end_pin.value_or(-1));
+            for (const cseg& s : c.seg)
+                text += fmt::format(" s{}:{}", s.layer, s.width);
+            for (const cvertex& v : c.vtx)
+                text += fmt::format(" v{},{},{},{}", v.x, v.y, v.via_w, v.tee_ID);
+            traces.push_back(text);
+        }
+        return traces;
+    }
+
+    fs::path board;
+};
+
+TEST_F(RouterExchangeTest, ASessionLaysWiresOnEveryLayerWithViasAndLeavesUnlistedNets) {
+    const std::vector<std::string> ground = Traces("GND \u00e9");
+    ASSERT_FALSE(ground.empty());
+    doc->ImportSessionFile(WriteSession(PowerNet()).string(), &log, false);
+    EXPECT_EQ(Traces("GND \u00e9"), ground);
+    const cnet& power = *doc->NetList().FindNet("V+ 5");
+    ASSERT_EQ(power.NumCons(), 1) << log.Text();
+    const cconnect& c = power.connect[0];
+    ASSERT_FALSE(c.IsStub());
+    std::multiset<int> layers;
+    for (const cseg& s : c.seg)
+        layers.insert(s.layer);
+    EXPECT_EQ(layers, (std::multiset<int>{LAY_TOP_COPPER, LAY_BOTTOM_COPPER, LAY_INNER1}));
+    int vias = 0;
+    for (const cvertex& v : c.vtx)
+        vias += v.via_w == 2800 * NM_PER_UNIT ? 1 : 0;
+    EXPECT_EQ(vias, 2);
+    EXPECT_NE(log.Text().find("success: all paths routed"), std::string::npos) << log.Text();
+}
+
+TEST_F(RouterExchangeTest, AWireEndingOnAnotherWireBecomesABranchOnATee) {
+    doc->ImportSessionFile(WriteSession(GroundNet()).string(), &log, true);
+    const cnet& ground = *doc->NetList().FindNet("GND \u00e9");
+    ASSERT_EQ(ground.NumCons(), 2) << log.Text();
+    const cconnect& trace = ground.connect[0].IsStub() ? ground.connect[1] : ground.connect[0];
+    const cconnect& branch = ground.connect[0].IsStub() ? ground.connect[0] : ground.connect[1];
+    ASSERT_TRUE(branch.IsStub());
+    ASSERT_EQ(trace.NumSegs(), 2);
+    EXPECT_NE(branch.vtx.back().tee_ID, 0);
+    EXPECT_EQ(branch.vtx.back().tee_ID, trace.vtx[1].tee_ID);
+    ASSERT_EQ(branch.NumSegs(), 2);
+    EXPECT_EQ(branch.seg[0].layer, LAY_BOTTOM_COPPER);
+    EXPECT_EQ(branch.seg[1].layer, LAY_INNER1 + 1);
+    EXPECT_TRUE(branch.vtx[1].HasVia());
+    EXPECT_NE(log.Text().find("branch: "), std::string::npos) << log.Text();
+}
+
+TEST_F(RouterExchangeTest, BadSessionLinesAreToldAndTheirNetsKeepTheirTraces) {
+    const std::vector<std::string> ground = Traces("GND \u00e9");
+    const std::string nets = "      (net Nowhere\n      )\n      (net \"GND \u00e9\"\n" +
+                             Wire("Inner_9", "0 0", "10 10") + "      )\n";
+    doc->ImportSessionFile(WriteSession(nets).string(), &log, false);
+    EXPECT_NE(log.Text().find("net \"Nowhere\" is not in the project, skipped"), std::string::npos)
+        << log.Text();
+    EXPECT_NE(log.Text().find("layer \"Inner_9\" is not on the board"), std::string::npos);
+    EXPECT_NE(log.Text().find("no path of net \"GND \u00e9\" can be used, its traces stay"),
+              std::string::npos);
+    EXPECT_EQ(Traces("GND \u00e9"), ground);
+    log.Clear();
+    doc->ImportSessionFile((ProjectsFolder() / "none.ses").string(), &log, false);
+    EXPECT_NE(log.Text().find("Unable to open session file"), std::string::npos);
+}
+
+TEST_F(RouterExchangeTest, ExportRunsTheToolWhichWritesTheDesignFileBesideTheProject) {
+    InstallTool();
+    int asked = 0;
+    doc->Dialogs().export_dsn = [&](DsnExportChoice& choice) {
+        ++asked;
+        EXPECT_EQ(choice.design_path, (ProjectsFolder() / "board.dsn").string());
+        EXPECT_EQ(choice.outline_count, 2);
+        choice.flags = DSN_VERBOSE | DSN_FROM_TO_ALL;
+        choice.signals_poly = 1;
+        return true;
+    };
+    doc->OnFileExportDsn();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(fs::exists(ProjectsFolder() / "board.dsn")) << log.Text();
+    EXPECT_NE(log.Text().find(fmt::format("Run: \"{}\" -F3 -V -U1,2 \"{}\"",
+                                          (ProgramFolder() / "cvproute").string(), board.string())),
+              std::string::npos)
+        << log.Text();
+    EXPECT_NE(log.Text().find("Design file written"), std::string::npos) << log.Text();
+    EXPECT_EQ(doc->Options().dsn_flags, DSN_VERBOSE | DSN_FROM_TO_ALL);
+    EXPECT_FALSE(doc->IsProjectModified());
+}
+
+TEST_F(RouterExchangeTest, ImportMergesThroughTheToolAndOpensTheRoutedCopy) {
+    InstallTool();
+    const fs::path session = WriteSession(PowerNet() + GroundNet());
+    const std::string before = ReadBytes(board);
+    // A result left by an earlier run must not be taken for this one's.
+    WriteTextFile(ProjectsFolder() / ROUTER_TEMP_ROUTED_PROJECT, "stale\n");
+    doc->Dialogs().import_ses = [&](SesImportChoice& choice) {
+        EXPECT_EQ(choice.project_path, board.string());
+        choice.session_path = session.string();
+        return true;
+    };
+    prompter.Script({PromptAnswer::No});
+    doc->OnFileImportSes();
+    EXPECT_NE(log.Text().find(fmt::format(
+                  "Delete: {}", (ProjectsFolder() / ROUTER_TEMP_ROUTED_PROJECT).string())),
+              std::string::npos)
+        << log.Text();
+    EXPECT_NE(log.Text().find("Run: \""), std::string::npos);
+    EXPECT_NE(log.Text().find("*********** Done ***********"), std::string::npos) << log.Text();
+    EXPECT_EQ(doc->ProjectFilePath(), (ProjectsFolder() / "board_routed.cvp").string());
+    EXPECT_TRUE(doc->IsProjectModified());
+    EXPECT_EQ(doc->Options().ses_file_path, session.string());
+    EXPECT_EQ(doc->NetList().FindNet("V+ 5")->NumCons(), 1);
+    EXPECT_EQ(doc->NetList().FindNet("GND \u00e9")->NumCons(), 2);
+    EXPECT_EQ(ReadBytes(board), before);
+}
+
+TEST_F(RouterExchangeTest, AFailedRunLeavesTheProjectAsItWasAndStillModified) {
+    // No tool in the program folder: it cannot start.
+    const fs::path session = WriteSession(PowerNet());
+    WriteTextFile(ProjectsFolder() / ROUTER_TEMP_ROUTED_PROJECT, "stale\n");
+    doc->Dialogs().import_ses = [&](SesImportChoice& choice) {
+        choice.session_path = session.string();
+        return true;
+    };
+    prompter.Script({PromptAnswer::No}); // do not save before the import
+    doc->OnFileImportSes();
+    EXPECT_NE(log.Text().find("Failed!"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("CvpROUTE failed to create routed project file"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ProjectsFolder() / ROUTER_TEMP_ROUTED_PROJECT));
+    EXPECT_EQ(doc->ProjectFilePath(), board.string());
+    EXPECT_TRUE(doc->IsProjectModified());
+    EXPECT_EQ(log.Text().find("Load: "), std::string::npos);
+}
+
+TEST(RouterExchangeFiles, PathsAndArgumentsFollowTheProjectAndTheFlags) {
+    EXPECT_EQ(DesignFilePath("/b/amp.cvp"), "/b/amp.dsn");
+    EXPECT_EQ(DesignFilePath("/b/amp"), "/b/amp.dsn");
+    EXPECT_EQ(DefaultSessionPath("/b/amp.cvp"), "/b/amp.ses");
+    EXPECT_EQ(RoutedProjectPath("/b/amp.cvp"), "/b/amp_routed.cvp");
+    EXPECT_EQ(DefaultSessionPath("nodot"), "");
+    using V = std::vector<std::string>;
+    EXPECT_EQ(DsnToolArguments(7, 0, 0, "/p.cvp"), (V{"-F3", "-V", "-I", "/p.cvp"}));
+    EXPECT_EQ(DsnToolArguments(8, 0, 1, "/p.cvp"), (V{"-F1", "-U1,2", "/p.cvp"}));
+    EXPECT_EQ(DsnToolArguments(12, 0, 0, "/p.cvp"), (V{"-F2", "/p.cvp"}));
+    EXPECT_EQ(DsnToolArguments(0, 0, 0, "/p q.cvp"), (V{"/p q.cvp"}));
+    EXPECT_EQ(SessionMergeArguments(true, "/t.cvp", "/s.ses"), (V{"-B", "-V", "/t.cvp", "/s.ses"}));
+    EXPECT_EQ(CommandLineText("/bin/cvproute", {"-B", "/a b.cvp"}),
+              "\"/bin/cvproute\" -B \"/a b.cvp\"");
+}
+
+} // namespace
