@@ -123,6 +123,8 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { a.OnToolsAutorouter(); }, E::Always, true},
     CommandRow{ID_VIEW_FOOTPRINT_EDITOR, M::Tools, CMD("Footprint Editor"), "",
                [](CCorvaneApp& a) { a.OnViewFootprintEditor(); }, E::FootprintEditor, true},
+    CommandRow{ID_TOOLS_MAKE_PDF, M::Tools, CMD("Make PDF from Library File..."), "",
+               [](CCorvaneApp& a) { a.OnToolsMakePdf(); }, E::Always},
     CommandRow{ID_TOOLS_MOVE_ORIGIN, M::Tools, CMD("Move origin"), "",
                &RunViewCommand<ID_TOOLS_MOVE_ORIGIN>, E::ViewCommand, true},
 
@@ -153,6 +155,7 @@ constexpr std::array BOARD_COMMANDS{
 constexpr std::array FOOTPRINT_MENUS{
     MenuRow{M::File, CMD("&File"), E::Always},
     MenuRow{M::Edit, CMD("&Edit"), E::Always},
+    MenuRow{M::Tools, CMD("&Tools"), E::Always},
     MenuRow{M::Help, CMD("&Help"), E::Always},
 };
 
@@ -163,6 +166,8 @@ constexpr std::array FOOTPRINT_COMMANDS{
                [](CCorvaneApp& a) { a.OnEditUndo(); }, E::Always},
     CommandRow{ID_EDIT_REDO, M::Edit, CMD("&Redo"), "Ctrl+Y",
                [](CCorvaneApp& a) { a.OnEditRedo(); }, E::Always},
+    CommandRow{ID_TOOLS_MAKE_PDF, M::Tools, CMD("Make PDF from Library File..."), "",
+               [](CCorvaneApp& a) { a.OnToolsMakePdf(); }, E::Always},
     CommandRow{ID_APP_ABOUT, M::Help, CMD("&About Corvane..."), "",
                [](CCorvaneApp& a) { a.OnAppAbout(); }, E::Always},
 };

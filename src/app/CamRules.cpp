@@ -54,7 +54,7 @@ const std::array<CamOptionBox, CAM_OPTION_COUNT> CAM_OPTION_BOXES{{
     {IDC_SMT_THERMALS, CAM_TEXT("Use thermal reliefs for SMT pads"), 0x800, true},
     {1123, CAM_TEXT("Apply solder mask swell to solder mask\ncutouts as well as copper pads"),
      0x1000, true},
-    {1125, CAM_TEXT("Plot inner copper layers (L1-L14) as NEG."), 0x2000},
+    {1125, CAM_TEXT("Plot inner cupper layers (L1-L14) as NEG."), 0x2000},
 }};
 
 #undef CAM_TEXT
@@ -80,7 +80,7 @@ constexpr std::array<FixedLayerBox, 9> FIXED_LAYER_BOXES{{
     {5, 2130, "Bottom copper"},
     {20, 2324, "Board outline"},
     {21, 2325, "Top solder paste"},
-    {22, 2326, "Bottom solder paste"},
+    {22, 2326, "Bottom solder paste "},
 }};
 
 std::size_t OptionIndex(int control) {
@@ -117,13 +117,14 @@ std::optional<int> ReadWholeNumber(std::string_view text) {
 }
 
 /// The length of the text in nm, truncated toward zero; none when it is not a number or
-/// does not fit a Length from 0 up.
+/// does not fit a Length. Negative lengths are kept: a project may hold a negative mask
+/// swell or paste shrink, and the dialog must take back what it shows.
 std::optional<Length> ReadLength(std::string_view text, int factor) {
     const std::optional<double> value = ReadNumber(text);
     if (!value)
         return std::nullopt;
     const double nm = std::trunc(*value * factor);
-    if (nm < 0 || nm > std::numeric_limits<Length>::max())
+    if (nm < std::numeric_limits<Length>::min() || nm > std::numeric_limits<Length>::max())
         return std::nullopt;
     return static_cast<Length>(nm);
 }
@@ -131,10 +132,11 @@ std::optional<Length> ReadLength(std::string_view text, int factor) {
 std::string LengthRangeMessage(int cam_units) {
     const int factor = CamUnitFactor(cam_units);
     // The largest length at four decimals that still fits, so that the message never offers
-    // a value it would refuse.
+    // a value it would refuse; its negative fits too.
     const double largest =
         std::floor(double(std::numeric_limits<Length>::max()) / factor * 10000) / 10000;
-    return fmt::format("Please enter a length between 0 and {} {}.", number_to_text(largest),
+    const std::string shown = number_to_text(largest);
+    return fmt::format("Please enter a length between -{} and {} {}.", shown, shown,
                        factor == NM_PER_MIL ? "MIL" : "MM");
 }
 

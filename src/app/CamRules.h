@@ -110,7 +110,7 @@ struct CamFieldProblem {
 };
 
 /// The first refused field, or none. A length must be a decimal number that, times the
-/// unit's factor, lies between 0 and the largest Length; a panel count a whole number from 1
+/// unit's factor, fits a Length (negative lengths included); a panel count a whole number from 1
 /// to 99.
 std::optional<CamFieldProblem> CheckCamForm(const CamForm& form);
 

@@ -6,6 +6,7 @@
 #include "app/GridToolBar.h"
 #include "app/IvexDlg.h"
 #include "app/LayersDlg.h"
+#include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
 #include "app/NetListDlg.h"
 #include "app/ProjectOptionsDlg.h"
@@ -260,6 +261,16 @@ void CCorvaneApp::OnHelpRouterGuide() {
 
 void CCorvaneApp::OnToolsAutorouter() {
     LaunchFile(m_program_folder / "freeroute.jnlp");
+}
+
+void CCorvaneApp::OnToolsMakePdf() {
+    RunLibraryManagerDialog(m_frame.get(),
+                            LibraryManagerServices{.prompter = m_prompter,
+                                                   .log = *m_log,
+                                                   .show_log = [this] { m_log->ShowLog(); },
+                                                   .font = &m_doc->StrokeFont(),
+                                                   .choices = m_catalogue_choices},
+                            m_doc->LibraryFolders());
 }
 
 bool CCorvaneApp::LaunchFile(const std::filesystem::path& path) {

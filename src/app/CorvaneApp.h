@@ -5,6 +5,7 @@
 // the recent-file list, the root folders, the log).
 
 #include "app/AppSettings.h"
+#include "app/LibraryManagerRules.h"
 #include "app/RecentFiles.h"
 #include "project/DocumentHooks.h"
 
@@ -94,6 +95,9 @@ public:
     /// Tools/FreeRoute autorouter: the router's launch file "freeroute.jnlp" of the program
     /// folder, handed to the desktop; a message when it is not there.
     void OnToolsAutorouter();
+    /// Tools/Make PDF from Library File: the library manager dialog over the document's
+    /// library folders; its page size and units are kept for its next opening.
+    void OnToolsMakePdf();
     /// Opens a file with the desktop's program for it; a file that is not there, or that no
     /// program opens, gets a message. True when it was handed on.
     bool LaunchFile(const std::filesystem::path& path);
@@ -123,6 +127,7 @@ public:
     std::string ProjectRootFolder() const override;
     std::string LibraryRootFolder() const override;
     void ShowLogWindow() override;
+    void OpenFootprintEditor() override { OnViewFootprintEditor(); }
 
 private:
     bool SwitchToBoardView();
@@ -142,4 +147,5 @@ private:
     FootprintEditorFactory m_footprint_factory;
     QPointer<QWidget> m_footprint_view; ///< owned by the main window's view stack
     ViewMode m_view_mode = VIEW_MODE_BOARD;
+    LibraryManagerChoices m_catalogue_choices;
 };

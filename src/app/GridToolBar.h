@@ -72,6 +72,8 @@ signals:
     void unitsChosen(int index);
     /// "Highlight" was clicked: the active view repaints with or without the dimming.
     void highlightToggled(bool on);
+    /// "Keep Trace" was clicked: turned and moved parts keep the traces at their pins.
+    void keepTraceToggled(bool on);
 
 private:
     QComboBox* m_units = nullptr;

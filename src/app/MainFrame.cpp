@@ -147,6 +147,8 @@ void CMainFrame::BuildGridToolBar() {
             forward(&CCorvaneView::OnChangeUnits, "OnChangeUnits"));
     connect(m_grid_toolbar, &CMyToolBar::highlightToggled, m_board_view,
             &CCorvaneView::SetHighlightBoxChecked);
+    connect(m_grid_toolbar, &CMyToolBar::keepTraceToggled, m_board_view,
+            [this](bool on) { m_board_view->State().m_keepTraces = on; });
 }
 
 void CMainFrame::ConnectBoardView() {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <filesystem>
 
 namespace {
@@ -56,7 +57,13 @@ bool WriteReportFile(CCorvaneDoc& doc, int report_options) {
         WriteReport(doc, report_options, path);
     } catch (const CorvaneError& e) {
         doc.GetPrompter().Message(
-            fmt::format("Unable to open file \"{}\"\n{}", path.string(), e.what()));
+            fmt::format("Unable to open file \" {}\"\n{}", path.string(), e.what()));
+        return false;
+    } catch (const std::exception& e) {
+        // A fault of the model met while the report is made: the file is written whole or
+        // not at all, so nothing of it is on disk, and the program goes on.
+        doc.GetPrompter().Message(fmt::format(
+            "The report could not be made, \"{}\" was not written:\n{}", path.string(), e.what()));
         return false;
     }
     return true;

@@ -27,6 +27,8 @@ ReportChoices ReportChoicesFromOptions(int report_options);
 int ReportOptionsFromChoices(const ReportChoices& choices);
 
 /// What OK does: stores the options into the project and marks it modified, then writes
-/// "report.txt" in the project folder. When it cannot be written, tells the user through the
-/// document's prompter and returns false; the old report, if any, stays as it was.
+/// "report.txt" in the project folder. When it cannot be written ("Unable to open file \" "
+/// and the path in quotes, then the reason) or the report cannot be made (a fault of the
+/// model), tells the user through the document's prompter and returns false; nothing is
+/// written then and the old report, if any, stays as it was.
 bool WriteReportFile(CCorvaneDoc& doc, int report_options);

@@ -120,6 +120,8 @@ void CCorvaneView::ClearSelection() {
     s.m_groupPtrs.clear();
     s.m_selId = id();
     s.m_selPart = nullptr;
+    // The status text reads the text; one removed or closed with the board must not linger.
+    s.m_selText = nullptr;
     EnterCursorMode(CUR_NONE_SELECTED);
     InvalidateView();
 }

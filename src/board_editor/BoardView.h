@@ -65,6 +65,8 @@ inline constexpr int BOARD_BOTTOM_PANE_HEIGHT = 44;
 /// The board layer that row `row` of the layer list shows on a board with `layers` layers
 /// (copper layers + 12): the copper rows read top, inner 1, inner 2 ..., bottom.
 int BoardLayerOfRow(int row, int layers);
+/// The name the user reads for board layer `layer` (the layer list's, translated).
+QString BoardLayerDisplayName(int layer);
 
 /// Status-bar panes the view writes.
 enum StatusPane : int { STATUS_X = 1, STATUS_Y = 2, STATUS_SELECTION = 3, STATUS_LAYER = 4 };

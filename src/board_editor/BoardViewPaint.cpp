@@ -61,6 +61,10 @@ QString LayerDisplayName(int layer) {
 
 } // namespace
 
+QString BoardLayerDisplayName(int layer) {
+    return LayerDisplayName(layer);
+}
+
 int BoardLayerOfRow(int r, int layers) {
     const bool several_copper = layers - NUM_FIXED_BOARD_LAYERS > 1;
     if (several_copper && r == layers - 1)

@@ -98,6 +98,9 @@ public:
 
     /// Shows the log window, repaints it and brings it to the top (it is the document's Log).
     virtual void ShowLogWindow() = 0;
+    // parts: the board's commands that open the footprint editor
+    /// Makes the footprint editor the active editor (Tools/Footprint Editor does the same).
+    virtual void OpenFootprintEditor() = 0;
 };
 
 /// What the combine-nets dialog returns: the net to keep and the names chosen for combining

@@ -102,8 +102,19 @@ UndoScope UndoScope::Inverse() const {
 
 // --- Recording an event -----------------------------------------------------------------
 
-void CCorvaneDoc::PushUndoEvent(const UndoScope& scope, bool on_redo_list) {
+void CCorvaneDoc::PushUndoEvent(const UndoScope& edit_scope, bool on_redo_list) {
     CUndoList& list = on_redo_list ? *m_redo_list : *m_undo_list;
+    // A part the edit deletes takes its pins out of their nets: those nets are recorded
+    // with it, so that the part comes back with its pins listed where they were.
+    UndoScope scope = edit_scope;
+    for (const UndoScope::PartEntry& entry : edit_scope.parts) {
+        const cpart* part =
+            entry.type == UNDO_PART_DELETE ? m_plist->FindPart(entry.ref_des) : nullptr;
+        for (std::size_t i = 0; part && i < part->m_arrPartPins.size(); ++i)
+            if (const cnet* net = part->m_arrPartPins[i].net;
+                net && std::ranges::find(scope.nets, net->name) == scope.nets.end())
+                scope.nets.push_back(net->name);
+    }
     list.NewEvent();
     // Pushed in this order, the records are applied parts first, then nets, texts, cutouts,
     // outlines and the origin; the scope record, pushed last, runs before them all. The parts
@@ -173,14 +184,18 @@ void CCorvaneDoc::PushNetRecords(CUndoList& list, const std::string& name) {
         list.AddItem(UNDO_NET_ADD, std::move(record), &CNetList::NetUndoCallback, size);
         return;
     }
-    for (int ic = 0; ic < net->NumCons(); ++ic) {
+    // Last to first: undoing appends them again in their former order.
+    for (int ic = net->NumCons() - 1; ic >= 0; --ic) {
         auto record = m_nlist->MakeConnectionUndoRecord(*net, ic, UNDO_CONNECT_MODIFY);
         const int size = record->SizeInBytes();
         list.AddItem(UNDO_CONNECT_MODIFY, std::move(record), &CNetList::ConnectionUndoCallback,
                      size);
     }
     for (int ia = net->NumAreas() - 1; ia >= 0; --ia) {
-        if (!net->area[ia].poly || !net->area[ia].poly->IsClosed())
+        // An area still being drawn without a closed contour is not recorded; one whose
+        // open contour is a cutout being drawn is recorded with its closed contours.
+        const CPolyLine* poly = net->area[ia].poly.get();
+        if (!poly || poly->CountContours() - (poly->IsClosed() ? 0 : 1) < 1)
             continue;
         auto record = m_nlist->MakeAreaUndoRecord(*net, ia, UNDO_AREA_DELETE);
         const int size = record->SizeInBytes();

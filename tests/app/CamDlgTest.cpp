@@ -102,7 +102,8 @@ TEST_F(CamDlgTest, ALengthThatDoesNotFitIsRefusedAndTheDialogStaysOpen) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(board.prompter.messages.size(), 1u);
-    EXPECT_EQ(board.prompter.messages[0], "Please enter a length between 0 and 84546.6002 MIL.");
+    EXPECT_EQ(board.prompter.messages[0],
+              "Please enter a length between -84546.6002 and 84546.6002 MIL.");
     EXPECT_EQ(dialog.focusWidget(), fill);
 
     Click(&dialog, "createFiles");

@@ -91,8 +91,8 @@ TEST(CamRulesTest, TypedTextThatIsNoLengthOrDoesNotFitIsRefused) {
         std::string text;
         std::optional<std::string> message;
     };
-    const std::string mil_range = "Please enter a length between 0 and 84546.6002 MIL.";
-    const std::string mm_range = "Please enter a length between 0 and 2147.4836 MM.";
+    const std::string mil_range = "Please enter a length between -84546.6002 and 84546.6002 MIL.";
+    const std::string mm_range = "Please enter a length between -2147.4836 and 2147.4836 MM.";
     const std::vector<Case> cases{
         {MIL, CamField::FillClearance, "abc", "Please enter a number."},
         {MIL, CamField::FillClearance, "", "Please enter a number."},
@@ -102,11 +102,15 @@ TEST(CamRulesTest, TypedTextThatIsNoLengthOrDoesNotFitIsRefused) {
         {MIL, CamField::HoleClearance, "84546.6003", std::nullopt},
         {MIL, CamField::HoleClearance, "84546.61", mil_range},
         {MIL, CamField::PanelSpaceX, "1e300", mil_range},
-        {MIL, CamField::PanelSpaceY, "-0.0001", mil_range},
+        {MIL, CamField::PanelSpaceY, "-0.0001", std::nullopt},
         {MIL, CamField::PanelSpaceY, "-0", std::nullopt},
+        {MIL, CamField::MaskClearance, "-84546.6003", std::nullopt},
+        {MIL, CamField::MaskClearance, "-84546.61", mil_range},
         {MM, CamField::ThermalWidth, "2147.483647", std::nullopt},
         {MM, CamField::ThermalWidth, "2147.483648", mm_range},
-        {MM, CamField::ShrinkPasteMask, "-5", mm_range},
+        {MM, CamField::ShrinkPasteMask, "-5", std::nullopt},
+        {MM, CamField::ShrinkPasteMask, "-2147.483648", std::nullopt},
+        {MM, CamField::ShrinkPasteMask, "-2147.483649", mm_range},
     };
     for (const Case& c : cases) {
         CamSettings settings = Settings();
@@ -128,6 +132,19 @@ TEST(CamRulesTest, TypedTextThatIsNoLengthOrDoesNotFitIsRefused) {
     form.lengths[LengthIndex(CamField::ThermalWidth)] = "2147.483647";
     ApplyCamForm(form, 4, settings);
     EXPECT_EQ(settings.thermal_width, std::numeric_limits<Length>::max());
+
+    // Negative lengths that a project holds are shown and taken back as they are.
+    settings.cam_units = MIL;
+    settings.mask_clearance = -254000;
+    settings.shrink_paste_mask = -25400;
+    settings.cam_space_x = std::numeric_limits<Length>::min();
+    form = OpenCamForm(settings);
+    EXPECT_FALSE(CheckCamForm(form));
+    CamSettings back = settings;
+    ApplyCamForm(form, 4, back);
+    EXPECT_EQ(back.mask_clearance, -254000);
+    EXPECT_EQ(back.shrink_paste_mask, -25400);
+    EXPECT_LE(back.cam_space_x, std::numeric_limits<Length>::min() + 25400);
 }
 
 TEST(CamRulesTest, PanelCountsAreWholeNumbersFromOneTo99) {
@@ -191,6 +208,10 @@ TEST(CamRulesTest, LayerBoxesOfLayersThatDoNotExistAreDisabledAndKeepTheirBits) 
     EXPECT_EQ(boxes[19].label, "Inner 14 copper");
     EXPECT_EQ(boxes[19].control, 1421);
     EXPECT_EQ(boxes[22].control, 2326);
+    // Box texts are the ones users and translations know, letter for letter.
+    EXPECT_EQ(boxes[22].label, "Bottom solder paste ");
+    EXPECT_STREQ(CAM_OPTION_BOXES[OptionIndex(1125)].label,
+                 "Plot inner cupper layers (L1-L14) as NEG.");
 
     CamSettings settings = Settings();
     settings.cam_layers = 0x7FFFFF;

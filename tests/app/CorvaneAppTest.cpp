@@ -6,8 +6,10 @@
 #include "app/CorvaneApp.h"
 #include "app/AboutDlg.h"
 #include "app/GridToolBar.h"
+#include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
 #include "board_editor/BoardView.h"
+#include "model/footprints/FootLib.h"
 #include "model/parts/PartList.h"
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -242,6 +245,26 @@ TEST_F(ShellTest, TheAutorouterThatIsNotThereGetsAMessage) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].find("bin/freeroute.jnlp"), std::string::npos);
     EXPECT_NE(prompter.messages[0].find("not found"), std::string::npos);
+}
+
+TEST_F(ShellTest, TheToolsMenuOpensTheLibraryManagerOnTheLibraryFolder) {
+    ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    const fs::path libraries = temp / "libraries";
+    fs::create_directories(libraries);
+    Doc().LibraryFolders().SetLastFolder(libraries.string());
+    QAction* make_pdf = Frame().BoardMenus().Action(ID_TOOLS_MAKE_PDF);
+    ASSERT_NE(make_pdf, nullptr);
+    EXPECT_TRUE(Frame().BoardMenus().Menu(MenuName::Tools)->actions().contains(make_pdf));
+    EXPECT_EQ(make_pdf->text(), "Make PDF from Library File...");
+    std::string shown;
+    WhenModal<CDlgLibraryManager>([&](CDlgLibraryManager* dialog) {
+        shown = dialog->Folder()->GetPath();
+        dialog->findChild<QPushButton*>("exit")->click();
+    });
+    make_pdf->trigger();
+    EXPECT_EQ(shown, libraries.string());
+    EXPECT_NE(app->LogWindow().Text().toStdString().find("Indexing library folder"),
+              std::string::npos);
 }
 
 TEST_F(ShellTest, PasteGroupFromFileOfTheEditMenuPastesTheGroup) {

@@ -1,6 +1,7 @@
 #include "app/ReportDlg.h"
 #include "app/ReportRules.h"
 
+#include "model/parts/PartList.h"
 #include "outputs/report/ReportFile.h"
 #include "project/DocumentFixture.h"
 #include "support/QtTestApplication.h"
@@ -9,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <fmt/format.h>
 
@@ -81,9 +83,16 @@ TEST_F(ReportDlgTest, ShowsTheOptionsAndOkWritesTheReport) {
     EXPECT_TRUE(Child<QRadioButton>(&dialog, "ccw")->isChecked());
     EXPECT_TRUE(Child<QRadioButton>(&dialog, "viewed_top")->isChecked());
 
-    Child<QCheckBox>(&dialog, "cam_settings")->setChecked(false);
-    Child<QRadioButton>(&dialog, "cw")->setChecked(true);
-    Press(&dialog, QDialogButtonBox::Ok);
+    // Driven as the user does: clicks on the boxes, the space bar, then Return for OK.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCheckBox* cam_settings = Child<QCheckBox>(&dialog, "cam_settings");
+    // On the box itself: a check box takes clicks only on its box and its label.
+    QTest::mouseClick(cam_settings, Qt::LeftButton, {}, QPoint(6, cam_settings->height() / 2));
+    QRadioButton* cw = Child<QRadioButton>(&dialog, "cw");
+    cw->setFocus();
+    QTest::keyClick(cw, Qt::Key_Space);
+    QTest::keyClick(&dialog, Qt::Key_Return);
     const int expected = REPORT_NO_DRILL_LIST | REPORT_NO_CAM_SETTINGS | REPORT_UNITS_MM |
                          REPORT_ANGLES_CW | REPORT_BOTTOM_VIEWED_TOP;
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -115,9 +124,33 @@ TEST_F(ReportDlgTest, AReportThatCannotBeWrittenIsToldAndCancelsTheDialog) {
     Press(&dialog, QDialogButtonBox::Ok);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_THAT(prompter.messages[0],
-                HasSubstr(fmt::format("Unable to open file \"{}\"\n", ReportPath().string())));
+    EXPECT_TRUE(prompter.messages[0].starts_with(
+        fmt::format("Unable to open file \" {}\"\n", ReportPath().string())))
+        << prompter.messages[0];
     EXPECT_TRUE(fs::is_directory(ReportPath() / "in the way"));
+}
+
+TEST_F(ReportDlgTest, AModelFaultIsToldAndNothingIsWrittenAndTheProgramGoesOn) {
+    const fs::path project = ProjectsFolder() / "faulty" / "two_parts.cvp";
+    fs::create_directories(project.parent_path());
+    fs::copy_file(CORVANE_TEST_DATA "/board_editor/two_parts.cvp", project);
+    ASSERT_TRUE(doc->FileOpen(project.string()));
+    prompter.messages.clear();
+    WriteTextFile(ReportPath(), "old report\n");
+    // A part that has lost its pins: the rule check meets an index outside them.
+    cpart* part = doc->PartList().FindPart("R1");
+    ASSERT_NE(part, nullptr);
+    std::vector<part_pin> pins = std::move(part->m_arrPartPins);
+    part->m_arrPartPins.clear();
+    EXPECT_FALSE(WriteReportFile(*doc, REPORT_DRC_ERRORS));
+    part->m_arrPartPins = std::move(pins);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].starts_with(fmt::format(
+        "The report could not be made, \"{}\" was not written:\n", ReportPath().string())))
+        << prompter.messages[0];
+    std::ifstream in(ReportPath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old report\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ReportPath().parent_path()), {}), 2);
 }
 
 TEST_F(ReportDlgTest, TheDocumentKeepsTheOptionsTheDialogEndsWith) {

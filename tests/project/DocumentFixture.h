@@ -64,6 +64,7 @@ public:
     std::string ProjectRootFolder() const override { return folder; }
     std::string LibraryRootFolder() const override { return "../lib/"; }
     void ShowLogWindow() override { ++log_shown; }
+    void OpenFootprintEditor() override { ++footprint_editor_opened; }
 
     // What the new-project dialog answers.
     bool accept = true;
@@ -73,6 +74,7 @@ public:
 
     int dialogs = 0;
     int log_shown = 0;
+    int footprint_editor_opened = 0;
     std::vector<std::string> recent;
 };
 

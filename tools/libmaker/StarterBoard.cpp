@@ -160,6 +160,8 @@ public:
     std::string ProjectRootFolder() const override { return m_folder; }
     std::string LibraryRootFolder() const override { return "../lib/"; }
     void ShowLogWindow() override {}
+    // The maker runs no board command: nothing here opens the footprint editor.
+    void OpenFootprintEditor() override {}
 
 private:
     std::string m_name;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <unordered_set>
 
 namespace {
 
@@ -103,6 +104,43 @@ template <class Use> void for_each_pin_use(const cnet& net, Use use) {
         for (const AreaPinContact& contact : a.pins)
             use(contact.pin, a.poly->GetLayerNumber(), PIN_IN_AREA);
     }
+}
+
+/// Footprint pins by name, each footprint's table made when first asked for, so that a use
+/// of a pin finds its footprint pins without a walk over the footprint.
+class PinsByName {
+public:
+    auto Named(const CShape& shape, std::string_view pin_name) {
+        auto [slot, made] = m_shapes.try_emplace(&shape);
+        if (made)
+            for (std::size_t p = 0; p < shape.pins.size(); ++p)
+                slot->second.emplace(shape.pins[p].name, p);
+        return slot->second.equal_range(pin_name);
+    }
+
+private:
+    std::unordered_map<const CShape*, std::unordered_multimap<std::string_view, std::size_t>>
+        m_shapes;
+};
+
+/// Calls mark(statuses[footprint pin], layer, bit) for every use of one of its pins that
+/// `net` makes (for_each_pin_use) by a part of `table`: on every footprint pin of the used
+/// name whose own net is `net`, as connection_status finds it pin by pin. `table` maps the
+/// parts with a footprint to their pins' statuses.
+template <class Table, class Mark>
+void mark_used_pins(const cnet& net, Table& table, PinsByName& names, Mark mark) {
+    for_each_pin_use(net, [&](int index, int layer, int bit) {
+        if (index < 0 || index >= net.NumPins())
+            return;
+        const cpin& used = net.pin[static_cast<std::size_t>(index)];
+        const auto found = table.find(used.part);
+        if (found == table.end())
+            return;
+        const auto [first, last] = names.Named(*used.part->shape, used.pin_name);
+        for (auto p = first; p != last; ++p)
+            if (used.part->m_arrPartPins.at(p->second).net == &net)
+                mark(found->second[p->second], layer, bit);
+    });
 }
 
 /// PinConnectionStatus bits of footprint pin `pin` of the part on `layer`.
@@ -293,33 +331,37 @@ CPartList::GetAllPinConnectionStatus(int layers) const {
     }
     if (!m_nlist)
         return all;
-    // Footprint pins by name, so that a use finds its pins without a walk over the footprint.
-    std::unordered_map<const CShape*, std::unordered_multimap<std::string_view, std::size_t>>
-        by_name;
-    auto pins_named = [&](const CShape& shape, std::string_view pin_name) {
-        auto [slot, made] = by_name.try_emplace(&shape);
-        if (made)
-            for (std::size_t p = 0; p < shape.pins.size(); ++p)
-                slot->second.emplace(shape.pins[p].name, p);
-        return slot->second.equal_range(pin_name);
-    };
-    for (const auto& [name, net] : m_nlist->Nets()) {
-        for_each_pin_use(*net, [&](int index, int layer, int bit) {
+    PinsByName names;
+    for (const auto& [name, net] : m_nlist->Nets())
+        mark_used_pins(*net, all, names, [&](std::vector<int>& status, int layer, int bit) {
             const int i = layer - LAY_TOP_COPPER;
-            if (index < 0 || index >= net->NumPins() || i < 0 || i >= layers)
-                return;
-            const cpin& used = net->pin[static_cast<std::size_t>(index)];
-            const auto found = all.find(used.part);
-            if (found == all.end())
-                return;
-            // Every footprint pin of that name that is on this net, as connection_status
-            // finds it pin by pin.
-            const auto [first, last] = pins_named(*used.part->shape, used.pin_name);
-            for (auto p = first; p != last; ++p)
-                if (used.part->m_arrPartPins.at(p->second).net == net.get())
-                    found->second[p->second][static_cast<std::size_t>(i)] |= bit;
+            if (i >= 0 && i < layers)
+                status[static_cast<std::size_t>(i)] |= bit;
         });
+    return all;
+}
+
+LayerPinStatus CPartList::GetLayerPinConnectionStatus(int layer) const {
+    LayerPinStatus all;
+    // The nets of the parts' own pins, whether the net list holds them or not: those are
+    // the nets that connection_status looks through.
+    std::unordered_set<const cnet*> nets;
+    for (const cpart& part : m_parts) {
+        if (!part.shape)
+            continue;
+        std::vector<int>& pins = all[&part];
+        for (const part_pin& pin : part.m_arrPartPins) {
+            pins.push_back(pin.net ? PIN_ON_NET : 0);
+            if (pin.net)
+                nets.insert(pin.net);
+        }
     }
+    PinsByName names;
+    for (const cnet* net : nets)
+        mark_used_pins(*net, all, names, [&](int& status, int on, int bit) {
+            if (on == layer)
+                status |= bit;
+        });
     return all;
 }
 

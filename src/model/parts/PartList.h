@@ -230,6 +230,10 @@ struct part_info {
 /// PinConnectionStatus bits of a part's pins: [footprint pin][copper layer - 12].
 using PartPinStatus = std::vector<std::vector<int>>;
 
+/// PinConnectionStatus bits of the pins of every part with a footprint on one layer:
+/// [part][footprint pin] (CPartList::GetLayerPinConnectionStatus).
+using LayerPinStatus = std::unordered_map<const cpart*, std::vector<int>>;
+
 /// What a pin has on one layer (CPartList::GetPadGeometry).
 struct PinPad {
     bool present = false; ///< the pin has something on the layer
@@ -443,6 +447,10 @@ public:
     /// The PinConnectionStatus bits of every pin of every part with a footprint on copper
     /// layers 12 to 11 + `layers`, found in one sweep over the nets instead of one per pin.
     std::unordered_map<const cpart*, PartPinStatus> GetAllPinConnectionStatus(int layers) const;
+    /// The PinConnectionStatus bits of every pin of every part with a footprint on `layer`
+    /// (any layer number), each what GetPinConnectionStatus gives, found in one sweep over
+    /// the nets of the pins: a layer's writer asks for each pin in constant time.
+    LayerPinStatus GetLayerPinConnectionStatus(int layer) const;
     /// PinConnectionStatus bits.
     int GetPinConnectionStatus(const cpart& part, std::string_view pin_name, int layer) const;
     bool TestHitOnPad(const cpart& part, std::string_view pin_name, Length x, Length y,
@@ -486,6 +494,13 @@ public:
     void RunDesignRuleCheck(Log* log, int copper_layers, Units units, bool check_unrouted,
                             const std::vector<CPolyLine>& board_outlines, const DesignRules& dr,
                             DRErrorList& drelist);
+
+    // --- A part's place in the list (PartOrder.cpp) ----------------------------------------
+    /// The part's position in list order, 0 for the first; nullopt for a part of no list.
+    std::optional<std::size_t> PartIndex(const cpart& part) const;
+    /// Moves the part to position `index` of the list (the last place when past the end);
+    /// the order of the others is kept. Undoing a deletion puts a part back where it stood.
+    void MovePartToIndex(cpart& part, std::size_t index);
 
 private:
     using PartSlot = std::list<cpart>::iterator;

@@ -58,6 +58,8 @@ void undo_delete(CPartList& list, const undo_part& record) {
     part->m_id = record.m_id;
     set_texts_and_value(*part, record);
     list.AddPartToDisplay(*part);
+    if (record.list_index)
+        list.MovePartToIndex(*part, *record.list_index);
     if (CNetList* nets = list.GetNetList())
         nets->LinkPartToNets(*part);
 }
@@ -125,6 +127,7 @@ CPartList::MakePartUndoRecord(const cpart* part, std::optional<std::string_view>
         record->ref_des = part->ref_des;
         record->package = part->package;
         record->value = part->value;
+        record->list_index = PartIndex(*part);
         if (part->shape) {
             record->shape_name = part->shape->name;
             record->pin_net.reserve(part->m_arrPartPins.size());

@@ -33,6 +33,8 @@ struct undo_part final : UndoData {
     std::optional<std::string> shape_name; ///< nullopt for a part without footprint
     /// The net of each footprint pin, in pin order; empty for a pin on no net.
     std::vector<std::string> pin_net;
+    /// Where the part stood in its list; undoing a deletion puts it back there.
+    std::optional<std::size_t> list_index;
 
     /// The record's size for the undo list's accounting, strings included.
     int SizeInBytes() const;

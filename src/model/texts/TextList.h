@@ -108,6 +108,8 @@ struct undo_text : UndoData {
     Length m_stroke_width = 0;
     std::string m_str;
     CTextList* m_tlist = nullptr;
+    /// Where the text stood in its list; undoing a deletion puts it back there.
+    std::optional<std::size_t> m_index;
 
     /// What the record weighs, for the undo list's size.
     int SizeInBytes() const;
@@ -235,6 +237,13 @@ public:
     /// a bad text line, and for a file that ends before "[end]"; the texts read so far stay.
     void LoadTextsSection(TextFileReader& file, const std::array<int, 32>& layer_map,
                           Prompter& prompter);
+
+    // --- A text's place in the list (TextOrder.cpp) ----------------------------------------
+    /// The text's position in list order; nullopt for a text of another list.
+    std::optional<std::size_t> TextIndex(const CText& text) const;
+    /// Moves the text to position `index` (the last place when past the end), keeping the
+    /// order of the others: undoing a deletion puts a text back where it stood.
+    void MoveTextToIndex(const CText& text, std::size_t index);
 
 private:
     CDisplayList* m_dlist = nullptr;

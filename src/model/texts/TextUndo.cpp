@@ -15,6 +15,7 @@ std::unique_ptr<undo_text> CTextList::CreateUndoRecord(const CText& text) {
     record->m_stroke_width = text.m_stroke_width;
     record->m_str = text.m_str;
     record->m_tlist = this;
+    record->m_index = TextIndex(text);
     return record;
 }
 
@@ -48,12 +49,15 @@ void CTextList::TextUndoCallback(int type, std::unique_ptr<UndoData> data, bool 
             text->Draw(dlist, font);
         }
         break;
-    case UNDO_TEXT_DELETE:
-        list.AddText(record->m_x, record->m_y, record->m_angle, record->m_mirror,
-                     record->m_negative, record->m_layer, record->m_font_size,
-                     record->m_stroke_width, record->m_str, true)
-            .m_guid = record->m_guid;
+    case UNDO_TEXT_DELETE: {
+        CText& text = list.AddText(record->m_x, record->m_y, record->m_angle, record->m_mirror,
+                                   record->m_negative, record->m_layer, record->m_font_size,
+                                   record->m_stroke_width, record->m_str, true);
+        text.m_guid = record->m_guid;
+        if (record->m_index)
+            list.MoveTextToIndex(text, *record->m_index);
         break;
+    }
     default:
         break;
     }

@@ -4,6 +4,7 @@
 #include "model/parts/PartList.h"
 #include "outputs/drill/ExcellonDrill.h"
 #include "outputs/gerber/GerberLayer.h"
+#include "platform/Error.h"
 #include "platform/Log.h"
 #include "platform/Prompter.h"
 #include "platform/process/ProcessRunner.h"
@@ -95,8 +96,9 @@ private:
         }
     }
 
-    /// Asks, then writes the file with `fill`. A file that cannot be made or written counts
-    /// as an error; only one that was written whole is kept.
+    /// Asks, then writes the file with `fill`. A file that cannot be opened (no file can be
+    /// made beside it) or written whole counts as an error, each with its own line; only one
+    /// that was written whole is kept.
     template <typename Fill> FileResult WriteFile(const fs::path& path, Fill&& fill) {
         switch (AskOverwrite(path)) {
         case Overwrite::CANCEL:
@@ -107,16 +109,22 @@ private:
         case Overwrite::WRITE:
             break;
         }
-        AddLine(fmt::format("Writing file: \"{}\"\r\n", path.string()));
+        const std::string shown = path.string();
+        try {
+            CheckCanWrite(path);
+        } catch (const CorvaneError&) {
+            Error(fmt::format("ERROR: Unable to open file \"{}\"\r\n", shown));
+            return FileResult::FAILED;
+        }
+        AddLine(fmt::format("Writing file: \"{}\"\r\n", shown));
         try {
             TextFileWriter file(path);
             fill(file);
             file.Commit();
         } catch (const std::exception& e) {
-            // A disk that refuses the file, a text the file cannot hold or a board the writers
+            // A disk that fails half-way, a text the file cannot hold or a board the writers
             // cannot cope with spoils this file only; the next one may well be sound.
-            Error(
-                fmt::format("ERROR: Unable to write file \"{}\": {}\r\n", path.string(), e.what()));
+            Error(fmt::format("ERROR: Unable to write file \"{}\": {}\r\n", shown, e.what()));
             return FileResult::FAILED;
         }
         m_result.written.push_back(path);

@@ -64,7 +64,10 @@ std::string DefaultCamFolder(const std::string& project_folder);
 /// the log is cleared and the files are written: the drill file when `cam_drill_file` is set,
 /// then the Gerber files of `cam_layers`. An existing file is replaced only after the user
 /// says Yes, unless `no_confirm`; No skips it, Cancel ends the writing. A file that cannot be
-/// written is logged and counted as an error; the job goes on with the next. One closing
+/// opened gets "ERROR: Unable to open file" (and no writing line), one that fails after it
+/// was opened (a write, the check or the rename, or a fault of the model met by a writer)
+/// "ERROR: Unable to write file" with the reason; either counts as an error and the job goes
+/// on with the next. One closing
 /// line follows. With "Render all Gerbers as PNG files", every Gerber file written is then
 /// rendered by the renderer of the program folder, its output copied into the log.
 ///

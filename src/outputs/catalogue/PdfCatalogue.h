@@ -4,7 +4,7 @@
 // through-hole parts, a table of its pad groups and a drawing at a fixed scale), pages headed
 // by the file's path and page number. Progress and every failure go to the log.
 //
-// The footprint editor's library dialog runs it: it passes the folder index it shows, the
+// The library manager dialog runs it: it passes the folder index it shows, the
 // library chosen (none for "all library files"), the page size and units chosen, the
 // document's stroke font and the log window.
 

@@ -172,7 +172,7 @@ void pin_joint(Section& sec, const PinPad& pp) {
     sec.Clip(pp.net, clip);
 }
 
-void pad_gaps(Section& sec) {
+void pad_gaps(Section& sec, const LayerPinStatus& pins) {
     const GerberLayerArgs& a = sec.ctx.args;
     if (!a.part_list)
         return;
@@ -182,10 +182,11 @@ void pad_gaps(Section& sec) {
     for (const cpart& part : a.part_list->Parts()) {
         if (!part.shape)
             continue;
+        const std::vector<int>& status = pins.at(&part);
         for (int pin = 0; pin < part.shape->GetNumPins(); ++pin) {
-            const PinPad pp =
-                a.part_list->GetPadGeometry(part, pin, a.layer, th_thermals, smt_thermals,
-                                            a.mask_clearance, a.shrink_paste_mask);
+            const PinPad pp = a.part_list->GetPadGeometry(
+                part, pin, a.layer, status.at(static_cast<std::size_t>(pin)), th_thermals,
+                smt_thermals, a.mask_clearance, a.shrink_paste_mask);
             if (pp.connection_status & PIN_IN_AREA)
                 pin_joint(sec, pp);
             else
@@ -311,14 +312,14 @@ void text_gaps(Section& sec) {
 
 } // namespace
 
-void WriteAreaClearances(GerberContext& ctx, const LayerAreas& areas) {
+void WriteAreaClearances(GerberContext& ctx, const LayerAreas& areas, const LayerPinStatus& pins) {
     const GerberLayerArgs& a = ctx.args;
     Section sec{ctx, areas, AreaClipper(areas), a.fill_clearance, a.hole_clearance};
     ctx.Write(fmt::format("\nG04 -------------------- Draw copper area clearances ({})*\n",
                           ctx.negative ? "positive" : "negative"));
     ctx.Write(ctx.negative ? "%LPD*%\n" : "%LPC*%\n");
     ctx.ForgetAperture();
-    pad_gaps(sec);
+    pad_gaps(sec, pins);
     trace_gaps(sec);
     text_gaps(sec);
 }

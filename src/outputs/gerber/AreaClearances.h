@@ -4,6 +4,7 @@
 // runs after the areas are drawn and before pads and traces, in the polarity opposite to the
 // copper, in both passes like every section.
 
+#include "model/parts/PartList.h"
 #include "outputs/gerber/GerberPrimitives.h"
 
 #include <vector>
@@ -34,5 +35,6 @@ struct LayerAreas {
 /// Writes the clearance section of `ctx`'s layer: the preparation comment and polarity,
 /// then the clearances and thermals of pads, vias and traces, and texts (negative texts are
 /// drawn only here). Called only when `areas` holds at least one area. Reads the settings and
-/// the board from `ctx.args`; throws std::out_of_range for an index outside the model's arrays.
-void WriteAreaClearances(GerberContext& ctx, const LayerAreas& areas);
+/// the board from `ctx.args`, the pins' connection status on the layer from `pins`; throws
+/// std::out_of_range for an index outside the model's arrays.
+void WriteAreaClearances(GerberContext& ctx, const LayerAreas& areas, const LayerPinStatus& pins);

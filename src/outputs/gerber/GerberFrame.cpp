@@ -150,17 +150,19 @@ void DrawBoardOutline(GerberContext& ctx) {
     ctx.ForgetAperture();
     // Selected before the region opens: a region holds nothing but coordinates.
     SelectAperture(ctx, CAperture(ApertureType::ROUND, a.board_outline_width));
-    const bool region = ctx.negative && a.board_outlines &&
-                        std::ranges::any_of(*a.board_outlines, [](const CPolyLine& p) {
-                            return p.CountCorners() > 0;
-                        });
+    // In the region of a negative layer an outline of fewer than three corners would be a
+    // contour that encloses nothing; it is left out, as the regions of areas leave theirs.
+    const int fewest_corners = ctx.negative ? 3 : 1;
+    const auto drawn = [&](const CPolyLine& p) { return p.CountCorners() >= fewest_corners; };
+    const bool region =
+        ctx.negative && a.board_outlines && std::ranges::any_of(*a.board_outlines, drawn);
     if (region)
         ctx.Write("G36*\n");
     if (a.board_outlines)
         for (const CPolyLine& poly : *a.board_outlines) {
-            const int last = poly.CountCorners() - 1;
-            if (last < 0)
+            if (!drawn(poly))
                 continue;
+            const int last = poly.CountCorners() - 1;
             GerberLineTo(ctx, poly.GetCornerX(0), poly.GetCornerY(0), GerberDCode::MOVE);
             for (int i = 1; i <= last; ++i) {
                 GerberArcTo(ctx, poly.GetCornerX(i - 1), poly.GetCornerY(i - 1), poly.GetCornerX(i),

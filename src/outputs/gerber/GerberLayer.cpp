@@ -11,7 +11,7 @@
 
 namespace {
 
-void draw_layer(GerberContext& ctx, const BoardFrame& frame) {
+void draw_layer(GerberContext& ctx, const BoardFrame& frame, const LayerPinStatus& pins) {
     DrawMoires(ctx, frame);
     DrawLayerName(ctx, frame);
     WriteStepAndRepeat(ctx, frame);
@@ -19,10 +19,10 @@ void draw_layer(GerberContext& ctx, const BoardFrame& frame) {
     const LayerAreas areas = CollectLayerAreas(ctx.args);
     if (!areas.areas.empty()) {
         DrawCopperAreas(ctx, areas);
-        WriteAreaClearances(ctx, areas);
+        WriteAreaClearances(ctx, areas, pins);
     }
     DrawPartsHeader(ctx);
-    DrawParts(ctx);
+    DrawParts(ctx, pins);
     DrawTracesAndVias(ctx);
     DrawFreeTexts(ctx);
     DrawMaskCutouts(ctx);
@@ -49,15 +49,18 @@ std::string GerberLayerName(int layer) {
 
 void WriteGerberLayer(const GerberLayerArgs& args) {
     const BoardFrame frame = ComputeBoardFrame(args);
+    // Found once for both passes: a query pin by pin walks the pin's whole net.
+    const LayerPinStatus pins =
+        args.part_list ? args.part_list->GetLayerPinConnectionStatus(args.layer) : LayerPinStatus{};
     const bool negative =
         (args.cam_flags & GERBER_INNER_NEGATIVE) && args.layer > GERBER_LAYER_BOTTOM_COPPER;
     GerberContext collect(args, GerberPass::COLLECT, negative);
-    draw_layer(collect, frame);
+    draw_layer(collect, frame, pins);
 
     GerberContext write(args, GerberPass::WRITE, negative);
     write.apertures = std::move(collect.apertures);
     WriteGerberHeader(write);
-    draw_layer(write, frame);
+    draw_layer(write, frame, pins);
     // Only a whole layer reaches the file.
     args.file.Write(write.out);
 }

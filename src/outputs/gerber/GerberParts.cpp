@@ -40,11 +40,12 @@ std::optional<CAperture> pad_aperture(const PadGeometry& pad) {
     }
 }
 
-void draw_pads(GerberContext& ctx, const cpart& part) {
+void draw_pads(GerberContext& ctx, const cpart& part, const std::vector<int>& status) {
     const GerberLayerArgs& a = ctx.args;
     for (int pin = 0; pin < part.shape->GetNumPins(); ++pin) {
-        const PinPad pp = a.part_list->GetPadGeometry(part, pin, a.layer, false, false,
-                                                      a.mask_clearance, a.shrink_paste_mask);
+        const PinPad pp = a.part_list->GetPadGeometry(
+            part, pin, a.layer, status.at(static_cast<std::size_t>(pin)), false, false,
+            a.mask_clearance, a.shrink_paste_mask);
         if (!pp.present)
             continue;
         if (const std::optional<CAperture> ap = pad_aperture(pp.pad))
@@ -84,7 +85,7 @@ void DrawPartsHeader(GerberContext& ctx) {
     ctx.ForgetAperture();
 }
 
-void DrawParts(GerberContext& ctx) {
+void DrawParts(GerberContext& ctx, const LayerPinStatus& pins) {
     const GerberLayerArgs& a = ctx.args;
     if (!a.part_list)
         return;
@@ -93,7 +94,7 @@ void DrawParts(GerberContext& ctx) {
             continue;
         if (ctx.Writing())
             ctx.Comment(fmt::format("Draw part {}", part.ref_des));
-        draw_pads(ctx, part);
+        draw_pads(ctx, part, pins.at(&part));
         const bool on_silk = (a.layer == GERBER_LAYER_TOP_SILK && part.side == 0) ||
                              (a.layer == GERBER_LAYER_BOTTOM_SILK && part.side == 1);
         if (on_silk)

@@ -3,6 +3,7 @@
 // both passes (GerberPrimitives.h): selections collect in the first and write in the second.
 // Internal to the layer writer.
 
+#include "model/parts/PartList.h"
 #include "outputs/gerber/GerberPrimitives.h"
 
 #include <cstdint>
@@ -35,8 +36,9 @@ LayerAreas CollectLayerAreas(const GerberLayerArgs& args);
 void DrawCopperAreas(GerberContext& ctx, const LayerAreas& areas);
 
 void DrawPartsHeader(GerberContext& ctx);
-/// Pads and, on the silkscreen of each part's side, its outline, reference and value.
-void DrawParts(GerberContext& ctx);
+/// Pads and, on the silkscreen of each part's side, its outline, reference and value; `pins`
+/// holds the pins' connection status on the layer.
+void DrawParts(GerberContext& ctx, const LayerPinStatus& pins);
 void DrawTracesAndVias(GerberContext& ctx);
 void DrawFreeTexts(GerberContext& ctx);
 void DrawMaskCutouts(GerberContext& ctx);

@@ -78,6 +78,7 @@ IvexFileResult ConvertIvexFile(const fs::path& input, const fs::path& output, Lo
             fmt::format("Unable to write output file {}: {}\r\n", output.string(), error.what()));
         return result;
     }
-    log.AddLine("done\r\n");
+    if (!result.conversion.number_unreadable)
+        log.AddLine("done\r\n");
     return result;
 }

@@ -186,6 +186,7 @@ IvexConversion IvexReader::Run(TextFileReader& input) {
         } catch (const CorvaneError& error) {
             // A number that cannot be read, or a part that reaches too far.
             Report(fmt::format(" {}, abort conversion\r\n", error.what()));
+            m_result.number_unreadable = true;
             next = Next::Abort;
         }
         if (next == Next::Abort) {

@@ -20,6 +20,9 @@ struct IvexConversion {
     int parts_dropped = 0;
     /// A bad line ended the conversion early; the parts before it are kept.
     bool aborted = false;
+    /// The line that ended it held a number that cannot be read (or a length past 1 m): the
+    /// file is broken rather than a part unknown, and the conversion does not end with "done".
+    bool number_unreadable = false;
 };
 
 /// Converts the lines of `input` into footprint blocks appended to `output`, reporting into
@@ -46,7 +49,8 @@ struct IvexFileResult {
 
 /// The whole command: reads `input`, refuses an output that is the input file (compared as
 /// canonical paths, links followed), logs "Converting Ivex file %s...", converts, writes
-/// `output` beside itself and renames it, then logs "done". A write failure is logged and
+/// `output` beside itself and renames it, then logs "done" (not after a number that could
+/// not be read; the parts before it are written all the same). A write failure is logged and
 /// returned, and the old output file, if any, stays as it was.
 IvexFileResult ConvertIvexFile(const std::filesystem::path& input,
                                const std::filesystem::path& output, Log& log, Prompter& prompter);

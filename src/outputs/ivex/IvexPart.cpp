@@ -163,8 +163,8 @@ void IvexPart::AddCircle(Point centre, Length r) {
     AddOutline({Around(centre, r, 1, 0), Around(centre, r, 0, 1), Around(centre, r, -1, 0),
                 Around(centre, r, 0, -1)},
                SideStyle::ARC_CCW, true);
-    // The selection rectangle covers the circle as it covers an arc.
-    m_extent.AddAround(centre.x, centre.y, r);
+    // A circle, unlike an arc, leaves the selection rectangle as it is, so that a library
+    // converted again gets the same rectangles.
 }
 
 void IvexPart::AddText(const IvexText& text) {

@@ -228,6 +228,15 @@ void WriteFileAtomically(const std::filesystem::path& target_path, std::string_v
     }
 }
 
+void CheckCanWrite(const std::filesystem::path& target_path) {
+    const std::filesystem::path target = ResolvedTarget(target_path);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(target, ignored))
+        ThrowFileError("Cannot write", target, EISDIR);
+    // Dropped at once: the temporary file is removed again.
+    const TemporaryFile probe(target);
+}
+
 bool MakeBackupCopy(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))

@@ -65,6 +65,11 @@ private:
 /// and CorvaneError says which file could not be written and why.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+/// Checks that `target` can be written now, before any of its text is made: a file can be
+/// created beside it (it is created and removed again) and `target` is no folder. Throws
+/// CorvaneError saying why not; changes nothing on disk.
+void CheckCanWrite(const std::filesystem::path& target);
+
 /// Keeps the current `file` as `file` + ".bak" (board.cvp becomes board.cvp.bak), replacing
 /// an older backup: a hard link where the file system allows it, else a copy. `file` itself
 /// stays in place throughout. Returns false when there is no `file` to keep; throws

@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <unistd.h>
 
 namespace {
 
@@ -99,31 +98,63 @@ TEST_F(CamJobTest, AFileThatCannotBeWrittenIsAnErrorNeverASuccessAndIsNotRendere
     ASSERT_EQ(result.renders.size(), 1u);
     EXPECT_EQ(result.renders[0].arguments[3], (out / "bottom_copper.grb").string());
 
+    // A file that cannot be opened gets the open error and no writing line.
     const std::vector<std::string> lines = Lines();
-    const auto error_lines = std::ranges::count_if(lines, [&](const std::string& line) {
-        return line.starts_with("ERROR: ") &&
-               (line.find((out / "drill_file.drl").string()) != std::string::npos ||
-                line.find((out / "top_copper.grb").string()) != std::string::npos);
-    });
-    EXPECT_EQ(error_lines, 2) << board.log.Text();
+    for (const char* name : {"drill_file.drl", "top_copper.grb"}) {
+        const std::string path = (out / name).string();
+        EXPECT_EQ(std::ranges::count(lines, fmt::format("ERROR: Unable to open file \"{}\"", path)),
+                  1)
+            << board.log.Text();
+        EXPECT_EQ(std::ranges::count(lines, fmt::format("Writing file: \"{}\"", path)), 0);
+    }
     EXPECT_NE(std::ranges::find(lines, Line(CAM_ERRORS_LINE)), lines.end());
     EXPECT_EQ(std::ranges::find(lines, Line(CAM_SUCCESS_LINE)), lines.end());
     EXPECT_TRUE(fs::is_directory(out / "top_copper.grb"));
 }
 
 TEST_F(CamJobTest, AFolderWithoutWriteAccessIsReportedForEveryFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
-    fs::permissions(out.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const CamRunResult result = Run();
-    fs::permissions(out.Path(), fs::perms::owner_all);
+    // No file can be made in /proc, not even by root.
+    settings.cam_folder = "/proc";
+    const CamRunResult result = Run(true);
     EXPECT_EQ(result.outcome, CamOutcome::ERRORS);
     EXPECT_TRUE(result.written.empty());
     const std::vector<std::string> lines = Lines();
     EXPECT_EQ(
-        std::ranges::count_if(lines, [](const std::string& l) { return l.starts_with("ERROR: "); }),
-        12);
+        std::ranges::count_if(
+            lines, [](const std::string& l) { return l.starts_with("ERROR: Unable to open"); }),
+        12)
+        << board.log.Text();
+    EXPECT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines.back(), Line(CAM_ERRORS_LINE));
+}
+
+// A fault in the model spoils only the files whose writers meet it: here every Gerber file
+// draws the part's pads, and the drill file, which reads only the footprint's holes, does not.
+TEST_F(CamJobTest, AModelFaultIsEachFilesErrorAndTheOtherFilesAreStillWritten) {
+    cpart& part = board.doc->PartList().Parts().front();
+    std::vector<part_pin> pins = std::move(part.m_arrPartPins);
+    part.m_arrPartPins.clear();
+    const std::size_t texts = board.doc->TextList().GetNumTexts();
+    settings.cam_layers = 0x11; // top silk, top copper
+    settings.cam_flags |= 0x4;  // with the layer's name drawn
+    const CamRunResult result = Run(true);
+    part.m_arrPartPins = std::move(pins);
+
+    EXPECT_EQ(result.outcome, CamOutcome::ERRORS);
+    EXPECT_EQ(result.written, std::vector<fs::path>{out / "drill_file.drl"});
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u) << board.log.Text();
+    for (std::size_t i : {1u, 2u}) {
+        const std::string path = (out / (i == 1 ? "top_silk.grb" : "top_copper.grb")).string();
+        EXPECT_EQ(lines[2 * i - 1], fmt::format("Writing file: \"{}\"", path));
+        EXPECT_TRUE(
+            lines[2 * i].starts_with(fmt::format("ERROR: Unable to write file \"{}\": ", path)))
+            << lines[2 * i];
+        EXPECT_FALSE(fs::exists(path));
+    }
+    EXPECT_EQ(lines[5], Line(CAM_ERRORS_LINE));
+    EXPECT_EQ(board.doc->TextList().GetNumTexts(), texts);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(CamJobTest, TheOverwriteQuestionWritesSkipsOrEndsTheWriting) {

@@ -260,11 +260,12 @@ struct Board {
         const GerberLayerArgs args = Args(layer, flags);
         const bool negative = (flags & GERBER_INNER_NEGATIVE) && layer > GERBER_LAYER_BOTTOM_COPPER;
         const LayerAreas areas = Areas(layer);
+        const LayerPinStatus pins = parts.GetLayerPinConnectionStatus(layer);
         GerberContext collect(args, GerberPass::COLLECT, negative);
-        WriteAreaClearances(collect, areas);
+        WriteAreaClearances(collect, areas, pins);
         GerberContext write(args, GerberPass::WRITE, negative);
         write.apertures = collect.apertures;
-        WriteAreaClearances(write, areas);
+        WriteAreaClearances(write, areas, pins);
         EXPECT_EQ(write.apertures.size(), collect.apertures.size())
             << "the write pass selected an aperture the collect pass did not";
         return {write.out, write.apertures, parse_ops(write.out, write.apertures)};

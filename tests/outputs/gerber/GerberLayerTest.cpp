@@ -125,6 +125,48 @@ TEST(GerberLayerTest, ANegativeInnerLayerFillsTheBoardAndClearsItsCopper) {
               -1);
 }
 
+// Outlines of fewer than three corners enclose nothing, and stay out of the board's region.
+TEST(GerberLayerTest, ANegativeLayerLeavesOutlinesOfFewerThanThreeCornersOutOfItsRegion) {
+    // The lines of the board outline's step.
+    const auto outline_region = [](const GerberRead& r) {
+        std::vector<std::string> lines;
+        const std::ptrdiff_t at = find_line(r, "G04 ----------------------- Draw board outline");
+        for (std::size_t i = static_cast<std::size_t>(at) + 1;
+             at >= 0 && i < r.lines.size() && !r.lines[i].starts_with("G04 --"); ++i)
+            lines.push_back(r.lines[i]);
+        return lines;
+    };
+    const auto moves = [](const std::vector<std::string>& lines) {
+        return std::ranges::count_if(lines,
+                                     [](const std::string& l) { return l.ends_with("D02*"); });
+    };
+    GerberBoard board;
+    board.cam_flags = GERBER_INNER_NEGATIVE;
+    board.outlines.insert(
+        board.outlines.begin(),
+        make_outline(LAY_BOARD_OUTLINE, {{1000000, 1000000}, {2000000, 1000000}}));
+    board.outlines.push_back(make_outline(LAY_BOARD_OUTLINE, {{3000000, 3000000}}));
+    GerberRead r = read_gerber(board.Write(14));
+    EXPECT_EQ(r.problems, std::vector<std::string>{});
+    std::vector<std::string> region = outline_region(r);
+    EXPECT_EQ(std::ranges::count(region, "G36*"), 1);
+    EXPECT_EQ(std::ranges::count(region, "G37*"), 1);
+    EXPECT_EQ(moves(region), 1); // the board's own contour only
+
+    // With no outline of three corners there is no region at all; a positive layer still
+    // draws the short outlines as lines.
+    board.outlines.erase(board.outlines.begin() + 1);
+    region = outline_region(read_gerber(board.Write(14)));
+    EXPECT_EQ(std::ranges::count(region, "G36*"), 0);
+    EXPECT_EQ(moves(region), 0);
+    board.cam_flags = GERBER_BOARD_OUTLINE;
+    r = read_gerber(board.Write(14));
+    EXPECT_EQ(r.problems, std::vector<std::string>{});
+    region = outline_region(r);
+    EXPECT_EQ(std::ranges::count(region, "G36*"), 0);
+    EXPECT_EQ(moves(region), 2);
+}
+
 TEST(GerberLayerTest, ViasOpenTheMaskByTheClearanceUnlessTold) {
     FullBoard board;
     board.cam_flags = 0;

@@ -297,6 +297,14 @@ END
         EXPECT_EQ(circle.GetSideStyle(side), SideStyle::ARC_CCW);
     // The arc of code 9 adds no outline, but its circle still counts in the extent.
     EXPECT_EQ(shape->sel_rect, (Rect{-308 * MIL_, 308 * MIL_, 308 * MIL_, -308 * MIL_}));
+
+    // A circle counts in no extent: only the box does.
+    const auto circled = ConvertOne(R"(BEGIN
+OUTLINE CIRCLE 0 0 100
+OUTLINE BOX 0 0 10 10
+END
+)");
+    EXPECT_EQ(circled->sel_rect, (Rect{-8 * MIL_, 8 * MIL_, 18 * MIL_, -18 * MIL_}));
 }
 
 TEST_F(IvexConverterTest, TheGripBecomesTheOriginAndCommentsNameTheNextPartsSource) {
@@ -392,16 +400,19 @@ TEST_F(IvexConverterTest, EveryAbortingLineKeepsThePartsBeforeIt) {
         const char* name;
         const char* bad_line;
         std::string expected;
+        /// A number that cannot be taken ends the conversion without "done".
+        bool done;
     };
     const Case cases[] = {
         {"unreadable number", "OUTLINE LINE 0 0 ABC 10",
-         "Line:9, my_atof() unable to convert string \"ABC\" to double, abort conversion\r\n"},
+         "Line:9, my_atof() unable to convert string \"ABC\" to double, abort conversion\r\n",
+         false},
         {"unknown mounting shape", "MOUNTING OVAL 0 0 10 20",
-         "Line:9,    unknown mounting hole shape\"OVAL\", abort conversion\r\n"},
+         "Line:9,    unknown mounting hole shape\"OVAL\", abort conversion\r\n", true},
         {"length beyond a metre", "OUTLINE LINE 0 0 50000 10",
-         "Line:9, length \"50000\" lies beyond 1 m, abort conversion\r\n"},
+         "Line:9, length \"50000\" lies beyond 1 m, abort conversion\r\n", false},
         {"arc beyond a metre", "OUTLINE ARC 30000 0 30000 1",
-         "Line:9, 1524000000 nm lies beyond 1 m, abort conversion\r\n"},
+         "Line:9, 1524000000 nm lies beyond 1 m, abort conversion\r\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,7 +429,7 @@ NAME BAD
         EXPECT_EQ(result.status, IvexFileStatus::Converted);
         EXPECT_TRUE(result.conversion.aborted);
         EXPECT_EQ(result.conversion.parts_written, 1);
-        EXPECT_NE(log.Text().find("\r\n" + c.expected + "done\r\n"), std::string::npos)
+        EXPECT_TRUE(log.Text().ends_with("\r\n" + c.expected + (c.done ? "done\r\n" : "")))
             << log.Text();
         EXPECT_EQ(ReadBack().size(), 1u);
     }

@@ -137,6 +137,19 @@ TEST_F(TextFileTest, FailedWriteLeavesTheTargetAsItWas) {
     EXPECT_EQ(Names(), (Lines{"board.cvp", "taken"}));
 }
 
+TEST_F(TextFileTest, CheckCanWriteRefusesWhatAWriteWouldAndLeavesNothingBehind) {
+    Put(Path("board.cvp"), "old");
+    fs::create_directory(Path("taken"));
+    EXPECT_NO_THROW(CheckCanWrite(Path("board.cvp")));
+    EXPECT_NO_THROW(CheckCanWrite(Path("new.txt")));
+    EXPECT_THROW(CheckCanWrite(Path("taken")), CorvaneError);
+    EXPECT_THROW(CheckCanWrite(Path("missing") / "out.txt"), CorvaneError);
+    // No file can be made here, not even by root.
+    EXPECT_THROW(CheckCanWrite("/proc/out.txt"), CorvaneError);
+    EXPECT_EQ(Get(Path("board.cvp")), "old");
+    EXPECT_EQ(Names(), (Lines{"board.cvp", "taken"}));
+}
+
 TEST_F(TextFileTest, UnwritableFolderRefusesWritesAndBackups) {
     const fs::path locked = Path("locked");
     fs::create_directory(locked);
