@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,9 +58,12 @@ CDlgNetlist::CDlgNetlist(QWidget* parent, Prompter& prompter, NetListSubDialogs 
     m_list->setHeaderLabels(titles);
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionsClickable(true);
+    // The visibility column holds a check box beside its (empty) text.
+    const int check_box = style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                          3 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
     int total = 0;
     for (int i = 0; i < NET_LIST_COLUMN_COUNT; ++i) {
-        const int fits = m_list->header()->sectionSizeHint(i);
+        const int fits = std::max(m_list->header()->sectionSizeHint(i), i == 0 ? check_box : 0);
         const int width = std::max(COLUMNS[static_cast<std::size_t>(i)].width, fits);
         m_list->setColumnWidth(i, width);
         total += width;
