@@ -1,6 +1,7 @@
 #include "app/CorvaneApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/AddPartDlg.h"
 #include "app/CamDlg.h"
 #include "app/DrcDlg.h"
 #include "app/GridToolBar.h"
@@ -9,6 +10,7 @@
 #include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
 #include "app/NetListDlg.h"
+#include "app/PartListDlg.h"
 #include "app/ProjectOptionsDlg.h"
 #include "app/ReassignLayersDlg.h"
 #include "app/ReportDlg.h"
@@ -105,6 +107,23 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.combine_nets = [this](const CNetList& nets, const CPartList&) {
         return RunNetCombineDialog(m_frame.get(), m_prompter, nets);
     };
+    dialogs.add_part = [this](std::vector<part_info>& parts, std::optional<int> index,
+                              FootprintCache& footprints, CFootLibFolderMap& libraries,
+                              Units units) {
+        return RunAddPartDialog(m_frame.get(), PartDialogContext(), parts,
+                                AddPartSetup{index, true, false, 0}, footprints, libraries, units);
+    };
+    dialogs.part_list = [this](CPartList& parts, FootprintCache& footprints,
+                               CFootLibFolderMap& libraries, Units units) {
+        return RunPartListDialog(m_frame.get(), PartDialogContext(), parts, footprints, libraries,
+                                 units);
+    };
+}
+
+AddPartContext CCorvaneApp::PartDialogContext() {
+    return {
+        m_prompter, *m_log, [this] { m_log->ShowLog(); }, m_doc->StrokeFont(), m_add_part_memory,
+        {},         {}};
 }
 
 void CCorvaneApp::InitInstance(const std::optional<std::string>& project) {

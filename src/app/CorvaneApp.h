@@ -4,6 +4,7 @@
 // Help menu and the outside launches, and is the document's shell (the new-project dialog,
 // the recent-file list, the root folders, the log).
 
+#include "app/AddPartDlg.h"
 #include "app/AppSettings.h"
 #include "app/LibraryManagerRules.h"
 #include "app/RecentFiles.h"
@@ -133,6 +134,8 @@ private:
     bool SwitchToBoardView();
     bool SwitchToFootprintView();
     void SetDialogHooks();
+    /// What the Add/Edit Part dialog uses, for the dialog over `parent`.
+    AddPartContext PartDialogContext();
     std::string NeighbourFolder(const char* name) const;
 
     std::filesystem::path m_program_folder;
@@ -148,4 +151,6 @@ private:
     QPointer<QWidget> m_footprint_view; ///< owned by the main window's view stack
     ViewMode m_view_mode = VIEW_MODE_BOARD;
     LibraryManagerChoices m_catalogue_choices;
+    /// What the Add/Edit Part dialog keeps from one opening to the next.
+    AddPartMemory m_add_part_memory;
 };

@@ -163,7 +163,7 @@ CMyToolBar::CMyToolBar(QWidget* parent, QAction* add_part, QAction* add_net, QAc
     m_keep_trace_action = add_check_box("keepTrace", tr("Keep Trace"), m_keep_trace);
     m_highlight_action = add_check_box("highlight", tr("Highlight"), m_highlight);
     connect(m_highlight, &QCheckBox::clicked, this, &CMyToolBar::highlightToggled);
-    connect(m_keep_trace, &QCheckBox::clicked, this, &CMyToolBar::keepTraceToggled);
+    connect(m_keep_trace, &QCheckBox::toggled, this, &CMyToolBar::keepTraceToggled);
 }
 
 void CMyToolBar::SetLists(const std::vector<double>& visible, const std::vector<double>& placement,

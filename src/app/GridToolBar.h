@@ -72,7 +72,7 @@ signals:
     void unitsChosen(int index);
     /// "Highlight" was clicked: the active view repaints with or without the dimming.
     void highlightToggled(bool on);
-    /// "Keep Trace" was clicked: turned and moved parts keep the traces at their pins.
+    /// "Keep Trace" was ticked or cleared: a part dropped afterwards keeps its traces routed.
     void keepTraceToggled(bool on);
 
 private:

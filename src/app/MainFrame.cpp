@@ -148,7 +148,7 @@ void CMainFrame::BuildGridToolBar() {
     connect(m_grid_toolbar, &CMyToolBar::highlightToggled, m_board_view,
             &CCorvaneView::SetHighlightBoxChecked);
     connect(m_grid_toolbar, &CMyToolBar::keepTraceToggled, m_board_view,
-            [this](bool on) { m_board_view->State().m_keepTraces = on; });
+            &CCorvaneView::SetKeepTraceChecked);
 }
 
 void CMainFrame::ConnectBoardView() {

@@ -3,14 +3,22 @@
 #include "board_editor/BoardDialogs.h"
 
 #include "board_editor/BoardView.h"
+#include "board_editor/dialogs/AddAreaDlg.h"
 #include "board_editor/dialogs/AddTextDlg.h"
+#include "board_editor/dialogs/AssignNetDlg.h"
+#include "board_editor/dialogs/ChangeLayerDlg.h"
+#include "board_editor/dialogs/EditCornerDlg.h"
+#include "board_editor/dialogs/EditNetDlg.h"
 #include "board_editor/dialogs/FindPartDlg.h"
 #include "board_editor/dialogs/MoveOriginDlg.h"
+#include "board_editor/dialogs/OutlineStyleDlgs.h"
 #include "board_editor/dialogs/PartTextDlg.h"
+#include "board_editor/dialogs/SegmentWidthDlg.h"
+#include "board_editor/dialogs/ViaDlg.h"
+#include "model/nets/NetInfo.h"
 #include "model/nets/NetList.h"
-
-#include <QCoreApplication>
-#include <QInputDialog>
+#include "project/CorvaneDoc.h"
+#include "ui/QtPrompter.h"
 
 #include <memory>
 
@@ -41,17 +49,42 @@ BoardDialogs BoardDialogs::Real(QWidget* parent) {
             return std::nullopt;
         return dialog.Values();
     };
-    dialogs.assign_net = [parent](const CNetList& nets) -> std::optional<std::string> {
-        QStringList names;
+    dialogs.assign_net = [parent](const CNetList& nets) {
+        NetNames names;
         for (const auto& [name, net] : nets.Nets())
-            names << QString::fromStdString(name);
-        bool ok = false;
-        const QString name = QInputDialog::getItem(
-            parent, QCoreApplication::translate("BoardDialogs", "Assign pin to net"),
-            QCoreApplication::translate("BoardDialogs", "Net"), names, 0, true, &ok);
-        if (!ok)
-            return std::nullopt;
-        return name.toStdString();
+            names.insert(name);
+        QtPrompter prompter(parent);
+        return DlgAssignNet::Run(parent, prompter, std::move(names));
+    };
+    dialogs.segment_width = [parent](const SegmentWidthInput& input) {
+        QtPrompter prompter(parent);
+        return DlgSetSegmentWidth::Run(parent, prompter, input);
+    };
+    dialogs.via_size = [parent](const ViaSize& size) {
+        QtPrompter prompter(parent);
+        return CDlgVia::Run(parent, prompter, size);
+    };
+    dialogs.change_layer = [parent](const ChangeLayerInput& input) {
+        QtPrompter prompter(parent);
+        return CDlgChangeLayer::Run(parent, prompter, input);
+    };
+    dialogs.add_area = [parent](const AddAreaRequest& r) { return RunAddAreaDialog(parent, r); };
+    dialogs.add_mask_cutout = [parent] { return RunAddMaskCutoutDialog(parent); };
+    dialogs.edit_corner = [parent](const CornerRequest& r) {
+        return RunEditCornerDialog(parent, r);
+    };
+    dialogs.side_style = [parent](int style) { return RunSideStyleDialog(parent, style); };
+    dialogs.area_hatch = [parent](int hatch) { return RunAreaHatchDialog(parent, hatch); };
+    // The net's record is edited with the view's parts and the project's width menu; a net
+    // missing from the records has nothing to edit.
+    dialogs.edit_net = [parent](std::vector<net_info>& records, int index) {
+        auto* view = qobject_cast<CCorvaneView*>(parent);
+        if (!view || index < 0 || index >= static_cast<int>(records.size()))
+            return false;
+        QtPrompter prompter(parent);
+        const CCorvaneDoc& doc = view->Doc();
+        return RunEditNetDialog(parent, prompter, records, index, doc.PartList(), true,
+                                doc.Options().width_menu);
     };
     return dialogs;
 }

@@ -126,6 +126,8 @@ struct BoardViewState {
     HeldKeys m_heldKeys;                      ///< letter keys down now ('N' and 'S' change a click)
     MessageSwitch m_ratlineNotice;            ///< the notice when ratlines are shown again
     QRubberBand* m_rubberBandShown = nullptr; ///< the view's child, made at the first rectangle
+    // Outlines: the hatch last chosen for a new copper area (offered again for the next).
+    int m_lastNewAreaHatch = 0;
 };
 
 class CCorvaneView : public DisplayCanvas, public BoardViewHooks {
@@ -286,6 +288,10 @@ public:
     double SnapGridOfMode(int mode) const;
     /// Whether the key (a Qt::Key) is held down now, auto-repeat aside.
     bool IsKeyHeld(int key) const { return m_state.m_heldKeys.IsHeld(key); }
+
+    // --- Moves and outlines ------------------------------------------------------------------
+    /// The grid toolbar's Keep Trace box: a dropped part keeps the traces at its pins routed.
+    void SetKeepTraceChecked(bool checked) { m_state.m_keepTraces = checked; }
 
 signals:
     /// A status-bar pane (StatusPane) has a new text.

@@ -219,11 +219,16 @@ void CCorvaneDoc::PushNetRecords(CUndoList& list, const std::string& name) {
         UNDO_NET_RESTORE, std::move(restore),
         [this](int, std::unique_ptr<UndoData> data, bool undo) {
             const auto* record = dynamic_cast<const undo_net_restore*>(data.get());
-            if (!undo || !record || m_nlist->FindNet(record->name))
+            if (!undo || !record)
                 return;
-            cnet* made = m_nlist->AddNet(record->name, 0, record->def_w, record->def_via_w,
-                                         record->def_via_hole_w);
-            made->visible = record->visible;
+            // A net still there takes its own widths back (a width edit changes them).
+            cnet* net = m_nlist->FindNet(record->name);
+            if (!net)
+                net = m_nlist->AddNet(record->name, 0, 0, 0, 0);
+            net->def_w = record->def_w;
+            net->def_via_w = record->def_via_w;
+            net->def_via_hole_w = record->def_via_hole_w;
+            net->visible = record->visible;
         },
         static_cast<int>(sizeof(undo_net_restore) + name.size()));
 }
