@@ -118,6 +118,8 @@ constexpr std::array BOARD_COMMANDS{
                [](CCorvaneApp& a) { Doc(a).OnProjectOptions(); }, E::ProjectOpen},
     CommandRow{ID_PROJECT_PARTS, M::Project, CMD("Parts..."), "",
                [](CCorvaneApp& a) { Doc(a).OnProjectParts(); }, E::ProjectOpen},
+    CommandRow{ID_PROJECT_NETS, M::Project, CMD("Nets..."), "",
+               [](CCorvaneApp& a) { Doc(a).OnProjectNets(); }, E::ProjectOpen},
     CommandRow{ID_PROJECT_COMBINE_NETS, M::Project, CMD("Combine Nets..."), "",
                [](CCorvaneApp& a) { Doc(a).OnProjectCombineNets(); }, E::ProjectOpen},
 

@@ -10,6 +10,7 @@
 #include "app/LayersDlg.h"
 #include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
+#include "app/NetListDlg.h"
 #include "app/NetlistFileDlg.h"
 #include "app/PartListDlg.h"
 #include "app/ProjectOptionsDlg.h"
@@ -109,6 +110,10 @@ void CCorvaneApp::SetDialogHooks() {
         const DrcServices services{m_prompter, m_log.get(), [this] { m_log->ShowLog(); }};
         return RunDrcDialog(m_frame.get(), services, units, rules,
                             {parts, nets, errors, copper_layers, board_outlines}, rings);
+    };
+    dialogs.net_list = [this](std::vector<net_info>& nets, const CPartList& parts,
+                              const std::vector<WidthMenuItem>& width_menu) {
+        return RunNetListDialog(m_frame.get(), m_prompter, nets, parts, width_menu);
     };
     dialogs.combine_nets = [this](const CNetList& nets, const CPartList&) {
         return RunNetCombineDialog(m_frame.get(), m_prompter, nets);

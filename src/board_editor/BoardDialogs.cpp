@@ -9,6 +9,7 @@
 #include "board_editor/dialogs/ChangeLayerDlg.h"
 #include "board_editor/dialogs/DupFootprintNameDlg.h"
 #include "board_editor/dialogs/EditCornerDlg.h"
+#include "board_editor/dialogs/EditNetDlg.h"
 #include "board_editor/dialogs/FindPartDlg.h"
 #include "board_editor/dialogs/MoveOriginDlg.h"
 #include "board_editor/dialogs/OutlineStyleDlgs.h"
@@ -16,7 +17,9 @@
 #include "board_editor/dialogs/PasteGroupDlg.h"
 #include "board_editor/dialogs/SegmentWidthDlg.h"
 #include "board_editor/dialogs/ViaDlg.h"
+#include "model/nets/NetInfo.h"
 #include "model/nets/NetList.h"
+#include "project/CorvaneDoc.h"
 #include "ui/QtPrompter.h"
 
 #include <memory>
@@ -84,6 +87,17 @@ BoardDialogs BoardDialogs::Real(QWidget* parent) {
     dialogs.duplicate_footprint = [parent](const std::string& explanation,
                                            const FootprintCache& cache, Prompter& prompter) {
         return RunDupFootprintNameDialog(parent, prompter, explanation, cache);
+    };
+    // The net's record is edited with the view's parts and the project's width menu; a net
+    // missing from the records has nothing to edit.
+    dialogs.edit_net = [parent](std::vector<net_info>& records, int index) {
+        auto* view = qobject_cast<CCorvaneView*>(parent);
+        if (!view || index < 0 || index >= static_cast<int>(records.size()))
+            return false;
+        QtPrompter prompter(parent);
+        const CCorvaneDoc& doc = view->Doc();
+        return RunEditNetDialog(parent, prompter, records, index, doc.PartList(), true,
+                                doc.Options().width_menu);
     };
     return dialogs;
 }

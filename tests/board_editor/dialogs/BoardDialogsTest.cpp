@@ -26,6 +26,7 @@ TEST(BoardDialogsTest, TheRealDialogsFillEveryHook) {
         {"vertex_position", bool(d.vertex_position)},
         {"paste_group", bool(d.paste_group)},
         {"duplicate_footprint", bool(d.duplicate_footprint)},
+        {"edit_net", bool(d.edit_net)},
     };
     for (const auto& [name, set] : hooks)
         EXPECT_TRUE(set) << name;
