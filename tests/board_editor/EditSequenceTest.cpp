@@ -7,6 +7,7 @@
 
 #include "board_editor/BoardCommandIds.h"
 #include "model/footprints/Shape.h"
+#include "model/nets/NetList.h"
 
 #include <fmt/format.h>
 
@@ -131,6 +132,46 @@ CommandMaker TextRow(const char* name, int command) {
             }};
 }
 
+/// A segment of a random routed or unrouted connection, selected as a click selects it; the
+/// dialogs answer with a width or a layer chosen by the random generator.
+CommandMaker TraceRow(const char* name, int command) {
+    return {name,
+            [=](EditBoardTest& t, Random& random) -> std::optional<std::pair<int, std::string>> {
+                std::vector<cnet*> nets;
+                for (const auto& [net_name, net] : t.doc->NetList().Nets())
+                    if (!net->connect.empty())
+                        nets.push_back(net.get());
+                if (nets.empty())
+                    return std::nullopt;
+                cnet* net = nets[std::size_t(Pick(random, nets.size()))];
+                const int ic = Pick(random, net->connect.size());
+                const cconnect& c = net->connect[std::size_t(ic)];
+                const int is = Pick(random, c.seg.size());
+                const bool ratline = c.seg[std::size_t(is)].IsRatline();
+                t.view->ClearSelection();
+                BoardViewState& s = t.view->State();
+                s.m_selNet = net;
+                s.m_selId = id(ID_NET, ID_CONNECT, ic, ID_SEL_SEG, is);
+                t.view->EnterCursorMode(ratline ? CUR_RAT_SELECTED : CUR_SEG_SELECTED);
+                const Length width = 127000 * (1 + Pick(random, 8));
+                const int layer = 12 + Pick(random, 2);
+                t.view->Dialogs().segment_width = [=](const SegmentWidthInput&) {
+                    SegmentWidthChoice choice;
+                    choice.trace_w = width;
+                    choice.via_w = 0;
+                    choice.via_hole_w = 0;
+                    choice.modify = WidthModify::TraceOnly;
+                    choice.scope = WidthScope::Segment;
+                    return std::optional(choice);
+                };
+                t.view->Dialogs().change_layer = [=](const ChangeLayerInput& input) {
+                    return std::optional(ChangeLayerChoice{layer, input.target});
+                };
+                return std::pair(
+                    command, fmt::format("{} c{} s{} w{} L{}", net->name, ic, is, width, layer));
+            }};
+}
+
 /// The board commands of every topic; each topic adds its own rows.
 const std::vector<CommandMaker>& CommandMakers() {
     static const std::vector<CommandMaker> makers{
@@ -153,6 +194,13 @@ const std::vector<CommandMaker>& CommandMakers() {
         TextRow("text add", ID_NONE_ADD_TEXT),
         TextRow("text properties", ID_TEXT_EDIT_PROPERTIES),
         TextRow("text delete", ID_TEXT_DELETE),
+        TraceRow("segment set width", ID_SEGMENT_SET_WIDTH),
+        TraceRow("segment change layer", ID_SEGMENT_CHANGE_LAYER),
+        TraceRow("segment unroute", ID_SEGMENT_UNROUTE_SEGMENT),
+        TraceRow("segment unroute trace", ID_SEGMENT_UNROUTE_TRACE),
+        TraceRow("segment delete connection", ID_SEGMENT_DELETE_CONNECTION),
+        TraceRow("ratline lock", ID_RATLINE_LOCK_CONNECTION),
+        TraceRow("ratline unlock", ID_RATLINE_UNLOCK_CONNECTION),
     };
     return makers;
 }
