@@ -172,6 +172,37 @@ CommandMaker TraceRow(const char* name, int command) {
             }};
 }
 
+/// A corner of the board outline moved through its position dialog.
+CommandMaker BoardCornerRow(const char* name, int command) {
+    return {
+        name, [=](EditBoardTest& t, Random& random) -> std::optional<std::pair<int, std::string>> {
+            const std::vector<CPolyLine>& outlines = t.doc->BoardOutlines();
+            if (outlines.empty() || outlines[0].CountCorners() == 0)
+                return std::nullopt;
+            const int corner = Pick(random, outlines[0].CountCorners());
+            t.view->ClearSelection();
+            t.view->State().m_selId = id(ID_BOARD, 1, 0, ID_SEL_CORNER, corner);
+            t.view->EnterCursorMode(CUR_BOARD_CORNER_SELECTED);
+            const Point p{254000 * Pick(random, 200), 254000 * Pick(random, 200)};
+            t.view->Dialogs().edit_corner = [=](const CornerRequest&) { return std::optional(p); };
+            return std::pair(command, fmt::format("corner {} to {} {}", corner, p.x, p.y));
+        }};
+}
+
+/// The origin moved to a typed point.
+CommandMaker OriginRow(const char* name, int command) {
+    return {name,
+            [=](EditBoardTest& t, Random& random) -> std::optional<std::pair<int, std::string>> {
+                t.view->ClearSelection();
+                const Length x = 254000 * (Pick(random, 21) - 10);
+                const Length y = 254000 * (Pick(random, 21) - 10);
+                t.view->Dialogs().move_origin = [=](Units, Prompter&) {
+                    return std::optional(MoveOriginChoice{false, x, y, MIL});
+                };
+                return std::pair(command, fmt::format("origin to {} {}", x, y));
+            }};
+}
+
 /// The board commands of every topic; each topic adds its own rows.
 const std::vector<CommandMaker>& CommandMakers() {
     static const std::vector<CommandMaker> makers{
@@ -201,6 +232,8 @@ const std::vector<CommandMaker>& CommandMakers() {
         TraceRow("segment delete connection", ID_SEGMENT_DELETE_CONNECTION),
         TraceRow("ratline lock", ID_RATLINE_LOCK_CONNECTION),
         TraceRow("ratline unlock", ID_RATLINE_UNLOCK_CONNECTION),
+        BoardCornerRow("board corner set position", ID_BOARD_CORNER_SET_POSITION),
+        OriginRow("move origin", ID_TOOLS_MOVE_ORIGIN),
     };
     return makers;
 }
