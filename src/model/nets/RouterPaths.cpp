@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -298,6 +299,12 @@ void CNetList::RouteNetFromPaths(std::string_view net_name, std::vector<cnode>& 
     w.Say(fmt::format("\r\nrouting net \"{}\"\r\n", net_name));
     // Everything that can be refused is found before the net's traces go.
     const std::vector<bool> usable = UsablePaths(w);
+    // A session whose every path for the net is refused must not leave the net unrouted.
+    if (!paths.empty() && std::find(usable.begin(), usable.end(), true) == usable.end()) {
+        w.Say(fmt::format("error: no path of net \"{}\" can be used, its traces are kept\r\n",
+                          net_name));
+        return;
+    }
     AddPinNodes(w);
     // Only now do the old traces go; the pin nodes follow the caller's vias.
     for (int ic = net->NumCons() - 1; ic >= 0; --ic)

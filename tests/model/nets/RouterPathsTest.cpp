@@ -171,6 +171,14 @@ TEST_F(RouterPathsTest, EmptyPathsAndPinsOffTheBoardAreSkippedBeforeTheNetChange
     EXPECT_EQ(routed[1].n_used, 1);
 }
 
+TEST_F(RouterPathsTest, ANetWhosePathsAreAllRefusedKeepsItsTraces) {
+    cnet& net = Net({{"U1", "1"}, {"R1", "1"}});
+    ASSERT_TRUE(nets.AddPinToPinConnection(net, 0, 1));
+    Route({cpath{TOP, WIDTH, {}, 0}, cpath{TOP, WIDTH, {}, 0}});
+    EXPECT_NE(log.Text().find("its traces are kept"), std::string::npos) << log.Text();
+    ASSERT_EQ(net.NumCons(), 1);
+}
+
 TEST_F(RouterPathsTest, AChainLongerThanTheSearchHoldsStaysUnroutedAndIsReported) {
     cnet& net = Net({{"U1", "1"}, {"R1", "1"}});
     std::vector<cpath> chain;
