@@ -1,5 +1,7 @@
 #include "app/ImportOptionsDlg.h"
 
+#include "ui/DialogLayout.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,24 +14,6 @@
 #include <initializer_list>
 
 namespace {
-
-template <class Control> Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-/// A group box with its controls one under another; its radio buttons exclude each other.
-QGroupBox* Group(const QString& title, std::initializer_list<QWidget*> controls) {
-    auto* group = new QGroupBox(title);
-    auto* column = new QVBoxLayout(group);
-    auto* buttons = new QButtonGroup(group);
-    for (QWidget* control : controls) {
-        column->addWidget(control);
-        if (auto* radio = qobject_cast<QRadioButton*>(control))
-            buttons->addButton(radio);
-    }
-    return group;
-}
 
 /// The notice at the top: bold on yellow, so that nobody imports over a board unawares.
 QLabel* Notice(QWidget* parent) {
@@ -65,16 +49,16 @@ CDlgImportOptions::CDlgImportOptions(QWidget* parent)
     setWindowTitle(tr("Import Options"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Notice(this));
-    layout->addWidget(Group(tr("For parts in project but not in netlist file"),
-                            {m_remove_parts, m_keep_parts_no_con, m_keep_parts_and_con}));
+    layout->addWidget(ColumnGroup(tr("For parts in project but not in netlist file"),
+                                  {m_remove_parts, m_keep_parts_no_con, m_keep_parts_and_con}));
+    layout->addWidget(ColumnGroup(
+        tr("For parts in project whose package or footprint doesn't match netlist file"),
+        {m_change_fp, m_keep_fp}));
+    layout->addWidget(ColumnGroup(tr("For nets in project that are not in netlist file"),
+                                  {m_remove_nets, m_keep_nets}));
     layout->addWidget(
-        Group(tr("For parts in project whose package or footprint doesn't match netlist file"),
-              {m_change_fp, m_keep_fp}));
-    layout->addWidget(Group(tr("For nets in project that are not in netlist file"),
-                            {m_remove_nets, m_keep_nets}));
-    layout->addWidget(
-        Group(tr("For traces and copper areas connected to pins whose nets have changed"),
-              {m_retain_traces, m_retain_stubs, m_retain_areas}));
+        ColumnGroup(tr("For traces and copper areas connected to pins whose nets have changed"),
+                    {m_retain_traces, m_retain_stubs, m_retain_areas}));
 
     auto* import = Named(new QPushButton(tr("Import")), "import");
     auto* save_first = Named(new QPushButton(tr("Save project with these settings,\n then import")),

@@ -1,5 +1,7 @@
 #include "app/NetlistFileDlg.h"
 
+#include "ui/DialogLayout.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,23 +13,6 @@
 #include <initializer_list>
 
 namespace {
-
-template <class Control> Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-QGroupBox* Group(const QString& title, std::initializer_list<QWidget*> controls) {
-    auto* group = new QGroupBox(title);
-    auto* column = new QVBoxLayout(group);
-    auto* buttons = new QButtonGroup(group);
-    for (QWidget* control : controls) {
-        column->addWidget(control);
-        if (auto* radio = qobject_cast<QRadioButton*>(control))
-            buttons->addButton(radio);
-    }
-    return group;
-}
 
 ScopeButtons MakeScopeButtons() {
     return {Named(new QRadioButton(QObject::tr("Parts only")), "parts_only"),
@@ -42,8 +27,8 @@ QGroupBox* FormatGroup(QCheckBox* extra) {
     pads->setChecked(true);
     own->setEnabled(false);
     if (extra)
-        return Group(QObject::tr("Format"), {pads, extra, own});
-    return Group(QObject::tr("Format"), {pads, own});
+        return ColumnGroup(QObject::tr("Format"), {pads, extra, own});
+    return ColumnGroup(QObject::tr("Format"), {pads, own});
 }
 
 /// Sets up the chooser as ours, with the two groups appended below its own controls.
@@ -86,9 +71,10 @@ CMyFileDialog::CMyFileDialog(QWidget* parent, const std::string& initial_path, i
     : QFileDialog(parent), m_flags(import_flags), m_scope(MakeScopeButtons()) {
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
-    SetUp(*this, tr("Import netlist file"),
-          Group(tr("Import"), {m_scope.parts_only, m_scope.nets_only, m_scope.parts_and_nets}),
-          FormatGroup(nullptr));
+    SetUp(
+        *this, tr("Import netlist file"),
+        ColumnGroup(tr("Import"), {m_scope.parts_only, m_scope.nets_only, m_scope.parts_and_nets}),
+        FormatGroup(nullptr));
     if (initial_path.ends_with('/'))
         setDirectory(QString::fromStdString(initial_path));
     else if (!initial_path.empty())
@@ -107,9 +93,10 @@ CMyFileDialogExport::CMyFileDialogExport(QWidget* parent, const std::string& ini
                                  "value_at_footprint")) {
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    SetUp(*this, tr("Export netlist file"),
-          Group(tr("Export"), {m_scope.parts_only, m_scope.nets_only, m_scope.parts_and_nets}),
-          FormatGroup(m_value_at_footprint));
+    SetUp(
+        *this, tr("Export netlist file"),
+        ColumnGroup(tr("Export"), {m_scope.parts_only, m_scope.nets_only, m_scope.parts_and_nets}),
+        FormatGroup(m_value_at_footprint));
     if (!initial_folder.empty())
         setDirectory(QString::fromStdString(initial_folder));
     const ExportChoices choices = ExportChoicesFromFlags(export_flags);

@@ -1,5 +1,7 @@
 #include "app/ReportDlg.h"
 
+#include "ui/DialogLayout.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -25,11 +27,6 @@ void Pair(QRadioButton* a, QRadioButton* b) {
     auto* group = new QButtonGroup(a);
     group->addButton(a);
     group->addButton(b);
-}
-
-template <class Control> Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
 }
 
 } // namespace
