@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>bottom</source>
-        <translation>裏面</translation>
+        <translation>裏面銅箔</translation>
     </message>
     <message>
         <source>parts</source>
@@ -3449,7 +3449,7 @@ Create it ?</source>
     </message>
     <message>
         <source> Ref Text</source>
-        <translation> リファレンス</translation>
+        <translation> 部品番号</translation>
     </message>
     <message>
         <source> Value</source>
@@ -3461,11 +3461,11 @@ Create it ?</source>
     </message>
     <message>
         <source> Part CW</source>
-        <translation> 部品 右回り</translation>
+        <translation> 部品右</translation>
     </message>
     <message>
         <source> Part CCW</source>
-        <translation> 部品 左回り</translation>
+        <translation> 部品左</translation>
     </message>
     <message>
         <source> CW</source>
@@ -3489,11 +3489,11 @@ Create it ?</source>
     </message>
     <message>
         <source> Segment</source>
-        <translation> セグメント</translation>
+        <translation> 線分</translation>
     </message>
     <message>
         <source> Unroute</source>
-        <translation> 配線解除</translation>
+        <translation> 未配線</translation>
     </message>
     <message>
         <source> Reroute</source>
@@ -3513,7 +3513,7 @@ Create it ?</source>
     </message>
     <message>
         <source> Text</source>
-        <translation> テキスト</translation>
+        <translation> 文字</translation>
     </message>
     <message>
         <source> Graphics</source>
@@ -3525,7 +3525,7 @@ Create it ?</source>
     </message>
     <message>
         <source> Ratlines</source>
-        <translation> ラッツネスト</translation>
+        <translation> ラッツ</translation>
     </message>
     <message>
         <source> Area</source>
@@ -3553,7 +3553,7 @@ Create it ?</source>
     </message>
     <message>
         <source> Detach</source>
-        <translation> 切り離し</translation>
+        <translation> 切離し</translation>
     </message>
     <message>
         <source> Set</source>
@@ -3593,11 +3593,11 @@ Create it ?</source>
     </message>
     <message>
         <source> (CW)</source>
-        <translation> (右回り)</translation>
+        <translation> (右)</translation>
     </message>
     <message>
         <source> (CCW)</source>
-        <translation> (左回り)</translation>
+        <translation> (左)</translation>
     </message>
     <message>
         <source> Edit</source>
@@ -3605,7 +3605,7 @@ Create it ?</source>
     </message>
     <message>
         <source> Footprint</source>
-        <translation> フットプリント</translation>
+        <translation> 部品形状</translation>
     </message>
     <message>
         <source> Glue</source>
@@ -3625,7 +3625,7 @@ Create it ?</source>
     </message>
     <message>
         <source> Params</source>
-        <translation> パラメーター</translation>
+        <translation> 設定値</translation>
     </message>
     <message>
         <source> Start</source>
@@ -3645,7 +3645,7 @@ Create it ?</source>
     </message>
     <message>
         <source> Cutout</source>
-        <translation> 切り抜き</translation>
+        <translation> 切抜き</translation>
     </message>
     <message>
         <source> Trace</source>
@@ -3661,11 +3661,11 @@ Create it ?</source>
     </message>
     <message>
         <source> Via Size</source>
-        <translation> ビアサイズ</translation>
+        <translation> ビア径</translation>
     </message>
     <message>
         <source> Set Side</source>
-        <translation> 辺の設定</translation>
+        <translation> 辺設定</translation>
     </message>
     <message>
         <source> Style</source>

@@ -165,7 +165,7 @@ TEST_F(Translations, BuiltJapaneseFileGivesKnownTexts) {
              Known{"Commands", "&File", "ファイル(&F)"},
              Known{"Commands", "Design Rule Check...", "デザインルールチェック (DRC)..."},
              Known{"BoardCommands", "Add Copper Area", "銅箔エリアを追加"},
-             Known{"FunctionKeys", " Ratlines", " ラッツネスト"},
+             Known{"FunctionKeys", " Ratlines", " ラッツ"},
              Known{"LayerNames", "top copper", "表面銅箔"},
              Known{"BoardStatus", "No selection", "選択なし"},
              Known{"Prompter", "File save failed", "ファイルの保存に失敗しました"},
