@@ -16,10 +16,8 @@ public:
     /// The next run of characters between separators; empty at the end of the text.
     /// Scanning resumes after the one separator that ended the run.
     std::string_view token() {
-        const std::size_t start =
-            std::min(m_text.find_first_not_of(PARAM_SEPARATORS, m_pos), m_text.size());
-        const std::size_t end =
-            std::min(m_text.find_first_of(PARAM_SEPARATORS, start), m_text.size());
+        const std::size_t start = skip(m_pos, true);
+        const std::size_t end = skip(start, false);
         m_pos = std::min(end + 1, m_text.size());
         return m_text.substr(start, end - start);
     }
@@ -44,6 +42,18 @@ public:
     }
 
 private:
+    /// One of PARAM_SEPARATORS.
+    static constexpr bool is_separator(char c) {
+        return c == ' ' || c == ',' || c == '\n' || c == '\t';
+    }
+    /// The first position from `from` on whose character is (`separators` false) or is not
+    /// (`separators` true) a separator; the size of the text when there is none.
+    std::size_t skip(std::size_t from, bool separators) const {
+        while (from < m_text.size() && is_separator(m_text[from]) == separators)
+            ++from;
+        return from;
+    }
+
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
