@@ -47,8 +47,7 @@ CDlgExportDsn::CDlgExportDsn(QWidget* parent)
           Named(new QRadioButton(tr("All ratlines on nets with at least one locked ratline")),
                 "locked_nets")),
       m_verbose(Named(new QCheckBox(tr("Verbose mode")), "verbose")),
-      m_info_only(
-          Named(new QCheckBox(tr("Just display PCB info, don't create file")), "info_only")),
+      m_info_only(Named(new QCheckBox(tr("Just display PCB info,don't create file")), "info_only")),
       m_bounds(Named(new QComboBox, "bounds_outline")),
       m_signals(Named(new QComboBox, "signals_outline")) {
     setWindowTitle(tr("Export .dsn file for autorouting"));

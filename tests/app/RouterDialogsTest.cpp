@@ -78,6 +78,8 @@ TEST_F(RouterDialogsTest, ExportDialogWithFromToOffShowsNoRadioButtonChecked) {
         EXPECT_FALSE(Child<QRadioButton>(&dialog, name)->isEnabled()) << name;
     }
     EXPECT_TRUE(Child<QCheckBox>(&dialog, "info_only")->isChecked());
+    EXPECT_EQ(Child<QCheckBox>(&dialog, "info_only")->text(),
+              "Just display PCB info,don't create file");
     EXPECT_EQ(Child<QComboBox>(&dialog, "signals_outline")->count(), 1);
     EXPECT_EQ(dialog.Choice().flags, DSN_INFO_ONLY);
 }
