@@ -132,7 +132,9 @@ void CCorvaneDoc::OnFileImportSes() {
     const std::string program = (m_app_dir / ROUTER_TOOL_NAME).string();
     const std::vector<std::string> arguments =
         SessionMergeArguments(choice.verbose, temp.string(), session.string());
-    m_log.AddLine(fmt::format("Run: {}\r\n", CommandLineText(program, arguments)));
+    m_log.AddLine(
+        fmt::format("Run: {}\r\n", SessionMergeCommandText(program, choice.verbose, temp.string(),
+                                                           session.string())));
     RunProcessToLog(program, arguments, &m_log);
 
     if (!Exists(routed_temp)) {

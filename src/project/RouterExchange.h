@@ -63,3 +63,9 @@ std::vector<std::string> SessionMergeArguments(bool verbose, const std::string& 
 /// The command as the log shows it after "Run: ": the program and every argument that is
 /// not an option in double quotes.
 std::string CommandLineText(const std::string& program, const std::vector<std::string>& arguments);
+/// The merge command as the log shows it after "Run: ". The verbose field follows "-B" with a
+/// blank of its own, so two blanks stand together after the last option ("-B  " or
+/// "-B -V  "): users compare this line with the one they know.
+std::string SessionMergeCommandText(const std::string& program, bool verbose,
+                                    const std::string& temp_project,
+                                    const std::string& session_path);

@@ -74,3 +74,10 @@ std::string CommandLineText(const std::string& program, const std::vector<std::s
         text += argument.starts_with('-') ? " " + argument : fmt::format(" \"{}\"", argument);
     return text;
 }
+
+std::string SessionMergeCommandText(const std::string& program, bool verbose,
+                                    const std::string& temp_project,
+                                    const std::string& session_path) {
+    return fmt::format("\"{}\" -B {} \"{}\" \"{}\"", program, verbose ? "-V " : "", temp_project,
+                       session_path);
+}

@@ -202,7 +202,11 @@ TEST_F(RouterExchangeTest, ImportMergesThroughTheToolAndOpensTheRoutedCopy) {
                   "Delete: {}", (ProjectsFolder() / ROUTER_TEMP_ROUTED_PROJECT).string())),
               std::string::npos)
         << log.Text();
-    EXPECT_NE(log.Text().find("Run: \""), std::string::npos);
+    EXPECT_NE(log.Text().find(fmt::format(
+                  "Run: \"{}\" -B  \"{}\" \"{}\"\r\n", (ProgramFolder() / "cvproute").string(),
+                  (ProjectsFolder() / ROUTER_TEMP_PROJECT).string(), session.string())),
+              std::string::npos)
+        << log.Text();
     EXPECT_NE(log.Text().find("*********** Done ***********"), std::string::npos) << log.Text();
     EXPECT_EQ(doc->ProjectFilePath(), (ProjectsFolder() / "board_routed.cvp").string());
     EXPECT_TRUE(doc->IsProjectModified());
@@ -242,8 +246,13 @@ TEST(RouterExchangeFiles, PathsAndArgumentsFollowTheProjectAndTheFlags) {
     EXPECT_EQ(DsnToolArguments(12, 0, 0, "/p.cvp"), (V{"-F2", "/p.cvp"}));
     EXPECT_EQ(DsnToolArguments(0, 0, 0, "/p q.cvp"), (V{"/p q.cvp"}));
     EXPECT_EQ(SessionMergeArguments(true, "/t.cvp", "/s.ses"), (V{"-B", "-V", "/t.cvp", "/s.ses"}));
-    EXPECT_EQ(CommandLineText("/bin/cvproute", {"-B", "/a b.cvp"}),
-              "\"/bin/cvproute\" -B \"/a b.cvp\"");
+    EXPECT_EQ(CommandLineText("/bin/cvproute", {"-F1", "/a b.cvp"}),
+              "\"/bin/cvproute\" -F1 \"/a b.cvp\"");
+    // The merge line keeps the blank of its empty or "-V " field.
+    EXPECT_EQ(SessionMergeCommandText("/bin/cvproute", false, "/t.cvp", "/s s.ses"),
+              "\"/bin/cvproute\" -B  \"/t.cvp\" \"/s s.ses\"");
+    EXPECT_EQ(SessionMergeCommandText("/bin/cvproute", true, "/t.cvp", "/s s.ses"),
+              "\"/bin/cvproute\" -B -V  \"/t.cvp\" \"/s s.ses\"");
 }
 
 } // namespace
