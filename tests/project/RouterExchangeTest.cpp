@@ -216,6 +216,22 @@ TEST_F(RouterExchangeTest, ImportMergesThroughTheToolAndOpensTheRoutedCopy) {
     EXPECT_EQ(ReadBytes(board), before);
 }
 
+TEST_F(RouterExchangeTest, AProjectFileWithoutExtensionGetsItsRoutedCopyBesideIt) {
+    InstallTool();
+    const fs::path bare = ProjectsFolder() / "board";
+    fs::copy_file(board, bare);
+    ASSERT_TRUE(doc->FileOpen(bare.string()));
+    const fs::path session = WriteSession(PowerNet());
+    doc->Dialogs().import_ses = [&](SesImportChoice& choice) {
+        choice.session_path = session.string();
+        return true;
+    };
+    doc->OnFileImportSes();
+    EXPECT_NE(log.Text().find("*********** Done ***********"), std::string::npos) << log.Text();
+    EXPECT_EQ(doc->ProjectFilePath(), (ProjectsFolder() / "board_routed.cvp").string());
+    EXPECT_EQ(doc->NetList().FindNet("V+ 5")->NumCons(), 1);
+}
+
 TEST_F(RouterExchangeTest, AFailedRunLeavesTheProjectAsItWasAndStillModified) {
     // No tool in the program folder: it cannot start.
     const fs::path session = WriteSession(PowerNet());
@@ -240,6 +256,12 @@ TEST(RouterExchangeFiles, PathsAndArgumentsFollowTheProjectAndTheFlags) {
     EXPECT_EQ(DefaultSessionPath("/b/amp.cvp"), "/b/amp.ses");
     EXPECT_EQ(RoutedProjectPath("/b/amp.cvp"), "/b/amp_routed.cvp");
     EXPECT_EQ(DefaultSessionPath("nodot"), "");
+    // Only the file name's extension is cut; a name without one keeps it whole.
+    EXPECT_EQ(DesignFilePath("/a.b/amp"), "/a.b/amp.dsn");
+    EXPECT_EQ(DefaultSessionPath("/a.b/amp"), "");
+    EXPECT_EQ(RoutedProjectPath("/a.b/amp"), "/a.b/amp_routed.cvp");
+    EXPECT_EQ(RoutedProjectPath("/a.b/amp.x.cvp"), "/a.b/amp.x_routed.cvp");
+    EXPECT_EQ(RoutedProjectPath(""), "");
     using V = std::vector<std::string>;
     EXPECT_EQ(DsnToolArguments(7, 0, 0, "/p.cvp"), (V{"-F3", "-V", "-I", "/p.cvp"}));
     EXPECT_EQ(DsnToolArguments(8, 0, 1, "/p.cvp"), (V{"-F1", "-U1,2", "/p.cvp"}));
