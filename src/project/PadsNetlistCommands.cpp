@@ -126,6 +126,12 @@ bool CCorvaneDoc::OnFileExportNetlist() {
         m_dialogs.export_netlist_file(m_path_to_folder, NEW_EXPORT_FLAGS);
     if (!choice)
         return false;
+    try {
+        CheckCanWrite(choice->path);
+    } catch (const CorvaneError& e) {
+        m_prompter.Message(fmt::format("Unable to open file\n{}", e.what()));
+        return false;
+    }
     std::vector<part_info> parts;
     m_plist->FillPartInfoList(parts, nullptr);
     std::vector<net_info> nets;

@@ -357,7 +357,8 @@ TEST_F(NetlistCommands, AnExportThatCannotBeWrittenSaysSoAndLeavesTheFile) {
     };
     EXPECT_FALSE(doc.OnFileExportNetlist());
     EXPECT_FALSE(fs::exists(nowhere));
-    EXPECT_EQ(prompter.messages.size(), 2u);
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_THAT(prompter.messages[1], ::testing::StartsWith("Unable to open file\n"));
 }
 
 } // namespace
