@@ -4,6 +4,7 @@
 
 #include "DocumentFixture.h"
 
+#include "foundation/undo/UndoList.h"
 #include "model/parts/PartList.h"
 #include "project/RouterExchange.h"
 
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr Length NM_PER_UNIT = 254; // a session at (resolution mil 100)
+
+/// An undo record that does nothing: it only has to be there.
+struct Recorded : UndoData {};
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -230,6 +234,51 @@ TEST_F(RouterExchangeTest, AProjectFileWithoutExtensionGetsItsRoutedCopyBesideIt
     EXPECT_NE(log.Text().find("*********** Done ***********"), std::string::npos) << log.Text();
     EXPECT_EQ(doc->ProjectFilePath(), (ProjectsFolder() / "board_routed.cvp").string());
     EXPECT_EQ(doc->NetList().FindNet("V+ 5")->NumCons(), 1);
+}
+
+TEST_F(RouterExchangeTest, AFailedRenameStopsTheImportWithTheProjectAsItWas) {
+    InstallTool();
+    const fs::path session = WriteSession(PowerNet());
+    // A folder that is not empty stands where the routed copy would go: it cannot be replaced.
+    const fs::path routed = ProjectsFolder() / "board_routed.cvp";
+    fs::create_directories(routed);
+    WriteTextFile(routed / "keep.txt", "keep\n");
+    const std::vector<std::string> power = Traces("V+ 5");
+    doc->Dialogs().import_ses = [&](SesImportChoice& choice) {
+        choice.session_path = session.string();
+        return true;
+    };
+    prompter.Script({PromptAnswer::No});
+    doc->OnFileImportSes();
+    EXPECT_NE(log.Text().find("Renaming project file from"), std::string::npos) << log.Text();
+    EXPECT_EQ(log.Text().find("Load: "), std::string::npos);
+    EXPECT_EQ(log.Text().find("Done"), std::string::npos);
+    EXPECT_EQ(doc->ProjectFilePath(), board.string());
+    EXPECT_EQ(Traces("V+ 5"), power);
+    EXPECT_TRUE(fs::exists(routed / "keep.txt"));
+}
+
+TEST_F(RouterExchangeTest, TheTemporarySaveLeavesTheUndoListsAndTheModifiedFlag) {
+    // The session path is the stored one and the project is saved: nothing asks or marks.
+    const fs::path session = WriteSession(PowerNet());
+    doc->Options().ses_file_path = session.string();
+    for (CUndoList* list : {&doc->UndoList(), &doc->RedoList()}) {
+        list->NewEvent();
+        list->AddItem(
+            1, std::make_unique<Recorded>(), [](int, std::unique_ptr<UndoData>, bool) {}, 1);
+    }
+    doc->Dialogs().import_ses = [&](SesImportChoice& choice) {
+        choice.session_path = session.string();
+        return true;
+    };
+    doc->OnFileImportSes(); // no tool: the run fails after the temporary save
+    EXPECT_NE(log.Text().find("Save: "), std::string::npos) << log.Text();
+    EXPECT_TRUE(fs::exists(ProjectsFolder() / ROUTER_TEMP_PROJECT));
+    EXPECT_EQ(doc->UndoList().ItemCount(), 2); // the event's mark and its record
+    EXPECT_EQ(doc->RedoList().ItemCount(), 2);
+    EXPECT_FALSE(doc->IsProjectModified());
+    EXPECT_EQ(doc->ProjectFilePath(), board.string());
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(RouterExchangeTest, AFailedRunLeavesTheProjectAsItWasAndStillModified) {
