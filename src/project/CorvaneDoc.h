@@ -133,10 +133,12 @@ public:
     /// to the log.
     NetlistReadResult ImportPADSPCBNetlist(TextFileReader& file, int flags,
                                            std::vector<part_info>* pl, std::vector<net_info>* nl);
-    /// Appends the netlist of the lists to the file (NetlistExportFlags). Throws CorvaneError
-    /// for a name the file cannot hold.
-    void ExportPADSPCBNetlist(TextFileWriter& file, int flags, const std::vector<part_info>& pl,
-                              const std::vector<net_info>& nl) const;
+    /// Appends the netlist of the lists to the file (NetlistExportFlags). Returns the log
+    /// lines of the names left out, which the format cannot hold (empty when none was).
+    /// Throws CorvaneError for a name the file's encoding cannot hold.
+    std::string ExportPADSPCBNetlist(TextFileWriter& file, int flags,
+                                     const std::vector<part_info>& pl,
+                                     const std::vector<net_info>& nl) const;
 
     // --- The router exchange (RouterExchange.cpp, SpecctraSession.cpp) ------------------
     /// File/Export .dsn file: saves the project and has the router tool write a Specctra
