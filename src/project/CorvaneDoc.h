@@ -114,8 +114,9 @@ public:
     /// Refused with a message without a board outline.
     void OnFileGenerateCamFiles();
     void OnFileGenerateReportFile();
-    /// The board layer of a router layer name: "Top" 12, "Bottom" 13, "Inner_N" 13 + N for a
-    /// plain number N from 1 to the inner layer count; -1 for any other name.
+    /// The board layer of a router layer name: "Top" 12, "Bottom" 13 (on a board of two or
+    /// more copper layers), "Inner_N" 13 + N for a plain number N from 1 to the inner layer
+    /// count; -1 for any other name.
     int LayerNumberFromName(std::string_view name) const;
 
     // --- Netlists (PadsNetlistCommands.cpp; the format in PadsNetlist.h) ----------------

@@ -161,6 +161,19 @@ TEST_F(RouterExchangeTest, BadSessionLinesAreToldAndTheirNetsKeepTheirTraces) {
     EXPECT_NE(log.Text().find("no path of net \"GND \u00e9\" can be used, its traces stay"),
               std::string::npos);
     EXPECT_EQ(Traces("GND \u00e9"), ground);
+    // A board of one copper layer has no bottom.
+    log.Clear();
+    doc->Options().num_copper_layers = 1;
+    const std::vector<std::string> power = Traces("V+ 5");
+    doc->ImportSessionFile(
+        WriteSession("      (net \"V+ 5\"\n" + Wire("Bottom", "0 0", "10 10") + "      )\n")
+            .string(),
+        &log, false);
+    EXPECT_NE(log.Text().find("layer \"Bottom\" is not on the board, path of net \"V+ 5\" "
+                              "dropped"),
+              std::string::npos)
+        << log.Text();
+    EXPECT_EQ(Traces("V+ 5"), power);
     log.Clear();
     doc->ImportSessionFile((ProjectsFolder() / "none.ses").string(), &log, false);
     EXPECT_NE(log.Text().find("Unable to open session file"), std::string::npos);
