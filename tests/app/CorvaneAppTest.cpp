@@ -203,6 +203,9 @@ TEST_F(ShellTest, TheFootprintEditorIsOfferedAndReachedOnlyThroughItsFactory) {
     // The File commands, Undo and the grid toolbar reach the footprint editor.
     EXPECT_FALSE(Doc().OnFileNew());
     EXPECT_EQ(made->new_footprints, 1);
+    // Undo is offered once the footprint editor has something to undo.
+    EXPECT_FALSE(Frame().FootprintMenus().Action(ID_EDIT_UNDO)->isEnabled());
+    Frame().SetFootprintUndoEnabled(true);
     Frame().FootprintMenus().Action(ID_EDIT_UNDO)->trigger();
     EXPECT_EQ(made->undos, 1);
     emit Frame().GridToolBar().visibleGridChosen(2);
