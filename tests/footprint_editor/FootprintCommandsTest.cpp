@@ -413,6 +413,20 @@ TEST_F(FootprintCommandsTest, ANewItemDraggedToItsPlaceIsTakenBackByTheRightButt
     EXPECT_EQ(Written(), Written(small));
 }
 
+TEST_F(FootprintCommandsTest, AValueOfHeightZeroHasNothingToDragAndStaysAsTyped) {
+    D().fp_text = [](const FpTextSetup&, Prompter&) {
+        return std::optional(FpTextValues{true, Mil(10), Mil(-300), 0, 0, 0, "VALUE"});
+    };
+    view->RunCommand(ID_FP_ADD_VALUE);
+    EXPECT_EQ(Mode(), FP_NONE_SELECTED);
+    EXPECT_FALSE(Dlist().HasDragImage());
+    EXPECT_EQ(Fp().value_text, (TextPlacement{0, Mil(10), Mil(-300), 0, 0}));
+    EXPECT_TRUE(doc->IsFootprintModified());
+    EXPECT_EQ(view->UndoCount(), 1);
+    view->OnEditUndo();
+    EXPECT_EQ(Written(), Written(small));
+}
+
 TEST_F(FootprintCommandsTest, EditPinWithDragMovesThePinFromWhereItStood) {
     Select(PIN_2, FP_PAD_SELECTED);
     D().add_pin = [](CEditShape& fp, const AddPinRequest&, Prompter&) {
