@@ -330,6 +330,49 @@ TEST_F(FootprintModesTest, F3TurnsOnePinByQuarterTurnsButNotARow) {
     }
 }
 
+TEST_F(FootprintModesTest, TheKeysOfASelectionRunItsCommands) {
+    struct Case {
+        const char* name;
+        id item;
+        int key;
+        std::function<bool(const CEditShape&)> done;
+    };
+    const Case cases[] = {
+        {"Delete on a pin", PIN_2, Qt::Key_Delete, [](auto& fp) { return fp.GetNumPins() == 2; }},
+        {"F7 on a pin", PIN_2, Qt::Key_F7, [](auto& fp) { return fp.GetNumPins() == 2; }},
+        {"Delete on a corner", CORNER_1, Qt::Key_Delete,
+         [](auto& fp) { return fp.outlines[0].CountCorners() == 3; }},
+        {"F7 on a corner", CORNER_1, Qt::Key_F7, [](auto& fp) { return fp.outlines.empty(); }},
+        {"Delete on a side", SIDE_1, Qt::Key_Delete, [](auto& fp) { return fp.outlines.empty(); }},
+        {"F2 on a side", SLANTED_SIDE, Qt::Key_F2,
+         [](auto& fp) { return fp.outlines[0].GetSideStyle(3) == SideStyle::ARC_CW; }},
+        {"Delete on a text", TEXT, Qt::Key_Delete,
+         [](auto& fp) { return fp.texts->GetNumTexts() == 0; }},
+        {"F3 on the centroid", CENTROID, Qt::Key_F3,
+         [](auto& fp) { return fp.centroid.angle == 90; }},
+        {"Delete on a spot", SPOT, Qt::Key_Delete,
+         [](auto& fp) { return fp.adhesive_spots.empty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenSmall();
+        Select(c.item);
+        Key(c.key);
+        EXPECT_TRUE(c.done(Fp()));
+        view->OnEditUndo();
+        EXPECT_EQ(Written(), original);
+    }
+    // F4 with nothing selected asks for a pin.
+    int asked = 0;
+    view->Dialogs().add_pin = [&](CEditShape&, const AddPinRequest&, Prompter&) {
+        ++asked;
+        return std::optional<AddPinResult>();
+    };
+    view->CancelSelection();
+    Key(Qt::Key_F4);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(FootprintModesTest, TheFunctionKeyBoxesActAsTheirKeys) {
     Select(PIN_2);
     // F4's box: 229 to 299 pixels across, in the bottom pane.
@@ -454,21 +497,66 @@ TEST_F(FootprintModesTest, UndoInTheMiddleOfADragEndsTheDrag) {
 }
 
 TEST_F(FootprintModesTest, TheContextMenuOffersThePopupOfTheModeWithTheRulesGreyed) {
-    const auto enabled = [&](int id) {
+    /// The pop-up's greyed items, of those given.
+    const auto greyed = [&](std::initializer_list<int> ids) {
         const std::unique_ptr<QMenu> menu = view->BuildContextMenu();
-        for (const QAction* action : menu->actions())
-            if (action->data().toInt() == id)
-                return action->isEnabled();
-        ADD_FAILURE() << "no item " << id;
-        return false;
+        std::vector<int> out;
+        for (int id : ids) {
+            bool found = false;
+            for (const QAction* action : menu->actions())
+                if (action->data().toInt() == id) {
+                    found = true;
+                    if (!action->isEnabled())
+                        out.push_back(id);
+                }
+            EXPECT_TRUE(found) << id;
+        }
+        return out;
     };
-    Select(SIDE_1);
-    EXPECT_TRUE(enabled(ID_FP_SIDE_INSERT_CORNER));
+    const std::initializer_list<int> side_items{
+        ID_FP_SIDE_INSERT_CORNER, ID_FP_SIDE_CONVERT_TO_STRAIGHT, ID_FP_SIDE_CONVERT_TO_ARC_CW,
+        ID_FP_SIDE_CONVERT_TO_ARC_CCW, ID_FP_SIDE_DELETE_POLYLINE};
+    struct Case {
+        const char* name;
+        id item;
+        std::vector<int> greyed;
+    };
+    const Case sides[] = {
+        {"arc", ARC_SIDE, {ID_FP_SIDE_INSERT_CORNER, ID_FP_SIDE_CONVERT_TO_ARC_CW}},
+        {"slanted", SLANTED_SIDE, {ID_FP_SIDE_CONVERT_TO_STRAIGHT}},
+        {"along the x axis",
+         SIDE_1,
+         {ID_FP_SIDE_CONVERT_TO_STRAIGHT, ID_FP_SIDE_CONVERT_TO_ARC_CW,
+          ID_FP_SIDE_CONVERT_TO_ARC_CCW}},
+    };
+    for (const Case& c : sides) {
+        Select(c.item);
+        EXPECT_EQ(greyed(side_items), c.greyed) << c.name;
+    }
+    Fp().outlines[0].SetSideStyle(1, SideStyle::ARC_CCW);
+    view->Redraw();
     Select(ARC_SIDE);
-    EXPECT_FALSE(enabled(ID_FP_SIDE_INSERT_CORNER));
+    EXPECT_EQ(greyed(side_items),
+              (std::vector<int>{ID_FP_SIDE_INSERT_CORNER, ID_FP_SIDE_CONVERT_TO_ARC_CCW}));
+
+    // Four corners may lose one, three may not.
+    const std::initializer_list<int> corner_items{ID_FP_CORNER_MOVE, ID_FP_CORNER_SET_POSITION,
+                                                  ID_FP_CORNER_DELETE,
+                                                  ID_FP_CORNER_DELETE_POLYLINE};
     Select(CORNER_1);
-    EXPECT_TRUE(enabled(ID_FP_CORNER_MOVE));
+    EXPECT_EQ(greyed(corner_items), std::vector<int>{});
+    Fp().outlines[0].DeleteCorner(2, false);
+    view->Redraw();
+    Select(CORNER_1);
+    EXPECT_EQ(greyed(corner_items), std::vector<int>{ID_FP_CORNER_DELETE});
+
+    view->CancelSelection();
+    EXPECT_EQ(greyed({ID_FP_NONE_ADD_PIN, ID_FP_NONE_ADD_POLYLINE, ID_FP_NONE_ADD_TEXT,
+                      ID_FP_NONE_MOVE_ORIGIN, ID_FP_NONE_RETURN_TO_PCB}),
+              std::vector<int>{});
     // Drag modes have no pop-up.
+    OpenSmall();
+    Select(PIN_2);
     Key(Qt::Key_F4);
     EXPECT_EQ(view->BuildContextMenu(), nullptr);
 }
