@@ -40,7 +40,7 @@ void FootprintCommands::OnAddPin() {
         m_view.Redraw();
         m_view.State().m_selId = id(ID_PART, EDIT_PIN_SEL, first);
         m_view.StartDraggingPad(first, count);
-        m_view.State().m_draggingNewItem = true;
+        AfterDragStart(m_view, FP_DRAG_PAD, true);
         return;
     }
     m_view.Redraw();
@@ -81,8 +81,8 @@ void FootprintCommands::OnAddText() {
     m_view.State().m_selText = &text;
     if (values->drag) {
         m_view.OnTextMove();
-        // Set after the start: cancelling this drag removes the text again.
-        m_view.State().m_draggingNewItem = true;
+        // Cancelling this drag removes the text again.
+        AfterDragStart(m_view, FP_DRAG_TEXT, true);
         return;
     }
     m_view.HighlightText(text);
@@ -112,8 +112,8 @@ void FootprintCommands::OnAddValue() {
                           .stroke_width = values->width};
     m_view.Redraw();
     if (values->drag) {
-        m_view.State().m_draggingNewItem = true;
         m_view.OnValueMove();
+        AfterDragStart(m_view, FP_DRAG_VALUE, false);
         return;
     }
     m_view.MarkModified();
@@ -145,7 +145,7 @@ void FootprintCommands::OnAddAdhesive() {
     m_view.State().m_selId = id(ID_GLUE, EDIT_MARK_SEL, spot);
     if (values->drag) {
         m_view.StartDraggingAdhesive();
-        m_view.State().m_draggingNewItem = true;
+        AfterDragStart(m_view, FP_DRAG_ADHESIVE, true);
         return;
     }
     m_view.MarkModified();

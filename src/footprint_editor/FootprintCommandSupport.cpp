@@ -63,6 +63,15 @@ CText* SelectedText(CFootprintView& view) {
     return text;
 }
 
+void AfterDragStart(CFootprintView& view, int drag_mode, bool new_item) {
+    if (view.CursorMode() == drag_mode) {
+        view.State().m_draggingNewItem = new_item;
+        return;
+    }
+    view.State().m_draggingNewItem = false;
+    view.MarkModified();
+}
+
 Point MousePoint(const CFootprintView& view) {
     return view.ScreenToPcb(QCursor::pos());
 }

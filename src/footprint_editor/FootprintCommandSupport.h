@@ -28,6 +28,11 @@ std::optional<int> SelectedGlue(const CFootprintView& view);
 /// The selected footprint text, when it still belongs to the footprint.
 CText* SelectedText(CFootprintView& view);
 
+/// After a command changed the footprint and started the drag that places the item: marks
+/// whether cancelling the drag takes the item back. When the drag did not start (an item
+/// with nothing to pick up), the change stands as it is and is marked modified.
+void AfterDragStart(CFootprintView& view, int drag_mode, bool new_item);
+
 /// The footprint point under the mouse pointer.
 Point MousePoint(const CFootprintView& view);
 

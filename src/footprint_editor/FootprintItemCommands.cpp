@@ -55,6 +55,7 @@ void FootprintCommands::EditPad(int pin) {
         m_view.Redraw();
         m_view.State().m_selId = id(ID_PART, EDIT_PIN_SEL, edited);
         m_view.StartDraggingPad(edited, 1);
+        AfterDragStart(m_view, FP_DRAG_PAD, false);
         return;
     }
     m_view.Redraw();
@@ -334,8 +335,8 @@ void FootprintCommands::OnAdhesiveEdit() {
     if (values->drag) {
         // Cancelling this drag restores the snapshot just pushed.
         m_view.Redraw();
-        m_view.State().m_draggingNewItem = false;
         m_view.StartDraggingAdhesive();
+        AfterDragStart(m_view, FP_DRAG_ADHESIVE, false);
         return;
     }
     m_view.CancelHighlight();
