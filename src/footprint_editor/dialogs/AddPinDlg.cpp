@@ -110,7 +110,7 @@ QGroupBox* CDlgAddPin::BuildPinsBox() {
     m_count_choice->addButton(m_single);
     m_count_choice->addButton(m_row);
     m_name = Box(group, "pin_name");
-    m_name->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_name->setMaximumWidth(200);
     m_pin_count = Box(group, "pin_count");
     m_increment = Box(group, "increment");
     m_row_direction = List(group, "row_direction", {tr("horiz"), tr("vert")});
@@ -128,6 +128,7 @@ QGroupBox* CDlgAddPin::BuildPinsBox() {
     grid->addWidget(m_row_direction, 3, 1);
     grid->addWidget(new QLabel(tr("spacing"), group), 3, 2);
     grid->addWidget(m_boxes[BOX_SPACING], 3, 3);
+    grid->setColumnStretch(4, 1);
     return group;
 }
 
@@ -225,6 +226,7 @@ QGroupBox* CDlgAddPin::BuildPadGroup(PinPadGroup group) {
         AddPadRow(grid, 3, PIN_BOTTOM_PASTE, tr("Paste mask cutout"));
         break;
     }
+    grid->setColumnStretch(5, 1);
     layout->addWidget(holder);
     auto* connection = new QHBoxLayout;
     connection->addWidget(new QLabel(tr("Copper area connection"), box));
@@ -262,6 +264,7 @@ QGroupBox* CDlgAddPin::BuildPositionBox() {
     grid->addWidget(new QLabel(tr("Y"), group), 3, 0);
     grid->addWidget(m_boxes[BOX_Y], 3, 1);
     grid->addWidget(m_y_anchor, 3, 2);
+    grid->setColumnStretch(3, 1);
     return group;
 }
 
@@ -472,3 +475,6 @@ void CDlgAddPin::accept() {
         focus->selectAll();
     }
 }
+
+// The dialog's meta-object code is compiled with it, apart from the rest of the library's.
+#include "moc_AddPinDlg.cpp"
