@@ -9,6 +9,8 @@
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
 
+#include <QtGlobal>
+
 void GroupCommands::OnSaveGroupToFile() {
     CCorvaneDoc& doc = m_view.Doc();
     if (!doc.IsProjectOpen() || m_view.CursorMode() != CUR_GROUP_SELECTED)
@@ -16,7 +18,8 @@ void GroupCommands::OnSaveGroupToFile() {
     // A group that copies nothing still makes a file with every section.
     CopyGroupToClipboard();
     const FileQuestion question{doc.GroupFileFolder(), "", "cvp",
-                                "PCB files (*.cvp);;All Files (*)", ""};
+                                QT_TRANSLATE_NOOP("Prompter", "PCB files (*.cvp);;All Files (*)"),
+                                ""};
     const std::optional<std::string> path = doc.GetPrompter().ChooseSaveFile(question);
     if (!path)
         return;

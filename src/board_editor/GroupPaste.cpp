@@ -28,9 +28,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("GroupCommands", text);
-}
+/// The texts of this file, in the translation context "GroupCommands".
+struct PasteText {
+    Q_DECLARE_TR_FUNCTIONS(GroupCommands)
+};
 
 /// What the paste will make, settled before the undo event is recorded.
 struct PastePlan {
@@ -353,7 +354,7 @@ void CCorvaneView::PasteClipboardGroup() {
     m_doc.ProjectModified(true, true);
     if (options->position == PastePosition::Drag) {
         if (!anchor)
-            m_doc.GetPrompter().Message(Tr("No items to drag").toStdString());
+            m_doc.GetPrompter().Message(PasteText::tr("No items to drag").toStdString());
         else
             group.StartGroupDrag(true, *anchor);
     } else {
