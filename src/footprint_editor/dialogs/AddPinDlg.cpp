@@ -475,5 +475,3 @@ void CDlgAddPin::accept() {
         focus->selectAll();
     }
 }
-
-// The dialog's meta-object code is compiled with it, apart from the rest of the library's.
