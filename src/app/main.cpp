@@ -2,6 +2,7 @@
 // would open it.
 
 #include "app/CorvaneApp.h"
+#include "platform/folders/ProgramFolder.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,7 +20,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("vamlo"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
 
-    const QString program_folder = QCoreApplication::applicationDirPath();
+    // The program folder: the program's own in the build folder, the installed one otherwise.
+    const std::filesystem::path folder =
+        FindProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    const QString program_folder = QString::fromStdString(folder.string());
     // The interface in the system's language, when the program folder has a translation.
     QTranslator translator;
     if (translator.load(QLocale(), QStringLiteral("corvane"), QStringLiteral("_"),
@@ -31,8 +35,7 @@ int main(int argc, char* argv[]) {
     if (arguments.size() > 1)
         project = arguments.at(1).toStdString();
 
-    CCorvaneApp corvane(std::filesystem::path(program_folder.toStdString()),
-                        std::make_unique<QSettings>());
+    CCorvaneApp corvane(folder, std::make_unique<QSettings>());
     corvane.InitInstance(project);
     return QApplication::exec();
 }
