@@ -28,8 +28,9 @@ namespace {
 constexpr int RESOLUTION = 300;     ///< dots per inch of the PDF's page coordinates
 constexpr double SCREEN_DPI = 96.0; ///< pictures were taken at this density
 constexpr double MARGIN_MM = 20.0;
-constexpr double BODY_POINTS = 10.5; ///< size of the body text
-constexpr double FOOTER_LINES = 2.0; ///< room kept below the text for the page number
+constexpr double BODY_POINTS = 10.5;      ///< size of the body text
+constexpr double FOOTER_LINES = 2.0;      ///< room kept below the text for the page number
+constexpr double MAX_PICTURE_SHARE = 0.5; ///< of the text height of a page
 
 int Fail(const QString& text) {
     std::fprintf(stderr, "guidepdf: %s\n", text.toLocal8Bit().constData());
@@ -44,8 +45,10 @@ struct ImageUse {
 };
 
 /// Gives every picture its size on paper: as it looked on the screen, but never wider than the
-/// text. Returns the pictures that could not be read.
-QStringList SizePictures(QTextDocument& doc, const QString& folder, double text_width) {
+/// text nor taller than `max_height`. Sizes are in screen pixels, which the layout scales to
+/// the PDF's dots itself. Returns the pictures that could not be read.
+QStringList SizePictures(QTextDocument& doc, const QString& folder, double text_width,
+                         double max_height) {
     std::vector<ImageUse> uses;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -55,7 +58,6 @@ QStringList SizePictures(QTextDocument& doc, const QString& folder, double text_
                                 fragment.charFormat().toImageFormat()});
         }
     QStringList missing;
-    const double scale = RESOLUTION / SCREEN_DPI;
     for (ImageUse& use : uses) {
         const QString name = use.format.name();
         QImage image(QDir(folder).filePath(name));
@@ -64,9 +66,10 @@ QStringList SizePictures(QTextDocument& doc, const QString& folder, double text_
             continue;
         }
         doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
-        const double width = std::min(image.width() * scale, text_width);
-        use.format.setWidth(width);
-        use.format.setHeight(width * image.height() / image.width());
+        const double shrink =
+            std::min({1.0, text_width / image.width(), max_height / image.height()});
+        use.format.setWidth(image.width() * shrink);
+        use.format.setHeight(image.height() * shrink);
         QTextCursor cursor(&doc);
         cursor.setPosition(use.position);
         cursor.setPosition(use.position + use.length, QTextCursor::KeepAnchor);
@@ -110,9 +113,16 @@ int main(int argc, char* argv[]) {
     const QSizeF page(paper.width(), paper.height() - FOOTER_LINES * line);
     doc.setDocumentMargin(0);
     doc.setPageSize(page);
-    const QStringList missing = SizePictures(doc, QFileInfo(source).absolutePath(), page.width());
+    // Pictures are measured in screen pixels; the tallest takes half a page.
+    const double dots_per_pixel = RESOLUTION / SCREEN_DPI;
+    const QStringList missing =
+        SizePictures(doc, QFileInfo(source).absolutePath(), page.width() / dots_per_pixel,
+                     MAX_PICTURE_SHARE * page.height() / dots_per_pixel);
     if (!missing.isEmpty())
         return Fail(QStringLiteral("pictures not found: %1").arg(missing.join(", ")));
+    // The new picture sizes relayout only the pictures' own lines, leaving the text after the
+    // first page unmeasured: lay the whole guide out again.
+    doc.markContentsDirty(0, doc.characterCount());
 
     QPainter painter(&writer);
     if (!painter.isActive())
@@ -123,7 +133,8 @@ int main(int argc, char* argv[]) {
             writer.newPage();
         painter.save();
         painter.translate(0, -i * page.height());
-        doc.drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
+        // One dot short, so that a picture that begins on the next page leaves no edge here.
+        doc.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height() - 1));
         painter.restore();
         painter.setFont(body);
         painter.drawText(QRectF(0, paper.height() - line, page.width(), line),
