@@ -91,7 +91,10 @@ int main(int argc, char* argv[]) {
         return Fail(QStringLiteral("cannot read %1").arg(source));
     const QString markdown = QString::fromUtf8(file.readAll());
 
-    QPdfWriter writer(target);
+    // Written beside the target and renamed when complete, so that a failed run leaves no
+    // half-written guide that the build would take for finished.
+    const QString partial = target + QStringLiteral(".part");
+    QPdfWriter writer(partial);
     writer.setResolution(RESOLUTION);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(MARGIN_MM, MARGIN_MM, MARGIN_MM, MARGIN_MM),
@@ -126,7 +129,7 @@ int main(int argc, char* argv[]) {
 
     QPainter painter(&writer);
     if (!painter.isActive())
-        return Fail(QStringLiteral("cannot write %1").arg(target));
+        return Fail(QStringLiteral("cannot write %1").arg(partial));
     const int pages = doc.pageCount();
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
@@ -141,5 +144,10 @@ int main(int argc, char* argv[]) {
                          Qt::AlignHCenter | Qt::AlignBottom,
                          QStringLiteral("%1 - %2").arg(title).arg(i + 1));
     }
-    return painter.end() ? 0 : Fail(QStringLiteral("cannot write %1").arg(target));
+    if (!painter.end())
+        return Fail(QStringLiteral("cannot write %1").arg(partial));
+    QFile::remove(target);
+    if (!QFile::rename(partial, target))
+        return Fail(QStringLiteral("cannot rename %1 to %2").arg(partial, target));
+    return 0;
 }
