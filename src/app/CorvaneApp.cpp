@@ -386,7 +386,7 @@ bool CCorvaneApp::LaunchFile(const std::filesystem::path& path) {
 }
 
 bool CCorvaneApp::LaunchUrl(const QUrl& url) {
-    if (QDesktopServices::openUrl(url))
+    if (m_open_url ? m_open_url(url) : QDesktopServices::openUrl(url))
         return true;
     const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toString();
     m_prompter.Message(LaunchFailure(shown.toStdString(), SHELL_NO_ASSOCIATION));
