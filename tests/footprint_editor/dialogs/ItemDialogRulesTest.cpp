@@ -72,7 +72,7 @@ TEST(ItemLengthRules, ABoxLeftAloneKeepsItsNanometresThroughEveryUnitsSwitch) {
     };
     const Case cases[] = {
         {200000, MIL, LengthStyle::WholeMils, "7"}, // 0.2 mm: 7.874 mil
-        {200000, MM, LengthStyle::WholeMils, "0.2"}, {123456, MIL, LengthStyle::Length, "4.861"},
+        {200000, MM, LengthStyle::WholeMils, "0.2"}, {123456, MIL, LengthStyle::Length, "4.86"},
         {123456, MM, LengthStyle::Length, "0.123"},  {100001, MM, LengthStyle::Number, "0.1"},
         {-25400, MIL, LengthStyle::Number, "-1"},
     };
@@ -280,7 +280,7 @@ TEST(FpTextRules, TheValueTextKeepsItsStringAndShowsTheDragItWillGet) {
 TEST(CentroidRules, SwitchingUnitsKeepsThePositionAndSetEnablesIt) {
     const CentroidValues start{1, 123456, -2540000, 180};
     const CentroidForm mil = OpenCentroid(start, MIL);
-    EXPECT_EQ(mil.x.text, "4.861");
+    EXPECT_EQ(mil.x.text, "4.86");
     EXPECT_EQ(mil.y.text, "-100");
     EXPECT_EQ(mil.angle_row, 2);
     EXPECT_TRUE(CentroidPositionEnabled(mil));

@@ -34,7 +34,10 @@ protected:
     QRadioButton* Radio(QWidget& dialog, const char* name) {
         return Find<QRadioButton>(dialog, name);
     }
-    static void Click(QRadioButton* radio) { QTest::mouseClick(radio, Qt::LeftButton); }
+    /// Clicks the radio's round button, at its left end.
+    static void Click(QRadioButton* radio) {
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    }
     static void Retype(QLineEdit* edit, const char* text) {
         edit->setFocus();
         edit->selectAll();
