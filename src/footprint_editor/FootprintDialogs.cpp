@@ -29,7 +29,8 @@ auto RunItemDialog(QWidget* parent, Prompter& prompter, SetUp set_up)
 
 } // namespace
 
-FootprintDialogs FootprintDialogs::Real(QWidget* parent) {
+FootprintDialogs FootprintDialogs::Real(QWidget* parent,
+                                        std::shared_ptr<FpTextMemory> text_memory) {
     FootprintDialogs dialogs;
 
     dialogs.add_poly = [parent](Units units, Prompter& prompter) {
@@ -42,8 +43,8 @@ FootprintDialogs FootprintDialogs::Real(QWidget* parent) {
             dialog.Initialize(start.height, start.width, units);
         });
     };
-    // What the last new free text was given is kept by these hooks, for the view's lifetime.
-    auto text_memory = std::make_shared<FpTextMemory>();
+    if (!text_memory)
+        text_memory = std::make_shared<FpTextMemory>();
     dialogs.fp_text = [parent, text_memory](const FpTextSetup& setup, Prompter& prompter) {
         std::optional<FpTextValues> values;
         CDlgFpText dialog(parent, prompter, *text_memory);

@@ -25,8 +25,7 @@ CDlgAddPoly::CDlgAddPoly(QWidget* parent, Prompter& prompter)
     auto* fields = new QFormLayout;
     fields->addRow(tr("Line &width"), m_width);
     fields->addRow(tr("&Units"), m_units);
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgAddPoly::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgAddPoly::reject);
     auto* layout = new QVBoxLayout(this);

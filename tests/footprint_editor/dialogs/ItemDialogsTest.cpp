@@ -282,3 +282,29 @@ TEST_F(ItemDialogs, TheHooksReturnWhatOkLeavesAloneExactlyAndNothingOnCancel) {
     }
     EXPECT_TRUE(prompter.messages.empty());
 }
+
+TEST_F(ItemDialogs, ANewTextsSizeOutlivesTheHooksThatAskedForIt) {
+    // Each opening of the footprint editor makes its hooks anew; the size of the last new
+    // text lives in the memory they share, for the whole run.
+    auto memory = std::make_shared<FpTextMemory>();
+    const FpTextSetup new_text{.is_new = true, .units = MIL};
+    {
+        FootprintDialogs first = FootprintDialogs::Real(nullptr, memory);
+        WhenModal<CDlgFpText>([this](CDlgFpText* dialog) {
+            Retype(Edit(*dialog, "text"), "A");
+            Retype(Edit(*dialog, "height"), "50");
+            dialog->accept();
+        });
+        ASSERT_TRUE(first.fp_text(new_text, prompter));
+    }
+    FootprintDialogs second = FootprintDialogs::Real(nullptr, memory);
+    std::optional<FpTextValues> reopened;
+    WhenModal<CDlgFpText>([this](CDlgFpText* dialog) {
+        Retype(Edit(*dialog, "text"), "B");
+        dialog->accept();
+    });
+    reopened = second.fp_text(new_text, prompter);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->height, 50 * NM_PER_MIL);
+    EXPECT_EQ(reopened->width, 5 * NM_PER_MIL);
+}
