@@ -82,6 +82,12 @@ void GroupCommands::OnGroupMove() {
 void GroupCommands::OnGroupRotate() {
     if (!InGroupMode(m_view))
         return;
+    if (!CanTurnGroup()) {
+        m_view.Doc().GetPrompter().Message(
+            Tr("The group cannot be turned: part of it would leave the range of coordinates.")
+                .toStdString());
+        return;
+    }
     BoardViewState& s = m_view.State();
     m_view.Doc().BoardDisplayList().CancelHighlight();
     if (!s.m_arrowMoveUndo && !s.m_rotateUndo) {
@@ -101,6 +107,10 @@ void GroupCommands::OnGroupRotate() {
 }
 
 void GroupCommands::NudgeGroup(Point d) {
+    if (!CanOffsetGroup(d.x, d.y)) {
+        m_view.Beep();
+        return;
+    }
     BoardViewState& s = m_view.State();
     m_view.Doc().BoardDisplayList().CancelHighlight();
     if (!s.m_arrowMoveUndo && !s.m_rotateUndo) {

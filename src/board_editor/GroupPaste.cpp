@@ -11,6 +11,7 @@
 #include "board_editor/BoardUndo.h"
 #include "board_editor/GroupCommands.h"
 #include "board_editor/dialogs/PasteGroupRules.h"
+#include "foundation/geometry/Geometry.h"
 #include "foundation/text/Names.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
@@ -141,7 +142,11 @@ private:
         return fmt::format("{}{}", split.prefix, (long long)split.number + m_o.ref_offset);
     }
 
-    Point Shift(Length x, Length y) const { return {x + m_o.dx, y + m_o.dy}; }
+    /// In 64 bits; the paste is refused before anything changes when the offset would take
+    /// a point out of the range of coordinates.
+    Point Shift(Length x, Length y) const {
+        return {Length(std::int64_t(x) + m_o.dx), Length(std::int64_t(y) + m_o.dy)};
+    }
 
     void Compete(Point p) {
         const std::int64_t sum = std::int64_t(p.x) + p.y;
@@ -319,6 +324,31 @@ std::vector<PasteNetRow> NetRows(const CNetList& nets) {
     return rows;
 }
 
+/// Every point a paste of the clipboard places, before its offset.
+std::optional<Rect> ClipboardExtent(const CCorvaneDoc::Clipboard& clip) {
+    std::optional<Rect> extent;
+    const auto add = [&extent](Length x, Length y) { grow_extent(extent, Rect{x, y, x, y}); };
+    const auto add_outline = [&](const CPolyLine& poly) {
+        for (int i = 0; i < poly.CountCorners(); ++i)
+            add(poly.GetCornerX(i), poly.GetCornerY(i));
+    };
+    for (const cpart& part : clip.parts->Parts())
+        GrowExtentByPart(extent, part);
+    for (const auto& [name, net] : clip.nets->Nets()) {
+        for (const cconnect& c : net->connect)
+            for (const cvertex& v : c.vtx)
+                add(v.x, v.y);
+        for (const carea& area : net->area)
+            add_outline(*area.poly);
+    }
+    for (const auto* outlines : {&clip.sm_cutouts, &clip.board_outlines})
+        for (const CPolyLine& poly : *outlines)
+            add_outline(poly);
+    for (std::size_t i = 0; i < clip.texts->GetNumTexts(); ++i)
+        grow_extent(extent, CTextList::GetTextRectOnPCB(clip.texts->GetText(i)));
+    return extent;
+}
+
 bool ClipboardEmpty(const CCorvaneDoc::Clipboard& clip) {
     return clip.parts->GetNumParts() == 0 && clip.nets->Nets().empty() &&
            clip.texts->GetNumTexts() == 0 && clip.board_outlines.empty() && clip.sm_cutouts.empty();
@@ -333,10 +363,17 @@ void CCorvaneView::PasteClipboardGroup() {
     emit clipboardFilled(!ClipboardEmpty(clip));
     if (!m_dialogs.paste_group)
         return;
-    const std::optional<PasteGroupOptions> options =
-        m_dialogs.paste_group(NetRows(*clip.nets), m_doc.Options().units, m_doc.GetPrompter());
+    const PasteOffsetLimits limits = GroupOffsetLimits(ClipboardExtent(clip));
+    const std::optional<PasteGroupOptions> options = m_dialogs.paste_group(
+        NetRows(*clip.nets), limits, m_doc.Options().units, m_doc.GetPrompter());
     if (!options)
         return;
+    if (!OffsetFits(limits, options->dx, options->dy)) {
+        m_doc.GetPrompter().Message(Tr("The group cannot be pasted there: part of it would "
+                                       "leave the range of coordinates.")
+                                        .toStdString());
+        return;
+    }
     Paster paster(*this, *options);
     const PastePlan plan = paster.Plan();
     ClearSelection();

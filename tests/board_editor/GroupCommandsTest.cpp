@@ -20,6 +20,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 
 namespace {
@@ -29,9 +30,11 @@ constexpr Length MM = NM_PER_MM;
 class GroupCommandsTest : public BoardViewTest {
 protected:
     GroupCommandsTest() {
-        view->Dialogs().paste_group = [this](std::vector<PasteNetRow> rows, Units,
+        view->Dialogs().paste_group = [this](std::vector<PasteNetRow> rows,
+                                             const PasteOffsetLimits& limits, Units,
                                              Prompter&) -> std::optional<PasteGroupOptions> {
             pasted_rows = std::move(rows);
+            pasted_limits = limits;
             return paste_options;
         };
     }
@@ -82,6 +85,7 @@ protected:
 
     PasteGroupOptions paste_options;
     std::vector<PasteNetRow> pasted_rows;
+    PasteOffsetLimits pasted_limits;
 };
 
 TEST_F(GroupCommandsTest, ADragMovesTheGroupAsOneUndoEventAndARightClickCancels) {
@@ -180,6 +184,48 @@ TEST_F(GroupCommandsTest, GluedPartsAreMovedOnlyWhenTheUserAgrees) {
     view->RunCommand(ID_GROUP_ROTATE_CW);
     EXPECT_FALSE(Part("R1")->glued);
     EXPECT_NE(Saved(), before);
+}
+
+TEST_F(GroupCommandsTest, AMoveTurnOrPasteBeyondTheCoordinateRangeIsRefused) {
+    constexpr Length TOP = std::numeric_limits<Length>::max();
+    OpenGroupBoard();
+    SelectAll();
+    ASSERT_TRUE(view->RunCommand(ID_GROUP_COPY));
+    const std::string before = Saved();
+
+    // The dialog is offered the offsets that keep the group (outline 0 to 50 mm) in range.
+    paste_options.position = PastePosition::Offset;
+    paste_options.dx = TOP - 20 * MM;
+    ASSERT_TRUE(view->RunCommand(ID_EDIT_PASTE));
+    EXPECT_LE(pasted_limits.x.max, TOP - 50 * MM);
+    EXPECT_GT(pasted_limits.x.max, TOP - 52 * MM);
+    EXPECT_EQ(pasted_limits.y.min, std::numeric_limits<Length>::min());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0], "The group cannot be pasted there: part of it would leave "
+                                    "the range of coordinates.");
+    EXPECT_EQ(doc->PartList().GetNumParts(), 4);
+    EXPECT_EQ(Saved(), before);
+
+    // Pasted at the edge of the range, it cannot be nudged or turned out of it.
+    paste_options.dx = pasted_limits.x.max;
+    ASSERT_TRUE(view->RunCommand(ID_EDIT_PASTE));
+    ASSERT_EQ(doc->PartList().GetNumParts(), 8);
+    const std::string pasted = Saved();
+    QTest::keyClick(view.get(), Qt::Key_Right);
+    EXPECT_EQ(prompter.beeps, 1);
+    EXPECT_EQ(Saved(), pasted);
+    // One part far to the other side: the turn about the centre would swing it out.
+    doc->PartList().MovePart(*Part("R5"), -TOP + 5 * MM, Part("R5")->y, 0, 0);
+    prompter.messages.clear();
+    ASSERT_TRUE(view->RunCommand(ID_GROUP_ROTATE_CW));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0],
+              "The group cannot be turned: part of it would leave the range of coordinates.");
+    EXPECT_EQ(Part("R6")->angle, 0);
+    const Length x = Part("R6")->x;
+    QTest::keyClick(view.get(), Qt::Key_Left); // a move that stays in range is made
+    EXPECT_EQ(Part("R6")->x, x - Length(doc->Options().placement_grid.spacing));
+    EXPECT_EQ(prompter.beeps, 1);
 }
 
 TEST_F(GroupCommandsTest, ASegmentMovedAwayFromAPartThatStaysKeepsItsRoutingAndGainsARatline) {

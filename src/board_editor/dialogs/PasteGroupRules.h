@@ -4,7 +4,9 @@
 // net list by its columns.
 
 #include "foundation/text/Units.h"
+#include "ui/LengthField.h"
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -63,12 +65,24 @@ std::string NextGroupSuffix(const NameSet& names);
 /// "N" and five digits: one more than the largest such number among `names`.
 std::string NextNewNetName(const NameSet& names);
 
-/// The offset boxes read in `units`: the lengths, or the message that refuses them.
+/// The offsets (nm) by which a group whose points span `extent` can move on each axis and
+/// still lie within the range of a Length; any Length when there is no extent.
+struct PasteOffsetLimits {
+    LengthLimits x;
+    LengthLimits y;
+};
+PasteOffsetLimits GroupOffsetLimits(const std::optional<Rect>& extent);
+/// Whether the offset (dx, dy) nm lies within `limits`.
+bool OffsetFits(const PasteOffsetLimits& limits, std::int64_t dx, std::int64_t dy);
+
+/// The offset boxes read in `units`: the lengths, or the message that refuses them (a number
+/// that is no Length or lies outside `limits`).
 struct PasteOffsetReading {
     std::optional<Point> offset;
     std::string message;
 };
-PasteOffsetReading ReadPasteOffsets(std::string_view x, std::string_view y, Units units);
+PasteOffsetReading ReadPasteOffsets(std::string_view x, std::string_view y, Units units,
+                                    const PasteOffsetLimits& limits = {});
 
 /// The sort a click on column `column` (0 "Sel", 1 "Name", ... 5 "Hole") gives after `current`:
 /// the column's ascending order, or its descending one when it was sorted ascending.

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(PasteGroupRules, PastedReferencesFollowTheOption) {
@@ -61,6 +63,34 @@ TEST(PasteGroupRules, OffsetsOutsideTheLengthRangeAreRefused) {
         EXPECT_FALSE(r.offset) << x << " " << y;
         EXPECT_FALSE(r.message.empty());
     }
+    // Limits of a group's own: an offset that would take it out of range is refused.
+    const PasteOffsetLimits limits = GroupOffsetLimits(Rect{-1000, 50, 2000, -50});
+    EXPECT_FALSE(ReadPasteOffsets("2147483647", "0", MM, {}).offset);
+    const PasteOffsetReading beyond = ReadPasteOffsets("2147.4836", "0", MM, limits);
+    EXPECT_FALSE(beyond.offset);
+    EXPECT_EQ(beyond.message, "Please enter a length between -2147.4826 and 2147.4816 MM.");
+    EXPECT_TRUE(ReadPasteOffsets("2147.4816", "-2147.4835", MM, limits).offset);
+}
+
+TEST(PasteGroupRules, OffsetLimitsKeepTheGroupWithinTheRange) {
+    constexpr std::int64_t LOW = std::numeric_limits<Length>::min();
+    constexpr std::int64_t HIGH = std::numeric_limits<Length>::max();
+    const PasteOffsetLimits any = GroupOffsetLimits(std::nullopt);
+    EXPECT_EQ(any.x.min, LOW);
+    EXPECT_EQ(any.y.max, HIGH);
+    const PasteOffsetLimits limits = GroupOffsetLimits(Rect{-1000, 50, 2000, -50});
+    EXPECT_EQ(limits.x.min, LOW + 1000);
+    EXPECT_EQ(limits.x.max, HIGH - 2000);
+    EXPECT_EQ(limits.y.min, LOW + 50);
+    EXPECT_EQ(limits.y.max, HIGH - 50);
+    // A group at the very edge still moves inward, by no more than a Length.
+    const PasteOffsetLimits edge = GroupOffsetLimits(Rect{Length(HIGH), 0, Length(HIGH), 0});
+    EXPECT_EQ(edge.x.max, 0);
+    EXPECT_EQ(edge.x.min, LOW);
+    EXPECT_TRUE(OffsetFits(limits, HIGH - 2000, LOW + 50));
+    EXPECT_FALSE(OffsetFits(limits, HIGH - 1999, 0));
+    EXPECT_FALSE(OffsetFits(limits, 0, LOW + 49));
+    EXPECT_FALSE(OffsetFits(any, HIGH + 1, 0));
 }
 
 TEST(PasteGroupRules, ColumnsSortStablyBothWays) {
@@ -97,7 +127,10 @@ TEST(PasteGroupDialog, ReturnsTheChoicesAndKeepsARefusedOffsetOpen) {
     TestApplication();
     ScriptedPrompter prompter;
     CDlgGroupPaste dialog(nullptr, prompter);
-    dialog.Initialize({{"VCC", 3, 254000}, {"GND", 5, 508000}});
+    // The group may move at most 10 mm to the right.
+    PasteOffsetLimits limits;
+    limits.x.max = 10 * NM_PER_MM;
+    dialog.Initialize({{"VCC", 3, 254000}, {"GND", 5, 508000}}, limits);
     auto* list = Find<QTreeWidget>(dialog, "nets");
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(1), "GND");
@@ -116,6 +149,10 @@ TEST(PasteGroupDialog, ReturnsTheChoicesAndKeepsARefusedOffsetOpen) {
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(prompter.messages.size(), 1u);
+    Find<QLineEdit>(dialog, "dx")->setText("10.5"); // a length, but the group would leave
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    ASSERT_EQ(prompter.messages.size(), 2u);
 
     Find<QLineEdit>(dialog, "dx")->setText("2.5");
     Find<QLineEdit>(dialog, "dy")->setText("-1");
