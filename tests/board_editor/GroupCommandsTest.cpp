@@ -355,17 +355,24 @@ TEST_F(GroupCommandsTest, AGroupFileCarriesAGroupIntoAnotherBoardAsTheSumOfItsPi
     int pins = 0;
     int connections = 0;
     int areas = 0;
-    int segments = 0;
+    int routed = 0;
+    int vias = 0;
     const auto count = [&](int sign) {
         for (const auto& [name, net] : doc->NetList().Nets()) {
             pins += sign * net->NumPins();
             connections += sign * net->NumCons();
             areas += sign * net->NumAreas();
-            for (const cconnect& c : net->connect)
-                segments += sign * c.NumSegs();
+            for (const cconnect& c : net->connect) {
+                for (const cseg& s : c.seg)
+                    routed += sign * !s.IsRatline();
+                for (const cvertex& v : c.vtx)
+                    vias += sign * v.HasVia();
+            }
         }
     };
     count(1);
+    ASSERT_GT(routed, 0);
+    ASSERT_GT(vias, 0);
 
     OpenTwoParts();
     parts += doc->PartList().GetNumParts();
@@ -388,8 +395,10 @@ TEST_F(GroupCommandsTest, AGroupFileCarriesAGroupIntoAnotherBoardAsTheSumOfItsPi
     EXPECT_EQ(pins, 0);
     EXPECT_EQ(connections, 0);
     EXPECT_EQ(areas, 0);
-    // A turned group's traces leaving it are ratlines again: no segment is lost.
-    EXPECT_LE(segments, 0);
+    // Every routed segment and via of both boards, none lost and none doubled by the turn and
+    // the nudge of the whole pasted group.
+    EXPECT_EQ(routed, 0);
+    EXPECT_EQ(vias, 0);
     std::string report;
     EXPECT_EQ(doc->NetList().VerifyNets(report), 0) << report;
 }
