@@ -48,6 +48,16 @@ protected:
         prompter.messages.clear();
     }
 
+    /// The tee board: R1 (10,10), R2 (30,10), R3 (20,20) mm; N1 routed on top from R1 to
+    /// R2 through a tee vertex at (20,10), and a stub from R3 through (20,15) ending on the
+    /// tee (tee id 5).
+    void OpenTeeBoard() {
+        ASSERT_TRUE(doc->FileOpen(CORVANE_TEST_DATA "/board_editor/tee.cvp"));
+        ASSERT_EQ(Net("N1")->NumCons(), 2);
+        ASSERT_EQ(Net("N1")->connect[1].vtx.back().tee_ID, 5);
+        prompter.messages.clear();
+    }
+
     QPoint Px(double x_mm, double y_mm) const {
         const ViewMapping& m = view->Mapping();
         const QRect area = view->DrawingRect();
@@ -305,6 +315,63 @@ TEST_F(GroupCommandsTest, CopyDeleteCutAndPasteAreUndoneToTheSavedFile) {
     EXPECT_EQ(clip.parts->GetNumParts(), 4);
     doc->OnEditUndo();
     EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(GroupCommandsTest, AStubFollowsItsMovedTeeAndGoesWithItsDeletedTee) {
+    OpenTeeBoard();
+    const std::string before = Saved();
+    // R1, R2 and the trace between them with its tee vertex; not the stub.
+    BoardSelection(*view).SelectItemsInRect({5 * MM, 11 * MM, 35 * MM, 9 * MM}, false);
+    ASSERT_EQ(view->CursorMode(), CUR_GROUP_SELECTED);
+    QTest::keyClick(view.get(), Qt::Key_Up);
+    const cnet& net = *Net("N1");
+    ASSERT_EQ(net.NumCons(), 2);
+    const cvertex& tee = net.connect[0].vtx[1];
+    EXPECT_GT(tee.y, 10 * MM);
+    EXPECT_EQ(tee.tee_ID, 5);
+    const cconnect& stub = net.connect[1];
+    ASSERT_EQ(stub.NumSegs(), 2);
+    EXPECT_EQ((Point{stub.vtx[2].x, stub.vtx[2].y}), (Point{tee.x, tee.y}));
+    EXPECT_EQ(stub.vtx[2].tee_ID, 5);
+    EXPECT_EQ(stub.seg[0].layer, LAY_TOP_COPPER);
+    EXPECT_EQ(stub.seg[1].layer, LAY_RAT_LINE); // its end moved, its bend did not
+    std::string report;
+    EXPECT_EQ(doc->NetList().VerifyNets(report), 0) << report;
+    doc->OnEditUndo();
+    EXPECT_EQ(Saved(), before);
+
+    // The tee vertex alone: deleting it takes the stub that ends on it away.
+    view->ClearSelection();
+    BoardSelection(*view).SelectItemsInRect({19 * MM, 11 * MM, 21 * MM, 9 * MM}, false);
+    ASSERT_EQ(view->CursorMode(), CUR_GROUP_SELECTED);
+    ASSERT_TRUE(view->RunCommand(ID_GROUP_DELETE));
+    ASSERT_EQ(Net("N1")->NumCons(), 1);
+    EXPECT_EQ(Net("N1")->connect[0].NumSegs(), 2); // the trace through the tee stays
+    EXPECT_EQ(Net("N1")->connect[0].seg[0].layer, LAY_TOP_COPPER);
+    doc->OnEditUndo();
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(GroupCommandsTest, EachPasteGivesATeeOneNewIdSharedByItsVertices) {
+    OpenTeeBoard();
+    SelectAll();
+    ASSERT_TRUE(view->RunCommand(ID_GROUP_COPY));
+    paste_options.position = PastePosition::Offset;
+    std::set<int> ids{5};
+    for (const char* name : {"N1_$G1", "N1_$G2"}) {
+        paste_options.dx += 50 * MM;
+        ASSERT_TRUE(view->RunCommand(ID_EDIT_PASTE));
+        const cnet* net = Net(name);
+        ASSERT_NE(net, nullptr) << name;
+        ASSERT_EQ(net->NumCons(), 2) << name;
+        const int tee = net->connect[0].vtx[1].tee_ID;
+        EXPECT_EQ(net->connect[1].vtx.back().tee_ID, tee) << name;
+        EXPECT_TRUE(ids.insert(tee).second) << name << " reuses tee id " << tee;
+        EXPECT_TRUE(doc->NetList().FindTeeVertexInNet(*net, tee)) << name;
+    }
+    EXPECT_EQ(Net("N1")->connect[0].vtx[1].tee_ID, 5);
+    std::string report;
+    EXPECT_EQ(doc->NetList().VerifyNets(report), 0) << report;
 }
 
 TEST_F(GroupCommandsTest, TracesWithoutTheirPartsCopyNothing) {
