@@ -90,17 +90,22 @@ public:
             plan.refs.emplace(part.ref_des, r);
         }
         const std::string suffix = NextGroupSuffix(net_names);
+        std::vector<std::string> renamed;
         for (const auto& [name, w] : m_clip.nets->Nets()) {
             if (m_o.pin_nets == PastePinNets::OnlyTraced && !HasTraceOrArea(*w))
                 continue;
-            std::string target = name;
-            const bool merge =
-                m_o.net_option == PasteNetOption::MergeAll || m_o.merged_nets.contains(name);
-            if (!merge)
-                target = m_o.rename == PasteRename::NewNumber ? NextNewNetName(net_names)
-                                                              : name + suffix;
+            if (m_o.net_option == PasteNetOption::MergeAll || m_o.merged_nets.contains(name)) {
+                net_names.insert(name);
+                plan.nets.emplace(name, name);
+            } else {
+                renamed.push_back(name);
+            }
+        }
+        // The merged names are taken first, so that a renamed net never joins one of them.
+        for (const std::string& name : renamed) {
+            std::string target = RenamedNetName(name, m_o.rename, suffix, net_names);
             net_names.insert(target);
-            plan.nets.emplace(name, target);
+            plan.nets.emplace(name, std::move(target));
         }
         for (std::size_t i = 0; i < m_clip.texts->GetNumTexts(); ++i)
             plan.texts.push_back(QUuid::createUuid());

@@ -411,6 +411,40 @@ TEST_F(GroupCommandsTest, PasteOptionsNameThePartsAndNets) {
     EXPECT_EQ(Net("N1")->NumCons(), 3);
 }
 
+TEST_F(GroupCommandsTest, ARenamedNetNeverTakesTheNameOfAMergedOne) {
+    // A board with N1 and a pasted copy N1_$G1, all saved as a group.
+    OpenTwoParts();
+    SelectAll();
+    view->RunCommand(ID_GROUP_COPY);
+    paste_options.position = PastePosition::Offset;
+    paste_options.dy = 30 * MM;
+    view->RunCommand(ID_EDIT_PASTE);
+    ASSERT_NE(Net("N1_$G1"), nullptr);
+    BoardSelection(*view).SelectItemsInRect({-MM, 80 * MM, 60 * MM, -MM}, false);
+    const std::filesystem::path group = temp.Path() / "two_nets.cvp";
+    prompter.file_answers.push_back(group.string());
+    view->RunCommand(ID_EDIT_SAVE_GROUP_TO_FILE);
+    ASSERT_EQ(doc->GetClipboard().nets->Nets().size(), 2u);
+
+    // Into a board that has N1 only: N1_$G1 joins nothing of its own name, N1 is renamed and
+    // must not land in it.
+    for (const PasteRename rename : {PasteRename::GroupSuffix, PasteRename::NewNumber}) {
+        OpenTwoParts();
+        paste_options.merged_nets = {"N1_$G1"};
+        paste_options.rename = rename;
+        prompter.file_answers.push_back(group.string());
+        doc->OnEditPasteFromFile();
+        std::set<std::string> pins;
+        for (const auto& [name, net] : doc->NetList().Nets()) {
+            EXPECT_EQ(net->NumPins(), 2) << name;
+            for (const cpin& pin : net->pin)
+                EXPECT_TRUE(pins.insert(pin.ref_des + "." + pin.pin_name).second) << name;
+        }
+        EXPECT_EQ(doc->NetList().Nets().size(), 3u);
+        EXPECT_NE(Net(rename == PasteRename::GroupSuffix ? "N1_$G2" : "N00002"), nullptr);
+    }
+}
+
 TEST_F(GroupCommandsTest, AGroupFileCarriesAGroupIntoAnotherBoardAsTheSumOfItsPieces) {
     OpenGroupBoard();
     SelectAll();

@@ -78,6 +78,16 @@ std::string NextNewNetName(const NameSet& names) {
     return fmt::format("N{:05d}", n + 1);
 }
 
+std::string RenamedNetName(std::string_view name, PasteRename rename, std::string_view suffix,
+                           const NameSet& taken) {
+    if (rename == PasteRename::NewNumber)
+        return NextNewNetName(taken);
+    std::string target = fmt::format("{}{}", name, suffix);
+    for (long long n = GroupSuffixNumber(suffix).value_or(1); taken.contains(target);)
+        target = fmt::format("{}{}{}", name, GROUP_SUFFIX, ++n);
+    return target;
+}
+
 PasteOffsetLimits GroupOffsetLimits(const std::optional<Rect>& extent) {
     if (!extent)
         return {};

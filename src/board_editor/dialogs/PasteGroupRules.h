@@ -64,6 +64,11 @@ std::optional<long long> NewNetNumber(std::string_view name);
 std::string NextGroupSuffix(const NameSet& names);
 /// "N" and five digits: one more than the largest such number among `names`.
 std::string NextNewNetName(const NameSet& names);
+/// The name a group net that is not merged takes: `name` and the paste's `suffix`, or the
+/// next new net name. When a net of the project or of the group (`taken`) has that name
+/// already, the next free one of its kind: two different nets are never joined.
+std::string RenamedNetName(std::string_view name, PasteRename rename, std::string_view suffix,
+                           const NameSet& taken);
 
 /// The offsets (nm) by which a group whose points span `extent` can move on each axis and
 /// still lie within the range of a Length; any Length when there is no extent.

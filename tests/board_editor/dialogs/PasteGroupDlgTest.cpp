@@ -48,6 +48,20 @@ TEST(PasteGroupRules, NewNetNamesTakeTheNextNumber) {
     EXPECT_EQ(NextGroupSuffix({"GND_$G3", "A_$G12", "B_$Gx", "C$G40"}), "_$G13");
     EXPECT_EQ(NextNewNetName({"GND"}), "N00001");
     EXPECT_EQ(NextNewNetName({"N00041", "N7", "NET3", "N"}), "N00042");
+    // A renamed net skips every name that is taken, the group's merged nets among them.
+    struct Case {
+        const char* name;
+        PasteRename rename;
+        NameSet taken;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"A", PasteRename::GroupSuffix, {"B"}, "A_$G1"},
+        {"A", PasteRename::GroupSuffix, {"A_$G1", "A_$G2", "B_$G3"}, "A_$G3"},
+        {"A", PasteRename::NewNumber, {"N00001"}, "N00002"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RenamedNetName(c.name, c.rename, "_$G1", c.taken), c.expected) << c.expected;
 }
 
 TEST(PasteGroupRules, OffsetsOutsideTheLengthRangeAreRefused) {
