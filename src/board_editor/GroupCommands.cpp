@@ -134,8 +134,11 @@ void GroupCommands::NudgeGroup(Point d) {
 }
 
 void GroupCommands::OnGroupCopy() {
-    if (!InGroupMode(m_view))
-        return;
+    if (InGroupMode(m_view))
+        CopyGroupOrTell();
+}
+
+void GroupCommands::CopyGroupOrTell() {
     if (!CopyGroupToClipboard())
         m_view.Doc().GetPrompter().Message(
             Tr("Nothing copied !\nRemember that traces must be connected\nto a part in the group "

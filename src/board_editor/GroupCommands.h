@@ -84,6 +84,8 @@ public:
     void CancelGroupDrag();
 
 private:
+    /// Copies the group; when nothing was copied, tells the user why.
+    void CopyGroupOrTell();
     /// A turn (quarter == true) about the group centre, else a shift by d.
     void TransformGroup(Point d, bool quarter);
     /// Shows every group item again after a drag hid it.

@@ -13,8 +13,8 @@ void GroupCommands::OnSaveGroupToFile() {
     CCorvaneDoc& doc = m_view.Doc();
     if (!doc.IsProjectOpen() || m_view.CursorMode() != CUR_GROUP_SELECTED)
         return;
-    // A group that copies nothing still makes a file with every section.
-    CopyGroupToClipboard();
+    // A group that copies nothing is told so and still makes a file with every section.
+    CopyGroupOrTell();
     const FileQuestion question{doc.GroupFileFolder(), "", "cvp",
                                 "PCB files (*.cvp);;All Files (*)", ""};
     const std::optional<std::string> path = doc.GetPrompter().ChooseSaveFile(question);

@@ -383,6 +383,22 @@ TEST_F(GroupCommandsTest, TracesWithoutTheirPartsCopyNothing) {
     EXPECT_EQ(doc->GetClipboard().nets->Nets().size(), 0u);
 }
 
+TEST_F(GroupCommandsTest, SavingAGroupThatCopiesNothingTellsSoAndWritesTheFile) {
+    OpenTwoParts();
+    BoardSelection(*view).SelectItemsInRect({10700000, 11 * MM, 21 * MM, 9 * MM}, false);
+    const std::filesystem::path group = temp.Path() / "empty.cvp";
+    prompter.file_answers.push_back(group.string());
+    ASSERT_TRUE(view->RunCommand(ID_EDIT_SAVE_GROUP_TO_FILE));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0], "Nothing copied !\nRemember that traces must be "
+                                    "connected\nto a part in the group to be copied");
+    // The file is written all the same, every section in it.
+    std::ifstream in(group, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find("[parts]"), std::string::npos);
+    EXPECT_NE(text.find("[end]"), std::string::npos);
+}
+
 TEST_F(GroupCommandsTest, PasteOptionsNameThePartsAndNets) {
     OpenTwoParts();
     SelectAll();
