@@ -9,6 +9,8 @@
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
 
+#include <QCoreApplication>
+
 void GroupCommands::OnSaveGroupToFile() {
     CCorvaneDoc& doc = m_view.Doc();
     if (!doc.IsProjectOpen() || m_view.CursorMode() != CUR_GROUP_SELECTED)
@@ -20,6 +22,15 @@ void GroupCommands::OnSaveGroupToFile() {
     const std::optional<std::string> path = doc.GetPrompter().ChooseSaveFile(question);
     if (!path)
         return;
+    try {
+        CheckCanWrite(*path);
+    } catch (const CorvaneError&) {
+        doc.GetPrompter().Message(
+            QCoreApplication::translate("GroupCommands", "Unable to open file %1")
+                .arg(QString::fromStdString(*path))
+                .toStdString());
+        return;
+    }
     try {
         TextFileWriter file(*path);
         doc.WriteGroupFile(file);

@@ -383,7 +383,7 @@ TEST_F(GroupCommandsTest, TracesWithoutTheirPartsCopyNothing) {
     EXPECT_EQ(doc->GetClipboard().nets->Nets().size(), 0u);
 }
 
-TEST_F(GroupCommandsTest, SavingAGroupThatCopiesNothingTellsSoAndWritesTheFile) {
+TEST_F(GroupCommandsTest, SavingAGroupTellsWhatCopiesNothingAndWhatCannotBeCreated) {
     OpenTwoParts();
     BoardSelection(*view).SelectItemsInRect({10700000, 11 * MM, 21 * MM, 9 * MM}, false);
     const std::filesystem::path group = temp.Path() / "empty.cvp";
@@ -397,6 +397,14 @@ TEST_F(GroupCommandsTest, SavingAGroupThatCopiesNothingTellsSoAndWritesTheFile) 
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(text.find("[parts]"), std::string::npos);
     EXPECT_NE(text.find("[end]"), std::string::npos);
+
+    prompter.messages.clear();
+    const std::filesystem::path nowhere = temp.Path() / "missing" / "group.cvp";
+    prompter.file_answers.push_back(nowhere.string());
+    ASSERT_TRUE(view->RunCommand(ID_EDIT_SAVE_GROUP_TO_FILE));
+    ASSERT_EQ(prompter.messages.size(), 2u); // nothing copied, then the file
+    EXPECT_EQ(prompter.messages[1], "Unable to open file " + nowhere.string());
+    EXPECT_FALSE(std::filesystem::exists(nowhere.parent_path()));
 }
 
 TEST_F(GroupCommandsTest, PasteOptionsNameThePartsAndNets) {
