@@ -16,9 +16,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CDlgAddPart", text);
-}
+/// The texts of this file, in the translation context "CDlgAddPart".
+struct AddPartText {
+    Q_DECLARE_TR_FUNCTIONS(CDlgAddPart)
+};
 
 std::string Say(const QString& text) {
     return text.toStdString();
@@ -84,7 +85,7 @@ FootprintStep ChooseFootprint(const std::string& name, const std::string& refere
     const auto cached = cache.find(name);
     if (cached == cache.end()) {
         if (name.empty() || preview.name == EMPTY_SHAPE_NAME) {
-            services.prompter.Message(Say(Tr("Error: No footprint selected")));
+            services.prompter.Message(Say(AddPartText::tr("Error: No footprint selected")));
             return {};
         }
         return {true, &AddToCache(cache, preview, name)};
@@ -152,7 +153,7 @@ AddPartForm OpeningForm(const std::vector<part_info>& records, const AddPartSetu
     const part_info& record = Record(records, *setup.index);
     form.units = units;
     if (setup.several) {
-        form.reference = Say(Tr("multiple"));
+        form.reference = Say(AddPartText::tr("multiple"));
         form.x = ShowPosition(0, units);
         form.y = ShowPosition(0, units);
         return form;
@@ -221,13 +222,13 @@ ReferenceCheck CheckReference(std::string_view typed, const std::vector<part_inf
     ReferenceCheck check{std::string(Trimmed(typed)), {}};
     const std::string& ref = check.reference;
     if (ref.empty())
-        check.message = Say(Tr("Illegal reference designator"));
+        check.message = Say(AddPartText::tr("Illegal reference designator"));
     else if (ref.find_first_of(". ") != std::string::npos)
-        check.message = Say(Tr("Illegal reference designator \"%1\"").arg(Q(ref)));
+        check.message = Say(AddPartText::tr("Illegal reference designator \"%1\"").arg(Q(ref)));
     else if (RefUsed(records, ref, false,
                      index ? std::optional<std::size_t>(static_cast<std::size_t>(*index))
                            : std::nullopt))
-        check.message = Say(Tr("Duplicate reference: %1 already used").arg(Q(ref)));
+        check.message = Say(AddPartText::tr("Duplicate reference: %1 already used").arg(Q(ref)));
     return check;
 }
 
@@ -254,7 +255,7 @@ AddPartResult ApplyAddPartForm(const AddPartForm& form, const AddPartSetup& setu
     }
     // 2. Value.
     if (form.value.find('@') != std::string::npos)
-        return refuse(Say(Tr("Value cannot contain \"@\"")), AddPartField::Value);
+        return refuse(Say(AddPartText::tr("Value cannot contain \"@\"")), AddPartField::Value);
     // The position is read before anything changes, so that a refused box leaves the records
     // and the cache as they were.
     Length x = 0;
@@ -284,10 +285,11 @@ AddPartResult ApplyAddPartForm(const AddPartForm& form, const AddPartSetup& setu
         if (setup.index) {
             const CShape* old = records[index].shape;
             if (old && chosen->GetNumPins() < old->GetNumPins() &&
-                prompter.Ask(Say(Tr("Warning: %1 has fewer pins than %2\nDo you really want to "
-                                    "replace it ? ")
-                                     .arg(Q(form.footprint), Q(old->name))),
-                             PromptButtons::YesNo) != PromptAnswer::Yes)
+                prompter.Ask(
+                    Say(AddPartText::tr("Warning: %1 has fewer pins than %2\nDo you really want to "
+                                        "replace it ? ")
+                            .arg(Q(form.footprint), Q(old->name))),
+                    PromptButtons::YesNo) != PromptAnswer::Yes)
                 return {false, AddPartField::Footprint, old->name};
         } else {
             records.emplace_back();
@@ -315,10 +317,11 @@ AddPartResult ApplyAddPartForm(const AddPartForm& form, const AddPartSetup& setu
     // 6. From the part list, a new footprint or package may go to every part of the package.
     if (!setup.standalone && chosen && !form.package.empty() &&
         (package_changed || footprint_changed) &&
-        prompter.Ask(Say(Tr("Do you want to assign footprint \"%1\"\nto all instances of "
-                            "package \"%2\" ?")
-                             .arg(Q(chosen->name), Q(form.package))),
-                     PromptButtons::YesNo) == PromptAnswer::Yes)
+        prompter.Ask(
+            Say(AddPartText::tr("Do you want to assign footprint \"%1\"\nto all instances of "
+                                "package \"%2\" ?")
+                    .arg(Q(chosen->name), Q(form.package))),
+            PromptButtons::YesNo) == PromptAnswer::Yes)
         for (part_info& r : records)
             if (r.package == form.package)
                 TakeFootprint(r, *chosen);
@@ -347,7 +350,8 @@ bool ReadLibraryFootprint(CShape& preview, const CFootLibFolder& folder, int lib
         return true;
     prompter.Message(
         read.message.empty()
-            ? Say(Tr("Unable to read footprint \"%1\" from library \"%2\"").arg(Q(name), Q(path)))
+            ? Say(AddPartText::tr("Unable to read footprint \"%1\" from library \"%2\"")
+                      .arg(Q(name), Q(path)))
             : read.message);
     preview.Clear();
     return false;

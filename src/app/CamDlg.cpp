@@ -1,6 +1,7 @@
 #include "app/CamDlg.h"
 
 #include "app/ShellErrors.h"
+#include "outputs/cam/CamFiles.h"
 #include "outputs/cam/CamJob.h"
 #include "platform/Prompter.h"
 #include "ui/FolderChooser.h"
@@ -150,7 +151,13 @@ QWidget* CDlgCAD::BuildLayersBox() {
     auto* box = new QGroupBox(tr("Layers"), this);
     auto* grid = new QGridLayout(box);
     for (const CamLayerBox& layer : CamLayerBoxes()) {
-        auto* check = new QCheckBox(tr(layer.label.c_str()), box);
+        // An inner layer's label carries its number, which the translation places.
+        const bool inner =
+            layer.bit >= CAM_LAYER_FIRST_INNER_BIT && layer.bit <= CAM_LAYER_LAST_INNER_BIT;
+        const QString label =
+            inner ? tr("Inner %1 copper").arg(layer.bit - CAM_LAYER_FIRST_INNER_BIT + 1)
+                  : tr(layer.label.c_str());
+        auto* check = new QCheckBox(label, box);
         check->setObjectName(QStringLiteral("layer%1").arg(layer.bit));
         m_layers.push_back(check);
         grid->addWidget(check, layer.bit % (CAM_LAYER_BITS / LAYER_COLUMNS + 1),

@@ -15,49 +15,58 @@
 #include <limits>
 #include <system_error>
 
-#define CAM_TEXT(text) QT_TRANSLATE_NOOP("CDlgCAD", text)
-
 const std::array<CamLengthBox, CAM_LENGTH_COUNT> CAM_LENGTH_BOXES{{
-    {CamField::FillClearance, 2006, CAM_TEXT("Copper to copper-fill clearance"),
+    {CamField::FillClearance, 2006, QT_TRANSLATE_NOOP("CDlgCAD", "Copper to copper-fill clearance"),
      &CamSettings::fill_clearance},
-    {CamField::HoleClearance, 2261, CAM_TEXT("Hole to copper-fill clearance"),
+    {CamField::HoleClearance, 2261, QT_TRANSLATE_NOOP("CDlgCAD", "Hole to copper-fill clearance"),
      &CamSettings::hole_clearance},
-    {CamField::MaskClearance, 2094, CAM_TEXT("Solder mask swell"), &CamSettings::mask_clearance},
-    {CamField::PilotDiameter, 2245, CAM_TEXT("Pilot hole diameter"), &CamSettings::pilot_diameter},
-    {CamField::MinSilkscreenWidth, 2254, CAM_TEXT("Minimum silkscreen line width"),
+    {CamField::MaskClearance, 2094, QT_TRANSLATE_NOOP("CDlgCAD", "Solder mask swell"),
+     &CamSettings::mask_clearance},
+    {CamField::PilotDiameter, 2245, QT_TRANSLATE_NOOP("CDlgCAD", "Pilot hole diameter"),
+     &CamSettings::pilot_diameter},
+    {CamField::MinSilkscreenWidth, 2254,
+     QT_TRANSLATE_NOOP("CDlgCAD", "Minimum silkscreen line width"),
      &CamSettings::min_silkscreen_width},
-    {CamField::ThermalWidth, 2259, CAM_TEXT("Thermal relief line width"),
+    {CamField::ThermalWidth, 2259, QT_TRANSLATE_NOOP("CDlgCAD", "Thermal relief line width"),
      &CamSettings::thermal_width},
-    {CamField::BoardOutlineWidth, 2263, CAM_TEXT("Board outline line width"),
+    {CamField::BoardOutlineWidth, 2263, QT_TRANSLATE_NOOP("CDlgCAD", "Board outline line width"),
      &CamSettings::board_outline_width},
-    {CamField::AnnularRingForPins, 2267, CAM_TEXT("Minimum annular ring of pins (inner layers)"),
+    {CamField::AnnularRingForPins, 2267,
+     QT_TRANSLATE_NOOP("CDlgCAD", "Minimum annular ring of pins (inner layers)"),
      &CamSettings::annular_ring_for_pins},
-    {CamField::AnnularRingForVias, 2268, CAM_TEXT("Minimum annular ring of vias (inner layers)"),
+    {CamField::AnnularRingForVias, 2268,
+     QT_TRANSLATE_NOOP("CDlgCAD", "Minimum annular ring of vias (inner layers)"),
      &CamSettings::annular_ring_for_vias},
-    {CamField::ShrinkPasteMask, 2269, CAM_TEXT("Shrink SMT pads in paste mask by"),
+    {CamField::ShrinkPasteMask, 2269,
+     QT_TRANSLATE_NOOP("CDlgCAD", "Shrink SMT pads in paste mask by"),
      &CamSettings::shrink_paste_mask},
-    {CamField::PanelSpaceX, 2272, CAM_TEXT("Space between boards in x"), &CamSettings::cam_space_x},
-    {CamField::PanelSpaceY, 2274, CAM_TEXT("Space between boards in y"), &CamSettings::cam_space_y},
+    {CamField::PanelSpaceX, 2272, QT_TRANSLATE_NOOP("CDlgCAD", "Space between boards in x"),
+     &CamSettings::cam_space_x},
+    {CamField::PanelSpaceY, 2274, QT_TRANSLATE_NOOP("CDlgCAD", "Space between boards in y"),
+     &CamSettings::cam_space_y},
 }};
 
 const std::array<CamOptionBox, CAM_OPTION_COUNT> CAM_OPTION_BOXES{{
-    {2134, CAM_TEXT("Add board outline"), 0x1},
-    {2135, CAM_TEXT("Add moires"), 0x2},
-    {2138, CAM_TEXT("Add layer description text"), 0x4},
-    {IDC_PILOT_HOLES, CAM_TEXT("Add pilot holes to pads and vias"), 0x8},
-    {IDC_PIN_THERMALS, CAM_TEXT("Use thermal reliefs for through-hole pins"), 0x10, true},
-    {IDC_VIA_THERMALS, CAM_TEXT("Use thermal reliefs for vias"), 0x20, true},
-    {1122, CAM_TEXT("Make cutouts in solder mask for vias"), 0x40, true},
-    {IDC_90_DEGREE_THERMALS, CAM_TEXT("90-degree thermals for round pads"), 0x80},
-    {IDC_RENDER_PNG, CAM_TEXT("Render all Gerbers as PNG files"), 0x100},
-    {IDC_MIRROR_PNG, CAM_TEXT("mirror bottom layers in PNG files"), 0x400},
-    {IDC_SMT_THERMALS, CAM_TEXT("Use thermal reliefs for SMT pads"), 0x800, true},
-    {1123, CAM_TEXT("Apply solder mask swell to solder mask\ncutouts as well as copper pads"),
+    {2134, QT_TRANSLATE_NOOP("CDlgCAD", "Add board outline"), 0x1},
+    {2135, QT_TRANSLATE_NOOP("CDlgCAD", "Add moires"), 0x2},
+    {2138, QT_TRANSLATE_NOOP("CDlgCAD", "Add layer description text"), 0x4},
+    {IDC_PILOT_HOLES, QT_TRANSLATE_NOOP("CDlgCAD", "Add pilot holes to pads and vias"), 0x8},
+    {IDC_PIN_THERMALS, QT_TRANSLATE_NOOP("CDlgCAD", "Use thermal reliefs for through-hole pins"),
+     0x10, true},
+    {IDC_VIA_THERMALS, QT_TRANSLATE_NOOP("CDlgCAD", "Use thermal reliefs for vias"), 0x20, true},
+    {1122, QT_TRANSLATE_NOOP("CDlgCAD", "Make cutouts in solder mask for vias"), 0x40, true},
+    {IDC_90_DEGREE_THERMALS, QT_TRANSLATE_NOOP("CDlgCAD", "90-degree thermals for round pads"),
+     0x80},
+    {IDC_RENDER_PNG, QT_TRANSLATE_NOOP("CDlgCAD", "Render all Gerbers as PNG files"), 0x100},
+    {IDC_MIRROR_PNG, QT_TRANSLATE_NOOP("CDlgCAD", "mirror bottom layers in PNG files"), 0x400},
+    {IDC_SMT_THERMALS, QT_TRANSLATE_NOOP("CDlgCAD", "Use thermal reliefs for SMT pads"), 0x800,
+     true},
+    {1123,
+     QT_TRANSLATE_NOOP("CDlgCAD",
+                       "Apply solder mask swell to solder mask\ncutouts as well as copper pads"),
      0x1000, true},
-    {1125, CAM_TEXT("Plot inner cupper layers (L1-L14) as NEG."), 0x2000},
+    {1125, QT_TRANSLATE_NOOP("CDlgCAD", "Plot inner cupper layers (L1-L14) as NEG."), 0x2000},
 }};
-
-#undef CAM_TEXT
 
 namespace {
 
@@ -72,15 +81,15 @@ struct FixedLayerBox {
 };
 
 constexpr std::array<FixedLayerBox, 9> FIXED_LAYER_BOXES{{
-    {0, 2122, "Top silkscreen"},
-    {1, 2125, "Bottom silkscreen"},
-    {2, 2126, "Top solder mask"},
-    {3, 2123, "Bottom solder mask"},
-    {4, 2127, "Top copper"},
-    {5, 2130, "Bottom copper"},
-    {20, 2324, "Board outline"},
-    {21, 2325, "Top solder paste"},
-    {22, 2326, "Bottom solder paste "},
+    {0, 2122, QT_TRANSLATE_NOOP("CDlgCAD", "Top silkscreen")},
+    {1, 2125, QT_TRANSLATE_NOOP("CDlgCAD", "Bottom silkscreen")},
+    {2, 2126, QT_TRANSLATE_NOOP("CDlgCAD", "Top solder mask")},
+    {3, 2123, QT_TRANSLATE_NOOP("CDlgCAD", "Bottom solder mask")},
+    {4, 2127, QT_TRANSLATE_NOOP("CDlgCAD", "Top copper")},
+    {5, 2130, QT_TRANSLATE_NOOP("CDlgCAD", "Bottom copper")},
+    {20, 2324, QT_TRANSLATE_NOOP("CDlgCAD", "Board outline")},
+    {21, 2325, QT_TRANSLATE_NOOP("CDlgCAD", "Top solder paste")},
+    {22, 2326, QT_TRANSLATE_NOOP("CDlgCAD", "Bottom solder paste ")},
 }};
 
 std::size_t OptionIndex(int control) {
@@ -143,7 +152,7 @@ std::string LengthRangeMessage(int cam_units) {
 std::optional<CamFieldProblem> CheckPanelCount(CamField field, const std::string& text) {
     const std::optional<int> count = ReadWholeNumber(text);
     if (!count)
-        return CamFieldProblem{field, "Please enter an integer."};
+        return CamFieldProblem{field, QT_TRANSLATE_NOOP("Prompter", "Please enter an integer.")};
     if (*count < MIN_PANEL_COUNT || *count > MAX_PANEL_COUNT)
         return CamFieldProblem{field, fmt::format("Please enter an integer between {} and {}.",
                                                   MIN_PANEL_COUNT, MAX_PANEL_COUNT)};
@@ -192,7 +201,8 @@ std::optional<CamFieldProblem> CheckCamForm(const CamForm& form) {
     for (std::size_t i = 0; i < CAM_LENGTH_BOXES.size(); ++i) {
         const std::string& text = form.lengths[i];
         if (!ReadNumber(text))
-            return CamFieldProblem{CAM_LENGTH_BOXES[i].field, "Please enter a number."};
+            return CamFieldProblem{CAM_LENGTH_BOXES[i].field,
+                                   QT_TRANSLATE_NOOP("Prompter", "Please enter a number.")};
         if (!ReadLength(text, factor))
             return CamFieldProblem{CAM_LENGTH_BOXES[i].field, LengthRangeMessage(form.cam_units)};
     }
@@ -243,7 +253,7 @@ CamEnabled EnabledCamControls(const CamForm& form, int copper_layers, bool smt_c
 
 CamFolderToOpen FolderToOpen(const std::string& folder_text, const std::string& project_folder) {
     if (folder_text.empty())
-        return {std::nullopt, "OutputFolderPath is not specified!"};
+        return {std::nullopt, QT_TRANSLATE_NOOP("Prompter", "OutputFolderPath is not specified!")};
     const std::filesystem::path folder = CamOutputFolder(folder_text, project_folder);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))

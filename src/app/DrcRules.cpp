@@ -10,23 +10,20 @@
 
 #include <QtGlobal>
 
-#define LABEL(text) QT_TRANSLATE_NOOP("DlgDRC", text)
-
 const std::array<DrcRuleBox, DRC_RULE_BOX_COUNT> DRC_RULE_BOXES{{
-    {1037, LABEL("trace width"), &DesignRules::trace_width},
-    {1024, LABEL("pad to pad"), &DesignRules::pad_pad},
-    {1030, LABEL("pad to trace"), &DesignRules::pad_trace},
-    {1029, LABEL("trace to trace"), &DesignRules::trace_trace},
-    {1028, LABEL("hole to pad or trace"), &DesignRules::hole_copper},
-    {1031, LABEL("hole to hole"), &DesignRules::hole_hole},
-    {1027, LABEL("annular ring (pins)"), &DesignRules::annular_ring_pins},
-    {1032, LABEL("annular ring (vias)"), &DesignRules::annular_ring_vias},
-    {1025, LABEL("board edge to any copper"), &DesignRules::board_edge_copper},
-    {1034, LABEL("board edge to hole"), &DesignRules::board_edge_hole},
-    {1033, LABEL("copper area to copper area"), &DesignRules::copper_copper},
+    {1037, QT_TRANSLATE_NOOP("DlgDRC", "trace width"), &DesignRules::trace_width},
+    {1024, QT_TRANSLATE_NOOP("DlgDRC", "pad to pad"), &DesignRules::pad_pad},
+    {1030, QT_TRANSLATE_NOOP("DlgDRC", "pad to trace"), &DesignRules::pad_trace},
+    {1029, QT_TRANSLATE_NOOP("DlgDRC", "trace to trace"), &DesignRules::trace_trace},
+    {1028, QT_TRANSLATE_NOOP("DlgDRC", "hole to pad or trace"), &DesignRules::hole_copper},
+    {1031, QT_TRANSLATE_NOOP("DlgDRC", "hole to hole"), &DesignRules::hole_hole},
+    {1027, QT_TRANSLATE_NOOP("DlgDRC", "annular ring (pins)"), &DesignRules::annular_ring_pins},
+    {1032, QT_TRANSLATE_NOOP("DlgDRC", "annular ring (vias)"), &DesignRules::annular_ring_vias},
+    {1025, QT_TRANSLATE_NOOP("DlgDRC", "board edge to any copper"),
+     &DesignRules::board_edge_copper},
+    {1034, QT_TRANSLATE_NOOP("DlgDRC", "board edge to hole"), &DesignRules::board_edge_hole},
+    {1033, QT_TRANSLATE_NOOP("DlgDRC", "copper area to copper area"), &DesignRules::copper_copper},
 }};
-
-#undef LABEL
 
 Units DrcUnitsOfText(std::string_view text) {
     return text == "MIL" ? MIL : MM;
@@ -55,12 +52,19 @@ std::optional<DrcBoxProblem> ReadDrcForm(const DrcForm& form, Units units, Desig
 }
 
 std::string AnnularRingWarning(bool vias) {
-    return std::string(
-               vias ? "Warning: Your design rule for minimum annular ring width for vias\n"
-                    : "Warning: Your design rule for minimum annular ring width for pins\n") +
-           "exceeds the default annular ring width in the CAM dialog.\n"
-           "This will probably create DRC errors.\n\n"
-           "Do you want to set the CAM parameter to match the design rule?";
+    // Two whole texts rather than one built from parts, so that each translates as a whole.
+    return vias ? QT_TRANSLATE_NOOP(
+                      "Prompter",
+                      "Warning: Your design rule for minimum annular ring width for vias\n"
+                      "exceeds the default annular ring width in the CAM dialog.\n"
+                      "This will probably create DRC errors.\n\n"
+                      "Do you want to set the CAM parameter to match the design rule?")
+                : QT_TRANSLATE_NOOP(
+                      "Prompter",
+                      "Warning: Your design rule for minimum annular ring width for pins\n"
+                      "exceeds the default annular ring width in the CAM dialog.\n"
+                      "This will probably create DRC errors.\n\n"
+                      "Do you want to set the CAM parameter to match the design rule?");
 }
 
 bool RunDrcCheck(const DrcModel& model, const DesignRules& rules, Units units,

@@ -3,6 +3,8 @@
 #include "foundation/text/NumberText.h"
 #include "foundation/text/Trim.h"
 
+#include <QtGlobal>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -62,10 +64,10 @@ std::string IvexOutputForInput(std::string_view input) {
 
 FileQuestion IvexInputQuestion(std::string_view input_box) {
     return {"", input_box.empty() ? "*.mod" : std::string(input_box), "mod",
-            "Ivex library files (*.mod);;All Files (*)"};
+            QT_TRANSLATE_NOOP("Prompter", "Ivex library files (*.mod);;All Files (*)")};
 }
 
 FileQuestion IvexOutputQuestion(std::string_view output_box) {
     return {"", output_box.empty() ? "*.cvl" : std::string(output_box), "cvl",
-            "Corvane library files (*.cvl);;All Files (*)"};
+            QT_TRANSLATE_NOOP("Prompter", "Corvane library files (*.cvl);;All Files (*)")};
 }

@@ -4,6 +4,7 @@
 #include "ui/FolderChooser.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ QComboBox* ListBox(QWidget* parent, const char* name,
                    const std::array<std::string_view, N>& items) {
     auto* box = Named(new QComboBox(parent), name);
     for (const std::string_view item : items)
-        box->addItem(ToQString(item));
+        box->addItem(QCoreApplication::translate("CDlgLibraryManager", std::string(item).c_str()));
     return box;
 }
 
@@ -87,8 +88,9 @@ void CDlgLibraryManager::ShowFolder(CFootLibFolder& folder) {
     m_folder = &folder;
     m_folder_box->setText(ToQString(folder.GetPath()));
     m_library->clear();
+    // The items are chosen by place; only the last, every library, has words to translate.
     for (const std::string& item : LibraryListItems(folder))
-        m_library->addItem(ToQString(item));
+        m_library->addItem(item == ALL_LIBRARY_FILES_ITEM ? tr(item.c_str()) : ToQString(item));
     m_library->setCurrentIndex(0);
 }
 

@@ -6,6 +6,8 @@
 
 #include "outputs/catalogue/PdfCatalogue.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -20,15 +22,19 @@ class Log;
 class Prompter;
 
 /// The last entry of the library list, after the library files: every library of the folder.
-inline constexpr std::string_view ALL_LIBRARY_FILES_ITEM = "*** all library files ***";
+inline constexpr std::string_view ALL_LIBRARY_FILES_ITEM =
+    QT_TRANSLATE_NOOP("CDlgLibraryManager", "*** all library files ***");
 
-/// The page-size list, by CataloguePageSize value.
+/// The page-size list, by CataloguePageSize value (English; the dialog translates it).
 inline constexpr std::array<std::string_view, 2> CATALOGUE_PAGE_SIZE_ITEMS{
-    "letter  (8.5 x 11.0 in)", "A4  (210 x 297 mm)"};
+    QT_TRANSLATE_NOOP("CDlgLibraryManager", "letter  (8.5 x 11.0 in)"),
+    QT_TRANSLATE_NOOP("CDlgLibraryManager", "A4  (210 x 297 mm)")};
 
-/// The units list, by CatalogueUnits value.
-inline constexpr std::array<std::string_view, 4> CATALOGUE_UNITS_ITEMS{"native for footprint", "mm",
-                                                                       "mils", "mm and mils"};
+/// The units list, by CatalogueUnits value (English; the dialog translates it).
+inline constexpr std::array<std::string_view, 4> CATALOGUE_UNITS_ITEMS{
+    QT_TRANSLATE_NOOP("CDlgLibraryManager", "native for footprint"),
+    QT_TRANSLATE_NOOP("CDlgLibraryManager", "mm"), QT_TRANSLATE_NOOP("CDlgLibraryManager", "mils"),
+    QT_TRANSLATE_NOOP("CDlgLibraryManager", "mm and mils")};
 
 /// The page size and units last used for a catalogue. The shell keeps them from one opening
 /// of the dialog to the next until the program ends; they are stored nowhere.

@@ -10,9 +10,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CDlgNetlist", text);
-}
+/// The texts of this file, in the translation context "CDlgNetlist".
+struct NetListText {
+    Q_DECLARE_TR_FUNCTIONS(CDlgNetlist)
+};
 
 } // namespace
 
@@ -39,14 +40,14 @@ NetListButtons ButtonsForSelection(int selected_rows) {
 
 std::optional<std::string> EditSelectionProblem(int selected_rows) {
     if (selected_rows == 0)
-        return Tr("You have no net selected").toStdString();
+        return NetListText::tr("You have no net selected").toStdString();
     if (selected_rows > 1)
-        return Tr("You have more than one net selected").toStdString();
+        return NetListText::tr("You have more than one net selected").toStdString();
     return std::nullopt;
 }
 
 std::string NoNetsSelectedMessage() {
-    return Tr("You have no net(s) selected").toStdString();
+    return NetListText::tr("You have no net(s) selected").toStdString();
 }
 
 StartingWidths StartingWidthsFor(const std::vector<net_info>& records,

@@ -52,8 +52,9 @@ CDlgPartlist::CDlgPartlist(QWidget* parent, AddPartContext context)
     for (const ColumnRow& column : COLUMNS)
         headings << tr(column.heading);
     m_list->setHeaderLabels(headings);
+    // A column is never narrower than its heading, whatever the language.
     for (int i = 0; i < static_cast<int>(std::size(COLUMNS)); ++i)
-        m_list->setColumnWidth(i, COLUMNS[i].width);
+        m_list->setColumnWidth(i, std::max(COLUMNS[i].width, m_list->header()->sectionSizeHint(i)));
     m_list->header()->setSectionsClickable(true);
     m_list->setMinimumSize(660, 320);
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &CDlgPartlist::OnHeaderClicked);

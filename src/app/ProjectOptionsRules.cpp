@@ -4,6 +4,8 @@
 #include "project/DocumentHooks.h"
 #include "project/ProjectOptions.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 
@@ -149,7 +151,7 @@ FileQuestion ProjectFileQuestion(std::string_view folder, std::string_view name)
         question.initial_folder += '/';
     question.initial_name = name.empty() ? std::string("*.cvp") : std::string(name) + ".cvp";
     question.default_extension = "cvp";
-    question.filter = "PCB files (*.cvp);;All Files (*)";
+    question.filter = QT_TRANSLATE_NOOP("Prompter", "PCB files (*.cvp);;All Files (*)");
     return question;
 }
 

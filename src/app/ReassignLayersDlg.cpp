@@ -13,7 +13,7 @@ namespace {
 /// The name a board layer is shown by.
 QString LayerDisplayName(int layer) {
     const std::string name(GetPcbLayerName(layer));
-    return QCoreApplication::translate("LayerDisplayName", name.c_str());
+    return QCoreApplication::translate("LayerNames", name.c_str());
 }
 
 QString OldLayerLabel(int copper_layer) {

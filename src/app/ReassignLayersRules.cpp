@@ -1,5 +1,7 @@
 #include "app/ReassignLayersRules.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -22,8 +24,8 @@ std::vector<int> ReassignResult(const ReassignLists& lists, int old_count, int n
 
 std::string OldCopperLayerLabel(int copper_layer) {
     if (copper_layer == 0)
-        return "Top copper";
+        return QT_TRANSLATE_NOOP("CDlgReassignLayers", "Top copper");
     if (copper_layer == 1)
-        return "Bottom copper";
+        return QT_TRANSLATE_NOOP("CDlgReassignLayers", "Bottom copper");
     return fmt::format("Inner {}", copper_layer - 1);
 }

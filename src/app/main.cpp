@@ -2,12 +2,11 @@
 // would open it.
 
 #include "app/CorvaneApp.h"
+#include "app/Translations.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QSettings>
 #include <QStringList>
-#include <QTranslator>
 
 #include <filesystem>
 #include <memory>
@@ -21,10 +20,7 @@ int main(int argc, char* argv[]) {
 
     const QString program_folder = QCoreApplication::applicationDirPath();
     // The interface in the system's language, when the program folder has a translation.
-    QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("corvane"), QStringLiteral("_"),
-                        program_folder + QStringLiteral("/translations")))
-        QCoreApplication::installTranslator(&translator);
+    InstallTranslations(application, std::filesystem::path(program_folder.toStdString()));
 
     const QStringList arguments = QCoreApplication::arguments();
     std::optional<std::string> project;

@@ -15,9 +15,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("BoardSelection", text);
-}
+/// The texts of this file, in the translation context "BoardSelection".
+struct SelectText {
+    Q_DECLARE_TR_FUNCTIONS(BoardSelection)
+};
 
 bool IsPad(const id& hit) {
     return hit.type == ID_PART && hit.st == PART_SEL_PAD;
@@ -205,15 +206,15 @@ void BoardSelection::SwapPins(const HitResult& hit) {
     const cnet* net1 = doc.PartList().GetPinNet(*first, pin1);
     const cnet* net2 = doc.PartList().GetPinNet(*second, pin2);
     if (!net1 && !net2) {
-        doc.GetPrompter().Message(Tr("No connections to swap").toStdString());
+        doc.GetPrompter().Message(SelectText::tr("No connections to swap").toStdString());
         return;
     }
-    const QString unconnected = Tr("unconnected");
+    const QString unconnected = SelectText::tr("unconnected");
     auto name = [&](const cnet* net) {
         return net ? QString::fromStdString(net->name) : unconnected;
     };
     const QString question =
-        Tr("Swap %1.%2 (\"%3\") and %4.%5 (\"%6\") ?")
+        SelectText::tr("Swap %1.%2 (\"%3\") and %4.%5 (\"%6\") ?")
             .arg(QString::fromStdString(first->ref_des), QString::fromStdString(pin1), name(net1),
                  QString::fromStdString(second->ref_des), QString::fromStdString(pin2), name(net2));
     if (doc.GetPrompter().Ask(question.toStdString(), PromptButtons::OkCancel) != PromptAnswer::Ok)

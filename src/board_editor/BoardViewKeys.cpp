@@ -58,9 +58,10 @@ bool RepeatsWhileHeld(int key) {
     }
 }
 
-QString Text(const char* text) {
-    return QCoreApplication::translate("CCorvaneView", text);
-}
+/// The texts of this file, in the translation context "CCorvaneView".
+struct KeyText {
+    Q_DECLARE_TR_FUNCTIONS(CCorvaneView)
+};
 
 /// The keys that act on the selected trace, vertex or net, and the routing-layer keys.
 class SelectionKeys {
@@ -150,7 +151,8 @@ public:
     void ChooseRoutingLayer(int layer) {
         if (!m_doc.GetLayerVisible(layer)) {
             m_view.Beep();
-            m_doc.GetPrompter().Message(Text("Can't route on invisible layer").toStdString());
+            m_doc.GetPrompter().Message(
+                KeyText::tr("Can't route on invisible layer").toStdString());
             return;
         }
         if (IsRoutingDrag(m_s.m_cursorMode)) {
@@ -224,7 +226,7 @@ private:
             m_nets.AreaOutlineChanged(net, ia, true, true, &m_doc.GetPrompter());
         if (result == ClipResult::ArcsCross) {
             m_doc.GetPrompter().Message(
-                Text("Error: Unable to clip polygon due to intersecting arc").toStdString());
+                KeyText::tr("Error: Unable to clip polygon due to intersecting arc").toStdString());
             m_view.ClearSelection();
             m_doc.OnEditUndo();
             return;

@@ -14,9 +14,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("BoardLayers", text);
-}
+/// The texts of this file, in the translation context "BoardLayers".
+struct PaintText {
+    Q_DECLARE_TR_FUNCTIONS(BoardLayers)
+};
 
 /// The names the layer list shows, by board layer.
 constexpr std::array<const char*, 14> FIXED_LAYER_NAMES{
@@ -55,8 +56,8 @@ constexpr std::string_view ROUTING_LAYER_KEYS = "12345678QWERTYUI";
 
 QString LayerDisplayName(int layer) {
     if (layer >= 0 && layer < int(FIXED_LAYER_NAMES.size()))
-        return Tr(FIXED_LAYER_NAMES[std::size_t(layer)]);
-    return Tr("inner %1").arg(layer - LAY_BOTTOM_COPPER);
+        return PaintText::tr(FIXED_LAYER_NAMES[std::size_t(layer)]);
+    return PaintText::tr("inner %1").arg(layer - LAY_BOTTOM_COPPER);
 }
 
 } // namespace
@@ -90,10 +91,12 @@ void CCorvaneView::PaintPanes(QPainter& painter, bool clear) {
         row.active = layer == s.m_activeLayer;
         pane.layers.push_back(row);
     }
-    pane.mask_caption = Tr("SELECTION MASK");
+    pane.mask_caption = PaintText::tr("SELECTION MASK");
     for (int i = 0; i < NUM_SEL_MASKS; ++i)
-        pane.mask.push_back({Tr(MASK_NAMES[std::size_t(i)]), (s.m_selMaskBits & (1 << i)) != 0});
-    pane.legend = {Tr("* Use these"), Tr("keys to change"), Tr("routing layer")};
+        pane.mask.push_back(
+            {PaintText::tr(MASK_NAMES[std::size_t(i)]), (s.m_selMaskBits & (1 << i)) != 0});
+    pane.legend = {PaintText::tr("* Use these"), PaintText::tr("keys to change"),
+                   PaintText::tr("routing layer")};
 
     const int bottom_pane_top = height() - BottomPaneHeight();
     if (clear || s.m_leftPaneInvalid)

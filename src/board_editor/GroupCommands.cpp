@@ -19,33 +19,38 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("GroupCommands", text);
-}
+/// The texts of this file, in the translation context "GroupCommands".
+struct GroupText {
+    Q_DECLARE_TR_FUNCTIONS(GroupCommands)
+};
 
 template <void (GroupCommands::*Command)()> void Run(CCorvaneView& view) {
     (GroupCommands(view).*Command)();
 }
 
-#define ROW(id, text, command)                                                                     \
-    ViewCommandRow {                                                                               \
-        id, QT_TRANSLATE_NOOP("BoardCommands", text), &Run<&GroupCommands::command>                \
-    }
-
 constexpr ViewCommandRow ROWS[] = {
-    ROW(ID_GROUP_MOVE, "Move", OnGroupMove),
-    ROW(ID_GROUP_ROTATE_CW, "Rotate CW", OnGroupRotate),
-    ROW(ID_GROUP_COPY, "Copy", OnGroupCopy),
-    ROW(ID_GROUP_CUT, "Cut", OnGroupCut),
-    ROW(ID_GROUP_DELETE, "Delete", OnGroupDelete),
-    ROW(ID_GROUP_SAVE_TO_FILE, "Save to file...", OnSaveGroupToFile),
-    ROW(ID_EDIT_COPY, "&Copy", OnEditCopy),
-    ROW(ID_EDIT_CUT, "Cu&t", OnEditCut),
-    ROW(ID_EDIT_PASTE, "&Paste", OnEditPaste),
-    ROW(ID_EDIT_SAVE_GROUP_TO_FILE, "Save group to file...", OnSaveGroupToFile),
+    ViewCommandRow{ID_GROUP_MOVE, QT_TRANSLATE_NOOP("BoardCommands", "Move"),
+                   &Run<&GroupCommands::OnGroupMove>},
+    ViewCommandRow{ID_GROUP_ROTATE_CW, QT_TRANSLATE_NOOP("BoardCommands", "Rotate CW"),
+                   &Run<&GroupCommands::OnGroupRotate>},
+    ViewCommandRow{ID_GROUP_COPY, QT_TRANSLATE_NOOP("BoardCommands", "Copy"),
+                   &Run<&GroupCommands::OnGroupCopy>},
+    ViewCommandRow{ID_GROUP_CUT, QT_TRANSLATE_NOOP("BoardCommands", "Cut"),
+                   &Run<&GroupCommands::OnGroupCut>},
+    ViewCommandRow{ID_GROUP_DELETE, QT_TRANSLATE_NOOP("BoardCommands", "Delete"),
+                   &Run<&GroupCommands::OnGroupDelete>},
+    ViewCommandRow{ID_GROUP_SAVE_TO_FILE, QT_TRANSLATE_NOOP("BoardCommands", "Save to file..."),
+                   &Run<&GroupCommands::OnSaveGroupToFile>},
+    ViewCommandRow{ID_EDIT_COPY, QT_TRANSLATE_NOOP("BoardCommands", "&Copy"),
+                   &Run<&GroupCommands::OnEditCopy>},
+    ViewCommandRow{ID_EDIT_CUT, QT_TRANSLATE_NOOP("BoardCommands", "Cu&t"),
+                   &Run<&GroupCommands::OnEditCut>},
+    ViewCommandRow{ID_EDIT_PASTE, QT_TRANSLATE_NOOP("BoardCommands", "&Paste"),
+                   &Run<&GroupCommands::OnEditPaste>},
+    ViewCommandRow{ID_EDIT_SAVE_GROUP_TO_FILE,
+                   QT_TRANSLATE_NOOP("BoardCommands", "Save group to file..."),
+                   &Run<&GroupCommands::OnSaveGroupToFile>},
 };
-
-#undef ROW
 
 bool InGroupMode(const CCorvaneView& view) {
     return view.Doc().IsProjectOpen() && view.CursorMode() == CUR_GROUP_SELECTED;
@@ -62,8 +67,9 @@ std::span<const ViewCommandRow> GroupCommandRows() {
 bool GroupCommands::AcceptGluedParts(const char* question, bool ok_cancel) {
     if (!GroupHasGluedParts())
         return true;
-    const PromptAnswer answer = m_view.Doc().GetPrompter().Ask(
-        Tr(question).toStdString(), ok_cancel ? PromptButtons::OkCancel : PromptButtons::YesNo);
+    const PromptAnswer answer =
+        m_view.Doc().GetPrompter().Ask(GroupText::tr(question).toStdString(),
+                                       ok_cancel ? PromptButtons::OkCancel : PromptButtons::YesNo);
     return answer == (ok_cancel ? PromptAnswer::Ok : PromptAnswer::Yes);
 }
 
@@ -84,7 +90,7 @@ void GroupCommands::OnGroupRotate() {
         return;
     if (!CanTurnGroup()) {
         m_view.Doc().GetPrompter().Message(
-            Tr("The group cannot be turned: part of it would leave the range of coordinates.")
+            GroupText::tr("The group cannot be turned: part of it would leave the range of coordinates.")
                 .toStdString());
         return;
     }
@@ -141,8 +147,9 @@ void GroupCommands::OnGroupCopy() {
 void GroupCommands::CopyGroupOrTell() {
     if (!CopyGroupToClipboard())
         m_view.Doc().GetPrompter().Message(
-            Tr("Nothing copied !\nRemember that traces must be connected\nto a part in the group "
-               "to be copied")
+            GroupText::tr(
+                "Nothing copied !\nRemember that traces must be connected\nto a part in the group "
+                "to be copied")
                 .toStdString());
 }
 

@@ -10,6 +10,7 @@
 #include "project/CorvaneDoc.h"
 
 #include <QCoreApplication>
+#include <QtGlobal>
 
 void GroupCommands::OnSaveGroupToFile() {
     CCorvaneDoc& doc = m_view.Doc();
@@ -18,7 +19,8 @@ void GroupCommands::OnSaveGroupToFile() {
     // A group that copies nothing is told so and still makes a file with every section.
     CopyGroupOrTell();
     const FileQuestion question{doc.GroupFileFolder(), "", "cvp",
-                                "PCB files (*.cvp);;All Files (*)", ""};
+                                QT_TRANSLATE_NOOP("Prompter", "PCB files (*.cvp);;All Files (*)"),
+                                ""};
     const std::optional<std::string> path = doc.GetPrompter().ChooseSaveFile(question);
     if (!path)
         return;

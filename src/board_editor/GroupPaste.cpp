@@ -29,9 +29,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("GroupCommands", text);
-}
+/// The texts of this file, in the translation context "GroupCommands".
+struct PasteText {
+    Q_DECLARE_TR_FUNCTIONS(GroupCommands)
+};
 
 /// What the paste will make, settled before the undo event is recorded.
 struct PastePlan {
@@ -374,7 +375,7 @@ void CCorvaneView::PasteClipboardGroup() {
     if (!options)
         return;
     if (!OffsetFits(limits, options->dx, options->dy)) {
-        m_doc.GetPrompter().Message(Tr("The group cannot be pasted there: part of it would "
+        m_doc.GetPrompter().Message(PasteText::tr("The group cannot be pasted there: part of it would "
                                        "leave the range of coordinates.")
                                         .toStdString());
         return;
@@ -395,7 +396,7 @@ void CCorvaneView::PasteClipboardGroup() {
     m_doc.ProjectModified(true, true);
     if (options->position == PastePosition::Drag) {
         if (!anchor)
-            m_doc.GetPrompter().Message(Tr("No items to drag").toStdString());
+            m_doc.GetPrompter().Message(PasteText::tr("No items to drag").toStdString());
         else
             group.StartGroupDrag(true, *anchor);
     } else {

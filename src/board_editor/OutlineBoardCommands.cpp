@@ -15,9 +15,10 @@ namespace {
 
 constexpr int MIN_CONTOUR_CORNERS = 3;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("BoardCommands", text);
-}
+/// The texts of this file, in the translation context "BoardCommands".
+struct OutlineText {
+    Q_DECLARE_TR_FUNCTIONS(BoardCommands)
+};
 
 void PushOutlines(CCorvaneView& view, int id_type) {
     BoardUndo undo(view.Doc());
@@ -50,9 +51,9 @@ void SetCornerPosition(CCorvaneView& view, CPolyLine& outline, int id_type) {
     if (!view.Dialogs().edit_corner)
         return;
     const int ic = view.State().m_selId.ii;
-    const std::optional<Point> p =
-        view.Dialogs().edit_corner({Tr("Corner Position").toStdString(), view.Doc().Options().units,
-                                    Point{outline.GetCornerX(ic), outline.GetCornerY(ic)}});
+    const std::optional<Point> p = view.Dialogs().edit_corner(
+        {OutlineText::tr("Corner Position").toStdString(), view.Doc().Options().units,
+         Point{outline.GetCornerX(ic), outline.GetCornerY(ic)}});
     if (!p)
         return;
     PushOutlines(view, id_type);
@@ -63,7 +64,7 @@ void SetCornerPosition(CCorvaneView& view, CPolyLine& outline, int id_type) {
 
 void DeleteCorner(CCorvaneView& view, CPolyLine& outline, int id_type, const char* refusal) {
     if (outline.CountCorners() <= MIN_CONTOUR_CORNERS) {
-        view.Doc().GetPrompter().Ask(Tr(refusal).toStdString(), PromptButtons::Ok);
+        view.Doc().GetPrompter().Ask(OutlineText::tr(refusal).toStdString(), PromptButtons::Ok);
         return;
     }
     PushOutlines(view, id_type);

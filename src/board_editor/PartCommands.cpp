@@ -19,9 +19,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("PartCommands", text);
-}
+/// The texts of this file, in the translation context "PartCommands".
+struct PartCommandText {
+    Q_DECLARE_TR_FUNCTIONS(PartCommands)
+};
 
 #define PART_ROW(id, text, handler)                                                                \
     ViewCommandRow {                                                                               \
@@ -119,8 +120,9 @@ void PartCommands::OnPartMove() {
     if (!part)
         return;
     if (part->glued &&
-        doc.GetPrompter().Ask(Tr("This part is glued, do you want to unglue it ?").toStdString(),
-                              PromptButtons::YesNo) != PromptAnswer::Yes)
+        doc.GetPrompter().Ask(
+            PartCommandText::tr("This part is glued, do you want to unglue it ?").toStdString(),
+            PromptButtons::YesNo) != PromptAnswer::Yes)
         return;
     BoardViewState& s = m_view.State();
     s.m_fromPoint = {part->x, part->y};
@@ -190,9 +192,10 @@ void PartCommands::OnPartDelete() {
     if (!part)
         return;
     CCorvaneDoc& doc = m_view.Doc();
-    const QString question = Tr("Deleting part %1\nDo you wish to remove all references\nto "
-                                "this part from netlist ?")
-                                 .arg(QString::fromStdString(part->ref_des));
+    const QString question =
+        PartCommandText::tr("Deleting part %1\nDo you wish to remove all references\nto "
+                            "this part from netlist ?")
+            .arg(QString::fromStdString(part->ref_des));
     const PromptAnswer answer =
         doc.GetPrompter().Ask(question.toStdString(), PromptButtons::YesNoCancel);
     if (answer == PromptAnswer::Cancel)
@@ -249,11 +252,13 @@ void PartCommands::ShowPart(const std::string& ref_des) {
     CCorvaneDoc& doc = m_view.Doc();
     cpart* part = doc.PartList().FindPart(ref_des);
     if (!part) {
-        doc.GetPrompter().Message(Tr("Sorry, this part doesn't exist").toStdString());
+        doc.GetPrompter().Message(
+            PartCommandText::tr("Sorry, this part doesn't exist").toStdString());
         return;
     }
     if (!part->shape) {
-        doc.GetPrompter().Message(Tr("Sorry, this part doesn't have a footprint").toStdString());
+        doc.GetPrompter().Message(
+            PartCommandText::tr("Sorry, this part doesn't have a footprint").toStdString());
         return;
     }
     CentreOnPart(*part);

@@ -17,9 +17,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("PartCommands", text);
-}
+/// The texts of this file, in the translation context "PartCommands".
+struct ReplaceText {
+    Q_DECLARE_TR_FUNCTIONS(PartCommands)
+};
 
 /// A new cache entry under `name` holding a copy of `footprint`.
 CShape* AddToCache(FootprintCache& cache, const CShape& footprint, const std::string& name) {
@@ -39,7 +40,8 @@ void PartCommands::ReplaceSelectedPartFootprint(const CShape& footprint) {
         return;
     CCorvaneDoc& doc = m_view.Doc();
     const QString question =
-        Tr("Do you wish to replace the footprint of part \"%1\"\nwith the new footprint \"%2\" ?")
+        ReplaceText::tr(
+            "Do you wish to replace the footprint of part \"%1\"\nwith the new footprint \"%2\" ?")
             .arg(QString::fromStdString(part->ref_des), QString::fromStdString(footprint.name));
     if (doc.GetPrompter().Ask(question.toStdString(), PromptButtons::YesNo) != PromptAnswer::Yes)
         return;

@@ -10,6 +10,8 @@
 #include "model/parts/PartList.h"
 #include "platform/Prompter.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -337,7 +339,8 @@ void CCorvaneDoc::OnFileGenerateCamFiles() {
     if (!m_dialogs.cam)
         return;
     if (m_board_outline.empty()) {
-        m_prompter.Message("A board outline must be present for CAM file generation");
+        m_prompter.Message(QT_TRANSLATE_NOOP(
+            "Prompter", "A board outline must be present for CAM file generation"));
         return;
     }
     if (m_options.CAM_folder.empty())

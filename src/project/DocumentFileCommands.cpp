@@ -6,6 +6,8 @@
 #include "model/parts/PartList.h"
 #include "platform/Prompter.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 #include <system_error>
@@ -13,7 +15,8 @@
 namespace {
 
 constexpr std::string_view PROJECT_EXTENSION = ".cvp";
-constexpr std::string_view PROJECT_FILTER = "PCB files (*.cvp);;All Files (*)";
+constexpr std::string_view PROJECT_FILTER =
+    QT_TRANSLATE_NOOP("Prompter", "PCB files (*.cvp);;All Files (*)");
 
 std::string ProjectTitle(std::string_view file_name) {
     return fmt::format("Corvane - {}", file_name);
@@ -189,7 +192,7 @@ bool CCorvaneDoc::OnFileSaveAs() {
     const std::string file_name = chosen.filename().string();
     const std::string folder = chosen.parent_path().string();
     if (!FileSave(folder, file_name, m_path_to_folder, m_pcb_filename, true)) {
-        m_prompter.Message("File save failed");
+        m_prompter.Message(QT_TRANSLATE_NOOP("Prompter", "File save failed"));
         return false;
     }
     m_pcb_filename = file_name;

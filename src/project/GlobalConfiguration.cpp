@@ -9,6 +9,8 @@
 #include "platform/Prompter.h"
 #include "platform/text/TextFile.h"
 
+#include <QtGlobal>
+
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -19,8 +21,9 @@
 namespace {
 
 constexpr std::string_view CONFIG_FILE_NAME = "default.cfg";
-constexpr std::string_view NO_CONFIG_MESSAGE =
-    "Unable to open global configuration file \"default.cfg\"\nUsing application defaults";
+constexpr std::string_view NO_CONFIG_MESSAGE = QT_TRANSLATE_NOOP(
+    "Prompter",
+    "Unable to open global configuration file \"default.cfg\"\nUsing application defaults");
 constexpr std::string_view DEFAULT_PROJECT_FOLDER = "../projects/";
 
 /// The program's own folder in each folder of a standard location, the user's own first.

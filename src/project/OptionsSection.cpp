@@ -10,6 +10,8 @@
 #include "platform/Prompter.h"
 #include "platform/text/TextFile.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -325,7 +327,8 @@ void CCorvaneDoc::ReadOptions(TextFileReader& file) {
     for (;;) {
         std::optional<std::string> line = file.ReadLine();
         if (!line) {
-            m_prompter.Message("Unable to find [options] section in file");
+            m_prompter.Message(
+                QT_TRANSLATE_NOOP("Prompter", "Unable to find [options] section in file"));
             return;
         }
         if (trim(*line) == "[options]")

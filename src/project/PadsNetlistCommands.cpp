@@ -11,13 +11,15 @@
 #include "platform/text/TextFile.h"
 #include "project/PadsNetlist.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 namespace {
 
-constexpr std::string_view NOT_A_NETLIST =
-    "WARNING: This does not appear to be a legal PADS-PCB netlist file\n"
-    "It does not contain the string \"*PADS-PCB*\" in the first few lines\n";
+constexpr std::string_view NOT_A_NETLIST = QT_TRANSLATE_NOOP(
+    "Prompter", "WARNING: This does not appear to be a legal PADS-PCB netlist file\n"
+                "It does not contain the string \"*PADS-PCB*\" in the first few lines\n");
 
 } // namespace
 

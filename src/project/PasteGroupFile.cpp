@@ -11,6 +11,8 @@
 #include "platform/Prompter.h"
 #include "platform/text/TextFile.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 #include <limits>
@@ -112,8 +114,9 @@ CCorvaneDoc::Clipboard CCorvaneDoc::ReadGroupFile(TextFileReader& file,
 void CCorvaneDoc::OnEditPasteFromFile() {
     if (!m_project_open)
         return;
-    const FileQuestion question{InitialFileFolder(), "", "", "All Files (*)",
-                                "Paste group from file"};
+    const FileQuestion question{InitialFileFolder(), "", "",
+                                QT_TRANSLATE_NOOP("Prompter", "All Files (*)"),
+                                QT_TRANSLATE_NOOP("Prompter", "Paste group from file")};
     const std::optional<std::string> path = m_prompter.ChooseOpenFile(question);
     if (!path)
         return;

@@ -10,6 +10,8 @@
 #include "platform/Prompter.h"
 #include "platform/text/TextFile.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 namespace {
@@ -33,7 +35,7 @@ bool FindHeader(TextFileReader& file, Prompter& prompter) {
         if (header == "[footprints]" || header == "[shapes]")
             return true;
     }
-    prompter.Message("Unable to find [footprints] section in file");
+    prompter.Message(QT_TRANSLATE_NOOP("Prompter", "Unable to find [footprints] section in file"));
     return false;
 }
 

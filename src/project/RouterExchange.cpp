@@ -11,6 +11,8 @@
 #include "platform/text/TextFile.h"
 #include "project/RouterExchange.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 #include <system_error>
@@ -19,12 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view EXPORT_SAVE_QUESTION =
-    "This function creates a .dsn file from the last saved project file.\n"
-    "However, your project has changed since it was last saved.\n\n"
-    "Do you want to save the project now ?";
+constexpr std::string_view EXPORT_SAVE_QUESTION = QT_TRANSLATE_NOOP(
+    "Prompter", "This function creates a .dsn file from the last saved project file.\n"
+                "However, your project has changed since it was last saved.\n\n"
+                "Do you want to save the project now ?");
 constexpr std::string_view IMPORT_SAVE_QUESTION =
-    "Project modified, save before import (recommended) ?";
+    QT_TRANSLATE_NOOP("Prompter", "Project modified, save before import (recommended) ?");
 
 std::string Quoted(const std::string& path) {
     return fmt::format("\"{}\"", path);

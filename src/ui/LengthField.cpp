@@ -14,9 +14,10 @@
 
 namespace {
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("LengthField", text);
-}
+/// The texts of this file, in the translation context "LengthField".
+struct LengthText {
+    Q_DECLARE_TR_FUNCTIONS(LengthField)
+};
 
 const char* UnitWord(Units units) {
     switch (units) {
@@ -62,7 +63,7 @@ LengthReading ReadLengthText(std::string_view text, Units units, NumberSyntax sy
     if (syntax == NumberSyntax::Whole) {
         value = ReadWholeNumber(text);
         if (!value)
-            return {std::nullopt, Translated("Please enter a number.").toStdString()};
+            return {std::nullopt, LengthText::tr("Please enter a number.").toStdString()};
     } else {
         // None only for a number beyond a double's range: out of range like any other.
         value = read_leading_real(text);
@@ -77,7 +78,7 @@ std::string LengthRangeMessage(Units units, LengthLimits limits) {
     const double factor = LengthFieldFactor(units);
     const double min = std::ceil(limits.min / factor * 10000) / 10000;
     const double max = std::floor(limits.max / factor * 10000) / 10000;
-    return Translated("Please enter a length between %1 and %2 %3.")
+    return LengthText::tr("Please enter a length between %1 and %2 %3.")
         .arg(QString::fromStdString(number_to_text(min)),
              QString::fromStdString(number_to_text(max)), QString::fromLatin1(UnitWord(units)))
         .toStdString();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -101,7 +102,7 @@ void Prepare(MessageBox& box, std::string_view text, PromptButtons buttons) {
     const ButtonSet& set = SetFor(buttons);
     box.setIcon(set.icon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(ToQString(text));
+    box.setText(PromptText(text));
     box.setStandardButtons(set.standard);
     box.setDefaultButton(set.default_button);
 }
@@ -118,7 +119,7 @@ QString StartPath(const FileQuestion& question) {
 /// The question's own title, else the usual one (translated).
 QString ChooserTitle(const FileQuestion& question, const char* usual) {
     return question.title.empty() ? QApplication::translate("QtPrompter", usual)
-                                  : ToQString(question.title);
+                                  : PromptText(question.title);
 }
 
 } // namespace
@@ -152,7 +153,7 @@ void QtPrompter::Beep() {
 std::optional<std::string> QtPrompter::ChooseOpenFile(const FileQuestion& question) {
     ScopedVisibleCursor cursor;
     QFileDialog dialog(m_parent, ChooserTitle(question, QT_TRANSLATE_NOOP("QtPrompter", "Open")),
-                       StartPath(question), ToQString(question.filter));
+                       StartPath(question), PromptText(question.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -163,7 +164,7 @@ std::optional<std::string> QtPrompter::ChooseOpenFile(const FileQuestion& questi
 std::optional<std::string> QtPrompter::ChooseSaveFile(const FileQuestion& question) {
     ScopedVisibleCursor cursor;
     QFileDialog dialog(m_parent, ChooserTitle(question, QT_TRANSLATE_NOOP("QtPrompter", "Save As")),
-                       StartPath(question), ToQString(question.filter));
+                       StartPath(question), PromptText(question.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(ToQString(question.default_extension));
@@ -182,6 +183,11 @@ std::optional<std::string> QtPrompter::ChooseSaveFile(const FileQuestion& questi
             return std::nullopt;
     }
     return path;
+}
+
+QString PromptText(std::string_view text) {
+    const std::string source(text);
+    return QCoreApplication::translate("Prompter", source.c_str());
 }
 
 std::string WithDefaultExtension(std::string path, std::string_view extension) {

@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -33,6 +34,12 @@ public:
 private:
     QPointer<QWidget> m_parent;
 };
+
+/// The text of a box as the user reads it. The layers below the widgets mark their fixed
+/// messages for translation in the context "Prompter"; those are shown in the interface's
+/// language. Any other text (already translated, or built with names and numbers) is shown
+/// as it is.
+QString PromptText(std::string_view text);
 
 /// The path with ".extension" appended when its file name has no extension of its own.
 std::string WithDefaultExtension(std::string path, std::string_view extension);

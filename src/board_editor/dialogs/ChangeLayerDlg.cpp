@@ -21,7 +21,7 @@ CDlgChangeLayer::CDlgChangeLayer(QWidget* parent, Prompter& prompter, const Chan
     m_layer = new QComboBox(this);
     for (int layer : ChangeLayerChoices(input.copper_layers)) {
         const std::string name(GetPcbLayerName(layer));
-        m_layer->addItem(QCoreApplication::translate("LayerDisplayName", name.c_str()), layer);
+        m_layer->addItem(QCoreApplication::translate("LayerNames", name.c_str()), layer);
     }
     m_layer->setCurrentIndex(InitialLayerEntry(input));
     layout->addRow(tr("New layer"), m_layer);

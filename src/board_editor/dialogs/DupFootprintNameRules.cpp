@@ -5,18 +5,21 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CDlgDupFootprintName", text);
-}
+/// The texts of this file, in the translation context "CDlgDupFootprintName".
+struct DupNameText {
+    Q_DECLARE_TR_FUNCTIONS(CDlgDupFootprintName)
+};
 
 } // namespace
 
 std::string DuplicateFootprintExplanation(std::string_view name) {
     const QString quoted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    return (Tr("Warning: A footprint named \"%1\"\r\nis already in use by other parts.\r\n")
+    return (DupNameText::tr(
+                "Warning: A footprint named \"%1\"\r\nis already in use by other parts.\r\n")
                 .arg(quoted) +
-            Tr("Loading this new footprint will overwrite the old one\r\nunless you change its "
-               "name\r\n"))
+            DupNameText::tr(
+                "Loading this new footprint will overwrite the old one\r\nunless you change its "
+                "name\r\n"))
         .toStdString();
 }
 
@@ -25,8 +28,8 @@ std::string CheckNewFootprintName(const DuplicateFootprintChoice& choice,
     if (choice.replace_all)
         return {};
     if (choice.new_name.empty())
-        return Tr("You must enter a new footprint name").toStdString();
+        return DupNameText::tr("You must enter a new footprint name").toStdString();
     if (cache.contains(choice.new_name))
-        return Tr("New footprint name is already in use").toStdString();
+        return DupNameText::tr("New footprint name is already in use").toStdString();
     return {};
 }

@@ -20,9 +20,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CDlgEditNet", text);
-}
+/// The texts of this file, in the translation context "CDlgEditNet".
+struct EditNetText {
+    Q_DECLARE_TR_FUNCTIONS(CDlgEditNet)
+};
 
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -61,9 +62,11 @@ NetInfoPin SplitPinItem(std::string_view item) {
 /// Why the trimmed name cannot be written to the file and read back; none when it can.
 std::optional<std::string> NameProblem(std::string_view name) {
     if (name.empty() || !IsLegalQuotedText(name))
-        return Tr("Illegal net name.").toStdString();
+        return EditNetText::tr("Illegal net name.").toStdString();
     if (CharacterCount(name) > static_cast<std::size_t>(NET_NAME_MAX))
-        return Tr("Max length of net name is %1 characters").arg(NET_NAME_MAX).toStdString();
+        return EditNetText::tr("Max length of net name is %1 characters")
+            .arg(NET_NAME_MAX)
+            .toStdString();
     return std::nullopt;
 }
 
@@ -134,11 +137,11 @@ std::optional<std::string> CheckPinToAdd(std::string_view typed, const EditNetFo
         return std::nullopt;
     };
     if (CharacterCount(text) < 3)
-        return refuse(Tr("Illegal pin"));
+        return refuse(EditNetText::tr("Illegal pin"));
     if (std::ranges::any_of(form.pins, [&](const std::string& item) {
             return Q(item).compare(Q(text), Qt::CaseInsensitive) == 0;
         }))
-        return refuse(Tr("Pin already in this net"));
+        return refuse(EditNetText::tr("Pin already in this net"));
     const std::size_t dot = text.find('.');
     if (dot == std::string_view::npos || CharacterCount(text.substr(0, dot)) < 2 ||
         dot + 1 >= text.size())
@@ -148,24 +151,25 @@ std::optional<std::string> CheckPinToAdd(std::string_view typed, const EditNetFo
 
     const cpart* part = parts.FindPart(ref_des);
     if (!part)
-        return refuse(Tr("Part \"%1\" does not exist").arg(Q(ref_des)));
+        return refuse(EditNetText::tr("Part \"%1\" does not exist").arg(Q(ref_des)));
     if (!part->shape)
-        return refuse(Tr("Part \"%1\" does not have a footprint").arg(Q(ref_des)));
+        return refuse(EditNetText::tr("Part \"%1\" does not have a footprint").arg(Q(ref_des)));
     if (!split_pin_name(pin_name))
-        return refuse(Tr("Pin name must consist of zero or more letters\n"
-                         "Followed by zero or more numbers\n"
-                         "For example: 1, 23, A12, SOURCE are legal\n"
-                         "while 1A, A2B3 are not\n"));
+        return refuse(EditNetText::tr("Pin name must consist of zero or more letters\n"
+                                      "Followed by zero or more numbers\n"
+                                      "For example: 1, 23, A12, SOURCE are legal\n"
+                                      "while 1A, A2B3 are not\n"));
     if (!part->shape->GetPinIndexByName(pin_name))
-        return refuse(
-            Tr("Pin \"%1\" not found in footprint \"%2\"").arg(Q(pin_name), Q(part->shape->name)));
+        return refuse(EditNetText::tr("Pin \"%1\" not found in footprint \"%2\"")
+                          .arg(Q(pin_name), Q(part->shape->name)));
 
     if (const std::optional<std::size_t> holder = RecordListing(records, ref_des, pin_name)) {
         if (index && *holder == static_cast<std::size_t>(*index))
-            return refuse(Tr("Pin already in this net"));
+            return refuse(EditNetText::tr("Pin already in this net"));
         const QString net = Q(records[*holder].name);
-        const QString question = Tr("Pin %1.%2 is assigned to net \"%3\"\nRemove it from \"%4\"? ")
-                                     .arg(Q(ref_des), Q(pin_name), net, net);
+        const QString question =
+            EditNetText::tr("Pin %1.%2 is assigned to net \"%3\"\nRemove it from \"%4\"? ")
+                .arg(Q(ref_des), Q(pin_name), net, net);
         if (prompter.Ask(question.toStdString(), PromptButtons::OkCancel) != PromptAnswer::Ok)
             return std::nullopt;
     }
@@ -217,7 +221,8 @@ std::optional<EditNetRefusal> ApplyEditNet(const EditNetForm& form, const EditNe
         widths[i] = *reading.nm;
     }
     if (NameTaken(name, records, index))
-        return EditNetRefusal{EditNetBox::Name, Tr("duplicate net name").toStdString()};
+        return EditNetRefusal{EditNetBox::Name,
+                              EditNetText::tr("duplicate net name").toStdString()};
 
     if (!index) {
         index = static_cast<int>(records.size());

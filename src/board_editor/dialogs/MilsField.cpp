@@ -13,9 +13,10 @@
 
 namespace {
 
-std::string Translated(const char* text) {
-    return QCoreApplication::translate("MilsField", text).toStdString();
-}
+/// The texts of this file, in the translation context "MilsField".
+struct MilsFieldText {
+    Q_DECLARE_TR_FUNCTIONS(MilsField)
+};
 
 /// The whole text, blanks around it aside, as a decimal integer.
 std::optional<std::int64_t> ReadInteger(std::string_view text) {
@@ -41,7 +42,7 @@ MilsReading ReadMilsField(const MilsField& field, std::string_view text,
         return {field.nm, {}};
     const std::optional<std::int64_t> mils = ReadInteger(text);
     if (!mils)
-        return {std::nullopt, Translated("Please enter an integer.")};
+        return {std::nullopt, MilsFieldText::tr("Please enter an integer.").toStdString()};
     if (*mils < 0)
         return {std::nullopt, std::string(negative_message)};
     if (*mils > MILS_FIELD_MAX)

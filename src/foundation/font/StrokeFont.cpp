@@ -3,6 +3,8 @@
 #include "foundation/font/StrokeFontFormat.h"
 #include "platform/Prompter.h"
 
+#include <QtGlobal>
+
 #include <bit>
 #include <cstring>
 #include <fstream>
@@ -91,7 +93,7 @@ CStrokeFont::CStrokeFont(const std::filesystem::path& program_folder, Prompter& 
 bool CStrokeFont::ReadGlyphFile(Prompter& prompter) {
     auto bytes = ReadWholeFile(m_folder / layout::kGlyphFileName);
     if (!bytes) {
-        prompter.Message("Font stroke file was not found");
+        prompter.Message(QT_TRANSLATE_NOOP("Prompter", "Font stroke file was not found"));
         return false;
     }
     ByteReader reader(*bytes);
@@ -116,7 +118,7 @@ bool CStrokeFont::ReadGlyphFile(Prompter& prompter) {
 bool CStrokeFont::ReadTranslationFile(Prompter& prompter) {
     auto bytes = ReadWholeFile(m_folder / layout::kTranslationFileName);
     if (!bytes) {
-        prompter.Message("Font translation file was not found");
+        prompter.Message(QT_TRANSLATE_NOOP("Prompter", "Font translation file was not found"));
         return false;
     }
     ByteReader reader(*bytes);

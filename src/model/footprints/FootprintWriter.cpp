@@ -1,7 +1,7 @@
 // Writing a footprint as one block of the footprint text format.
 
-#include "model/footprints/CutText.h"
 #include "model/QuotedText.h"
+#include "model/footprints/CutText.h"
 #include "model/footprints/Shape.h"
 
 #include "foundation/text/NumberText.h"
@@ -9,6 +9,8 @@
 #include "platform/Error.h"
 #include "platform/Prompter.h"
 #include "platform/text/TextFile.h"
+
+#include <QtGlobal>
 
 #include <fmt/format.h>
 
@@ -82,7 +84,8 @@ void WritePin(TextFileWriter& file, const padstack& ps, const LengthText& len, P
                            len(ps.y), ps.angle));
     if (IsBadMaskShape(ps.top_mask) || IsBadMaskShape(ps.top_paste) ||
         IsBadMaskShape(ps.bottom_mask) || IsBadMaskShape(ps.bottom_paste))
-        prompter.Message("Error: Trying to write bad pad shape in footprint");
+        prompter.Message(
+            QT_TRANSLATE_NOOP("Prompter", "Error: Trying to write bad pad shape in footprint"));
 
     const bool has_hole = ps.hole != 0;
     auto copper = [&](std::string_view key, const pad& p) {

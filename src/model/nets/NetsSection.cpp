@@ -15,6 +15,8 @@
 #include "platform/Prompter.h"
 #include "platform/text/TextFile.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 namespace {
@@ -209,7 +211,8 @@ void CNetList::LoadNetsSection(TextFileReader& file, double file_version,
     for (;;) {
         const std::optional<std::string> line = file.ReadLine();
         if (!line) {
-            prompter.Ask("Unable to find [nets] section in file", PromptButtons::Ok);
+            prompter.Ask(QT_TRANSLATE_NOOP("Prompter", "Unable to find [nets] section in file"),
+                         PromptButtons::Ok);
             return;
         }
         if (trim(*line) == SECTION)

@@ -8,6 +8,8 @@
 
 #include "platform/Prompter.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -23,11 +25,12 @@ constexpr std::string_view DUPLICATE_HINT = "    ###   To fix this, delete one i
 constexpr std::string_view HEADER_SUFFIX = "HDR-100";
 constexpr Length OBSOLETE_HEADER_HOLE = 28 * NM_PER_MIL;
 
-constexpr std::string_view OBSOLETE_HEADER_MESSAGE =
+constexpr std::string_view OBSOLETE_HEADER_MESSAGE = QT_TRANSLATE_NOOP(
+    "Prompter",
     "WARNING: You are loading footprint(s) for through-hole headers with 100 mil pin spacing "
     "and 28 mil holes.\n\nThese may be from an obsolete version of the library "
     "\"th_header.cvl\" with holes that are too small for standard parts. Please check your "
-    "design.";
+    "design.");
 
 bool is_obsolete_header(const CShape& shape) {
     return shape.name.ends_with(HEADER_SUFFIX) && !shape.pins.empty() &&

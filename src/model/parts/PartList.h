@@ -22,6 +22,8 @@
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <list>
 #include <map>
@@ -59,7 +61,8 @@ struct undo_part;
 inline constexpr int MAX_PARTS = 5000;
 
 /// The message of a refused new part.
-inline constexpr std::string_view MAX_PARTS_MESSAGE = "Maximum number of parts exceeded";
+inline constexpr std::string_view MAX_PARTS_MESSAGE =
+    QT_TRANSLATE_NOOP("Prompter", "Maximum number of parts exceeded");
 
 /// Sub-types of the display ids of a part's elements: {ID_PART, subtype, index, sub-subtype,
 /// sub-index}.

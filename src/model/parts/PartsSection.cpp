@@ -15,6 +15,8 @@
 #include "platform/Prompter.h"
 #include "platform/text/TextFile.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -22,7 +24,8 @@
 namespace {
 
 constexpr std::string_view SECTION = "[parts]";
-constexpr std::string_view NO_SECTION_MESSAGE = "Unable to find [parts] section in file";
+constexpr std::string_view NO_SECTION_MESSAGE =
+    QT_TRANSLATE_NOOP("Prompter", "Unable to find [parts] section in file");
 constexpr std::string_view EOF_MESSAGE = "unexpected EOF in project file";
 /// Longest reference designator and package name that files hold, in characters.
 constexpr std::size_t REF_DES_MAX = 39;

@@ -9,6 +9,8 @@
 #include "platform/Prompter.h"
 #include "platform/text/TextFile.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 namespace {
@@ -64,7 +66,7 @@ void CTextList::SaveTextsSection(TextFileWriter& file) const {
 void CTextList::LoadTextsSection(TextFileReader& file, const std::array<int, 32>& layer_map,
                                  Prompter& prompter) {
     if (!FindSection(file)) {
-        prompter.Message("Unable to find [texts] section in file");
+        prompter.Message(QT_TRANSLATE_NOOP("Prompter", "Unable to find [texts] section in file"));
         return;
     }
     for (;;) {

@@ -10,6 +10,8 @@
 #include "platform/process/ProcessRunner.h"
 #include "platform/text/TextFile.h"
 
+#include <QtGlobal>
+
 #include <fmt/format.h>
 
 #include <exception>
@@ -224,10 +226,11 @@ private:
     CamRunResult m_result;
 };
 
-constexpr std::string_view ZERO_CLEARANCE_WARNING =
+constexpr std::string_view ZERO_CLEARANCE_WARNING = QT_TRANSLATE_NOOP(
+    "Prompter",
     "WARNING: You have set the copper to copper-fill clearance to 0."
     "\nThis will disable automatic generation of clearances for pads and vias in copper areas."
-    "\nAre you SURE that you don't need these clearances ?";
+    "\nAre you SURE that you don't need these clearances ?");
 
 /// Makes the folder when it is missing and the user agrees; false when there is none then.
 bool EnsureFolder(const fs::path& folder, Prompter& prompter) {
