@@ -470,9 +470,7 @@ bool GroupCommands::CanTurnGroup() const {
     const std::int64_t cx = s.m_groupCenterX;
     const std::int64_t cy = s.m_groupCenterY;
     // A quarter turn maps the extent onto the rectangle of its turned corners.
-    constexpr std::int64_t low = std::numeric_limits<Length>::min();
-    constexpr std::int64_t high = std::numeric_limits<Length>::max();
-    const auto fits = [](std::int64_t v) { return v >= low && v <= high; };
+    const auto fits = [](std::int64_t v) { return v >= GROUP_RANGE_LOW && v <= GROUP_RANGE_HIGH; };
     return fits(cx + (e->bottom - cy)) && fits(cx + (e->top - cy)) && fits(cy - (e->right - cx)) &&
            fits(cy - (e->left - cx));
 }

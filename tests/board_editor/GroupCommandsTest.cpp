@@ -207,9 +207,9 @@ TEST_F(GroupCommandsTest, AMoveTurnOrPasteBeyondTheCoordinateRangeIsRefused) {
     paste_options.position = PastePosition::Offset;
     paste_options.dx = TOP - 20 * MM;
     ASSERT_TRUE(view->RunCommand(ID_EDIT_PASTE));
-    EXPECT_LE(pasted_limits.x.max, TOP - 50 * MM);
-    EXPECT_GT(pasted_limits.x.max, TOP - 52 * MM);
-    EXPECT_EQ(pasted_limits.y.min, std::numeric_limits<Length>::min());
+    EXPECT_LE(pasted_limits.x.max, GROUP_RANGE_HIGH - 50 * MM);
+    EXPECT_GT(pasted_limits.x.max, GROUP_RANGE_HIGH - 52 * MM);
+    EXPECT_EQ(pasted_limits.y.min, GROUP_RANGE_LOW);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0], "The group cannot be pasted there: part of it would leave "
                                     "the range of coordinates.");
@@ -225,7 +225,7 @@ TEST_F(GroupCommandsTest, AMoveTurnOrPasteBeyondTheCoordinateRangeIsRefused) {
     EXPECT_EQ(prompter.beeps, 1);
     EXPECT_EQ(Saved(), pasted);
     // One part far to the other side: the turn about the centre would swing it out.
-    doc->PartList().MovePart(*Part("R5"), -TOP + 5 * MM, Part("R5")->y, 0, 0);
+    doc->PartList().MovePart(*Part("R5"), -TOP + 20 * MM, Part("R5")->y, 0, 0);
     prompter.messages.clear();
     ASSERT_TRUE(view->RunCommand(ID_GROUP_ROTATE_CW));
     ASSERT_EQ(prompter.messages.size(), 1u);

@@ -91,11 +91,12 @@ std::string RenamedNetName(std::string_view name, PasteRename rename, std::strin
 PasteOffsetLimits GroupOffsetLimits(const std::optional<Rect>& extent) {
     if (!extent)
         return {};
-    // The offsets that keep [a, b] within the range, themselves Lengths.
+    // The offsets that keep [a, b] within the group's range, themselves Lengths.
     const auto axis = [](std::int64_t a, std::int64_t b) {
-        constexpr std::int64_t low = std::numeric_limits<Length>::min();
-        constexpr std::int64_t high = std::numeric_limits<Length>::max();
-        return LengthLimits{Length(std::max(low, low - a)), Length(std::min(high, high - b))};
+        constexpr std::int64_t min = std::numeric_limits<Length>::min();
+        constexpr std::int64_t max = std::numeric_limits<Length>::max();
+        return LengthLimits{Length(std::max(min, GROUP_RANGE_LOW - a)),
+                            Length(std::min(max, GROUP_RANGE_HIGH - b))};
     };
     return {axis(extent->left, extent->right), axis(extent->bottom, extent->top)};
 }

@@ -7,6 +7,7 @@
 #include "ui/LengthField.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -70,8 +71,15 @@ std::string NextNewNetName(const NameSet& names);
 std::string RenamedNetName(std::string_view name, PasteRename rename, std::string_view suffix,
                            const NameSet& taken);
 
+/// How far inside the range of a Length a moved or pasted group must stay, nm: what is drawn
+/// about its points (line widths, selection boxes, pads) must still be a Length.
+inline constexpr Length GROUP_RANGE_MARGIN = 10 * NM_PER_MM;
+/// The lowest and highest coordinate a moved or pasted group may reach, nm.
+inline constexpr Length GROUP_RANGE_LOW = std::numeric_limits<Length>::min() + GROUP_RANGE_MARGIN;
+inline constexpr Length GROUP_RANGE_HIGH = std::numeric_limits<Length>::max() - GROUP_RANGE_MARGIN;
+
 /// The offsets (nm) by which a group whose points span `extent` can move on each axis and
-/// still lie within the range of a Length; any Length when there is no extent.
+/// stay within GROUP_RANGE_LOW to GROUP_RANGE_HIGH; any Length when there is no extent.
 struct PasteOffsetLimits {
     LengthLimits x;
     LengthLimits y;

@@ -80,31 +80,33 @@ TEST(PasteGroupRules, OffsetsOutsideTheLengthRangeAreRefused) {
     // Limits of a group's own: an offset that would take it out of range is refused.
     const PasteOffsetLimits limits = GroupOffsetLimits(Rect{-1000, 50, 2000, -50});
     EXPECT_FALSE(ReadPasteOffsets("2147483647", "0", MM, {}).offset);
-    const PasteOffsetReading beyond = ReadPasteOffsets("2147.4836", "0", MM, limits);
+    const PasteOffsetReading beyond = ReadPasteOffsets("2137.4836", "0", MM, limits);
     EXPECT_FALSE(beyond.offset);
-    EXPECT_EQ(beyond.message, "Please enter a length between -2147.4826 and 2147.4816 MM.");
-    EXPECT_TRUE(ReadPasteOffsets("2147.4816", "-2147.4835", MM, limits).offset);
+    EXPECT_EQ(beyond.message, "Please enter a length between -2137.4826 and 2137.4816 MM.");
+    EXPECT_TRUE(ReadPasteOffsets("2137.4816", "-2137.4835", MM, limits).offset);
 }
 
 TEST(PasteGroupRules, OffsetLimitsKeepTheGroupWithinTheRange) {
-    constexpr std::int64_t LOW = std::numeric_limits<Length>::min();
-    constexpr std::int64_t HIGH = std::numeric_limits<Length>::max();
+    constexpr std::int64_t MIN = std::numeric_limits<Length>::min();
+    constexpr std::int64_t MAX = std::numeric_limits<Length>::max();
+    constexpr std::int64_t LOW = GROUP_RANGE_LOW;
+    constexpr std::int64_t HIGH = GROUP_RANGE_HIGH;
     const PasteOffsetLimits any = GroupOffsetLimits(std::nullopt);
-    EXPECT_EQ(any.x.min, LOW);
-    EXPECT_EQ(any.y.max, HIGH);
+    EXPECT_EQ(any.x.min, MIN);
+    EXPECT_EQ(any.y.max, MAX);
     const PasteOffsetLimits limits = GroupOffsetLimits(Rect{-1000, 50, 2000, -50});
     EXPECT_EQ(limits.x.min, LOW + 1000);
     EXPECT_EQ(limits.x.max, HIGH - 2000);
     EXPECT_EQ(limits.y.min, LOW + 50);
     EXPECT_EQ(limits.y.max, HIGH - 50);
-    // A group at the very edge still moves inward, by no more than a Length.
-    const PasteOffsetLimits edge = GroupOffsetLimits(Rect{Length(HIGH), 0, Length(HIGH), 0});
-    EXPECT_EQ(edge.x.max, 0);
-    EXPECT_EQ(edge.x.min, LOW);
+    // A group at the very edge of the coordinates moves inward only, by no more than a Length.
+    const PasteOffsetLimits edge = GroupOffsetLimits(Rect{Length(MAX), 0, Length(MAX), 0});
+    EXPECT_EQ(edge.x.max, -GROUP_RANGE_MARGIN);
+    EXPECT_EQ(edge.x.min, MIN);
     EXPECT_TRUE(OffsetFits(limits, HIGH - 2000, LOW + 50));
     EXPECT_FALSE(OffsetFits(limits, HIGH - 1999, 0));
     EXPECT_FALSE(OffsetFits(limits, 0, LOW + 49));
-    EXPECT_FALSE(OffsetFits(any, HIGH + 1, 0));
+    EXPECT_FALSE(OffsetFits(any, MAX + 1, 0));
 }
 
 TEST(PasteGroupRules, ColumnsSortStablyBothWays) {
