@@ -21,6 +21,7 @@
 #include "app/ShortcutsDlg.h"
 #include "board_editor/BoardView.h"
 #include "board_editor/dialogs/NetCombineDlg.h"
+#include "footprint_editor/dialogs/SaveLibDlg.h"
 #include "model/footprints/Shape.h"
 #include "model/parts/PartList.h"
 #include "project/CorvaneDoc.h"
@@ -99,6 +100,10 @@ void CCorvaneApp::SetDialogHooks() {
         return RunImportSesDialog(m_frame.get(), choice);
     };
     dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
+    dialogs.save_project_as_library = [this](const std::vector<const CShape*>& footprints,
+                                             const std::string& folder) {
+        RunSaveLibDialog(m_frame.get(), m_prompter, footprints, folder);
+    };
     dialogs.cam = [this](const CamJob& job, CamSettings& settings) {
         return RunCamDialog(
             m_frame.get(), *m_log, [this] { m_log->ShowLog(); }, job, settings);
