@@ -41,7 +41,7 @@ constexpr std::array<SectionHeader, 7> REQUIRED_SECTIONS{{
 void CheckSections(TextFileReader& file) {
     auto next = REQUIRED_SECTIONS.begin();
     while (next != REQUIRED_SECTIONS.end()) {
-        const std::optional<std::string> line = file.ReadLine();
+        const std::optional<std::string_view> line = file.ReadLineView();
         if (!line)
             throw CorvaneError(fmt::format("Unable to find {} section in file", next->name));
         const std::string_view text = trim(*line);

@@ -16,10 +16,8 @@ public:
     /// The next run of characters between separators; empty at the end of the text.
     /// Scanning resumes after the one separator that ended the run.
     std::string_view token() {
-        const std::size_t start =
-            std::min(m_text.find_first_not_of(PARAM_SEPARATORS, m_pos), m_text.size());
-        const std::size_t end =
-            std::min(m_text.find_first_of(PARAM_SEPARATORS, start), m_text.size());
+        const std::size_t start = skip(m_pos, true);
+        const std::size_t end = skip(start, false);
         m_pos = std::min(end + 1, m_text.size());
         return m_text.substr(start, end - start);
     }
@@ -44,13 +42,24 @@ public:
     }
 
 private:
+    /// One of PARAM_SEPARATORS.
+    static constexpr bool is_separator(char c) {
+        return c == ' ' || c == ',' || c == '\n' || c == '\t';
+    }
+    /// The first position from `from` on whose character is (`separators` false) or is not
+    /// (`separators` true) a separator; the size of the text when there is none.
+    std::size_t skip(std::size_t from, bool separators) const {
+        while (from < m_text.size() && is_separator(m_text[from]) == separators)
+            ++from;
+        return from;
+    }
+
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
 
-/// The parameters of the text behind the key (already trimmed).
-std::vector<std::string> parse_params(std::string_view text) {
-    std::vector<std::string> params;
+/// Adds the parameters of the text behind the key (already trimmed) to `params`.
+void parse_params(std::string_view text, std::vector<std::string_view>& params) {
     ParamScanner scan(text);
     std::string_view current;
     bool counts = false; // a quoted parameter counts even when it is empty
@@ -64,7 +73,7 @@ std::vector<std::string> parse_params(std::string_view text) {
         current = scan.token();
     }
     while (counts || !trim(current).empty()) {
-        params.emplace_back(trim(current));
+        params.push_back(trim(current));
         current = scan.token();
         counts = false;
         const std::string_view trimmed = trim(current);
@@ -73,7 +82,6 @@ std::vector<std::string> parse_params(std::string_view text) {
             counts = true;
         }
     }
-    return params;
 }
 
 } // namespace
@@ -83,15 +91,17 @@ const std::string& KeyLine::param(std::size_t index) const {
     return index < params.size() ? params[index] : empty;
 }
 
-KeyLine parse_key_line(std::string_view line) {
-    KeyLine parsed;
+void parse_key_line(std::string_view line, KeyLineView& parsed) {
+    parsed.result = KEY_LINE_EMPTY;
+    parsed.key = {};
+    parsed.params.clear();
     const std::string_view text = trim(line);
     if (text.empty() || text.front() == '/')
-        return parsed;
+        return;
     const std::size_t key_start = text.find_first_not_of(KEY_TERMINATORS);
     if (key_start == std::string_view::npos) {
         parsed.result = KEY_LINE_NO_KEY;
-        return parsed;
+        return;
     }
     const std::size_t key_end =
         std::min(text.find_first_of(KEY_TERMINATORS, key_start), text.size());
@@ -99,8 +109,17 @@ KeyLine parse_key_line(std::string_view line) {
     // The parameters start just past the key's terminator, however many terminators came
     // before the key.
     if (key_end < text.size())
-        parsed.params = parse_params(trim(text.substr(key_end + 1)));
+        parse_params(trim(text.substr(key_end + 1)), parsed.params);
     parsed.result = 1 + static_cast<int>(parsed.params.size());
+}
+
+KeyLine parse_key_line(std::string_view line) {
+    KeyLineView view;
+    parse_key_line(line, view);
+    KeyLine parsed;
+    parsed.result = view.result;
+    parsed.key = view.key;
+    parsed.params.assign(view.params.begin(), view.params.end());
     return parsed;
 }
 

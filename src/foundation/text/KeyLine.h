@@ -26,6 +26,18 @@ struct KeyLine {
     const std::string& param(std::size_t index) const;
 };
 
+/// A line split as parse_key_line splits it, its key and parameters viewing the line: for
+/// readers of long sections, which need no copies of the parts.
+struct KeyLineView {
+    int result = KEY_LINE_EMPTY; ///< as KeyLine::result
+    std::string_view key;
+    std::vector<std::string_view> params;
+};
+
+/// Splits `line` as parse_key_line does into `parsed`, whose vector is reused; the views
+/// are valid while the line's text is.
+void parse_key_line(std::string_view line, KeyLineView& parsed);
+
 /// Splits a line "key: a, b "c d"" into the key and the parameters a, b and c d.
 /// The key ends at a blank, ':', ',', line feed or tab; parameters are separated by blanks,
 /// ',', line feeds and tabs (so a parameter may hold ':'); a parameter opening with a double

@@ -6,15 +6,17 @@
 
 inline constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
+// Spelt out rather than searched for in WHITE_SPACE: the readers ask this of every
+// character of a project file.
 constexpr bool is_white_space(char c) {
-    return WHITE_SPACE.find(c) != std::string_view::npos;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 /// The text without white space at either end.
 constexpr std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(WHITE_SPACE);
-    return text.substr(first, last - first + 1);
+    while (!text.empty() && is_white_space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && is_white_space(text.back()))
+        text.remove_suffix(1);
+    return text;
 }

@@ -48,16 +48,36 @@ std::optional<Length> trace_width_on_layer(const cconnect& c, int iv, int layer)
 
 } // namespace
 
+std::vector<std::optional<CNetList::PinPlace>> CNetList::GetPinPlaces(const cnet& net) const {
+    std::vector<std::optional<PinPlace>> places;
+    places.reserve(net.pin.size());
+    for (const cpin& pin : net.pin)
+        places.push_back(GetPinPlace(pin));
+    return places;
+}
+
 void CNetList::FindAreaContacts(cnet& net, int ia) {
+    FindAreaContacts(net, ia, GetPinPlaces(net));
+}
+
+void CNetList::FindAreaContacts(cnet& net, int ia,
+                                const std::vector<std::optional<PinPlace>>& places) {
     carea& a = net.area.at(ia);
     a.ClearContacts();
     const CPolyLine& poly = *a.poly;
     const int layer = poly.GetLayerNumber();
+    // Every side, arcs too, lies within the box of its two corners: a point outside the
+    // corners' box is outside the area, and is passed over before the costlier tests.
+    const Rect box = poly.GetCornerExtent();
+    const auto in_box = [&](Length x, Length y) {
+        return x >= box.left && x <= box.right && y >= box.bottom && y <= box.top;
+    };
 
     for (int ip = 0; ip < net.NumPins(); ++ip) {
         const cpin& pin = net.pin[ip];
-        const std::optional<PinPlace> place = GetPinPlace(pin);
-        if (!place || (place->layer != LAY_PAD_THRU && place->layer != layer))
+        const std::optional<PinPlace>& place = places[ip];
+        if (!place || (place->layer != LAY_PAD_THRU && place->layer != layer) ||
+            !in_box(place->point.x, place->point.y))
             continue;
         if (!pad_joins_area(m_plist->GetPinAreaPad(*place->part, pin.pin_name, layer),
                             m_bSMT_connect) ||
@@ -81,7 +101,7 @@ void CNetList::FindAreaContacts(cnet& net, int ia) {
                 width = v.via_w;
             else if (const std::optional<Length> trace = trace_width_on_layer(c, iv, layer))
                 width = *trace + TRACE_END_CONTACT;
-            if (!width || !poly.ContainsPoint(v.x, v.y))
+            if (!width || !in_box(v.x, v.y) || !poly.ContainsPoint(v.x, v.y))
                 continue;
             const int k = static_cast<int>(a.vias.size());
             a.vias.push_back({ic, iv,
@@ -92,10 +112,11 @@ void CNetList::FindAreaContacts(cnet& net, int ia) {
 }
 
 void CNetList::FindNetAreaContacts(cnet* net) {
-    if (!net)
+    if (!net || net->NumAreas() == 0)
         return;
+    const std::vector<std::optional<PinPlace>> places = GetPinPlaces(*net);
     for (int ia = 0; ia < net->NumAreas(); ++ia)
-        FindAreaContacts(*net, ia);
+        FindAreaContacts(*net, ia, places);
 }
 
 void CNetList::FindAllAreaContacts() {

@@ -420,6 +420,10 @@ private:
     };
     /// The pin's part, footprint pin, position and layer; nullopt unless all exist.
     std::optional<PinPlace> GetPinPlace(const cpin& pin) const;
+    /// GetPinPlace of every pin of the net, by pin index.
+    std::vector<std::optional<PinPlace>> GetPinPlaces(const cnet& net) const;
+    /// FindAreaContacts with the net's pin places found beforehand, once for all its areas.
+    void FindAreaContacts(cnet& net, int ia, const std::vector<std::optional<PinPlace>>& places);
     /// Sets the net of the part pin that a net pin stands for, when that pin exists.
     void LinkPartPin(const cpin& pin, cnet& net);
     /// Clears it, when it is still `net`.

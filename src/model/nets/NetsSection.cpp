@@ -53,10 +53,11 @@ public:
     void ReadNet(const KeyLine& line);
 
 private:
-    std::string NextLine();
-    /// The next line, which must have `key` and at least `params` parameters.
-    KeyLine NextKeyLine(std::string_view key, std::size_t params);
-    int Layer(const std::string& text) const;
+    std::string_view NextLine();
+    /// The next line, which must have `key` and at least `params` parameters; valid until
+    /// the next line is read.
+    const KeyLineView& NextKeyLine(std::string_view key, std::size_t params);
+    int Layer(std::string_view text) const;
     void ReadPin(cnet& net);
     void CheckStartPin(const cnet& net, const cpin& pin) const;
     void ReadConnection(cnet& net);
@@ -66,23 +67,24 @@ private:
     TextFileReader& m_file;
     const FileLayerMap& m_layers;
     ConnectionInstall m_install;
+    KeyLineView m_line; ///< the line last split, its vector reused from line to line
 };
 
-std::string NetsSectionReader::NextLine() {
-    std::optional<std::string> line = m_file.ReadLine();
+std::string_view NetsSectionReader::NextLine() {
+    const std::optional<std::string_view> line = m_file.ReadLineView();
     if (!line)
         throw CorvaneError(std::string(EOF_MESSAGE));
-    return std::move(*line);
+    return *line;
 }
 
-KeyLine NetsSectionReader::NextKeyLine(std::string_view key, std::size_t params) {
-    KeyLine line = parse_key_line(NextLine());
-    if (line.key != key || line.params.size() < params)
+const KeyLineView& NetsSectionReader::NextKeyLine(std::string_view key, std::size_t params) {
+    parse_key_line(NextLine(), m_line);
+    if (m_line.key != key || m_line.params.size() < params)
         parse_error();
-    return line;
+    return m_line;
 }
 
-int NetsSectionReader::Layer(const std::string& text) const {
+int NetsSectionReader::Layer(std::string_view text) const {
     const int file_layer = my_atoi(text);
     if (file_layer < 0 || file_layer >= MAX_LAYERS)
         parse_error();
@@ -117,7 +119,7 @@ void NetsSectionReader::ReadNet(const KeyLine& line) {
 }
 
 void NetsSectionReader::ReadPin(cnet& net) {
-    const KeyLine line = NextKeyLine("pin", 2);
+    const KeyLineView& line = NextKeyLine("pin", 2);
     const SplitText names = split_at_char(first_chars(line.params[1], NET_NAME_MAX), '.', false);
     if (names.found)
         m_nets.AddPinToNet(net, names.before, names.after, true);
@@ -141,7 +143,7 @@ void NetsSectionReader::CheckStartPin(const cnet& net, const cpin& pin) const {
 }
 
 void NetsSectionReader::ReadConnection(cnet& net) {
-    const KeyLine line = NextKeyLine("connect", 5);
+    const KeyLineView& line = NextKeyLine("connect", 5);
     ConnectionData data;
     data.start_pin = my_atoi(line.params[1]);
     const int end_pin = my_atoi(line.params[2]);
@@ -157,9 +159,9 @@ void NetsSectionReader::ReadConnection(cnet& net) {
     NextLine();
     data.vtx.emplace_back();
     for (int is = 0; is < n; ++is) {
-        const KeyLine seg = NextKeyLine("seg", 5);
+        const KeyLineView& seg = NextKeyLine("seg", 5);
         data.seg.push_back({Layer(seg.params[1]), my_atoi(seg.params[2])});
-        const KeyLine vtx = NextKeyLine("vtx", 7);
+        const KeyLineView& vtx = NextKeyLine("vtx", 7);
         ConnectionData::Vertex& v = data.vtx.emplace_back();
         v.x = my_atoi(vtx.params[1]);
         v.y = my_atoi(vtx.params[2]);
@@ -173,7 +175,7 @@ void NetsSectionReader::ReadConnection(cnet& net) {
 }
 
 void NetsSectionReader::ReadArea(cnet& net, int ia) {
-    const KeyLine line = NextKeyLine("area", 3);
+    const KeyLineView& line = NextKeyLine("area", 3);
     if (my_atoi(line.params[0]) != ia + 1)
         parse_error();
     const int ncorners = my_atoi(line.params[1]);
@@ -185,7 +187,7 @@ void NetsSectionReader::ReadArea(cnet& net, int ia) {
     int area = 0;
     int previous_style = 0;
     for (int j = 0; j < ncorners; ++j) {
-        const KeyLine corner = NextKeyLine("corner", 3);
+        const KeyLineView& corner = NextKeyLine("corner", 3);
         if (my_atoi(corner.params[0]) != j + 1)
             parse_error();
         const Length x = my_atoi(corner.params[1]);

@@ -38,6 +38,11 @@ int SequenceLength(unsigned char lead) {
     return 0;
 }
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 /// A name in the target's own folder that no other file has yet; the caller creates it with
 /// O_EXCL, so a clash only costs another try.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
@@ -114,7 +119,18 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         ThrowFileError("Cannot open", path, errno);
-    std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    // One read of the size the file has now, then whatever it grew by since: a project is
+    // read in one go rather than byte by byte.
+    std::string bytes;
+    std::error_code size_error;
+    const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+    if (!size_error && size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    if (!file.bad() && !file.eof())
+        bytes.append(std::istreambuf_iterator<char>(file), {});
     if (file.bad())
         ThrowFileError("Cannot read", path, errno);
     return bytes;
@@ -142,6 +158,8 @@ std::string Latin1ToUtf8(std::string_view latin1) {
 }
 
 std::string Utf8ToLatin1(std::string_view utf8) {
+    if (IsAscii(utf8))
+        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -169,6 +187,13 @@ std::string Utf8ToLatin1(std::string_view utf8) {
 TextFileReader::TextFileReader(const std::filesystem::path& path) : m_bytes(ReadWholeFile(path)) {}
 
 std::optional<std::string> TextFileReader::ReadLine() {
+    const std::optional<std::string_view> line = ReadLineView();
+    if (!line)
+        return std::nullopt;
+    return std::string(*line);
+}
+
+std::optional<std::string_view> TextFileReader::ReadLineView() {
     if (m_pos >= m_bytes.size())
         return std::nullopt;
     std::size_t end = m_bytes.find('\n', m_pos);
@@ -177,8 +202,12 @@ std::optional<std::string> TextFileReader::ReadLine() {
         end = m_bytes.size();
     else if (end > m_pos && m_bytes[end - 1] == '\r')
         --end;
-    std::string line = Latin1ToUtf8(std::string_view(m_bytes).substr(m_pos, end - m_pos));
+    std::string_view line = std::string_view(m_bytes).substr(m_pos, end - m_pos);
     m_pos = next;
+    if (!IsAscii(line)) {
+        m_line = Latin1ToUtf8(line);
+        line = m_line;
+    }
     return line;
 }
 
@@ -187,11 +216,21 @@ void TextFileReader::Seek(std::uint64_t position) {
 }
 
 void TextFileWriter::Write(std::string_view text) {
-    const std::string latin1 = Utf8ToLatin1(text);
-    for (char c : latin1) {
-        if (c == '\n')
-            m_bytes.push_back('\r');
-        m_bytes.push_back(c);
+    // Plain ASCII, nearly every line of a project, is the same in both encodings.
+    std::string latin1;
+    if (!IsAscii(text)) {
+        latin1 = Utf8ToLatin1(text);
+        text = latin1;
+    }
+    for (;;) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            m_bytes.append(text);
+            return;
+        }
+        m_bytes.append(text.substr(0, end));
+        m_bytes.append("\r\n");
+        text.remove_prefix(end + 1);
     }
 }
 

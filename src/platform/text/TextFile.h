@@ -26,6 +26,10 @@ public:
     /// The next line as UTF-8, without its LF or CR LF; none at the end of the file.
     std::optional<std::string> ReadLine();
 
+    /// The next line as ReadLine gives it, as a view that is valid until the next read or
+    /// Seek: for readers of long sections, which need no copy of each line.
+    std::optional<std::string_view> ReadLineView();
+
     /// The byte offset of the next line, which Seek returns to (library indexes keep them).
     std::uint64_t Position() const { return m_pos; }
     void Seek(std::uint64_t position);
@@ -33,6 +37,7 @@ public:
 private:
     std::string m_bytes;
     std::size_t m_pos = 0;
+    std::string m_line; ///< the last line read by view, where it was not plain ASCII
 };
 
 /// Collects the text of a file and writes it in one checked atomic write on Commit. Until

@@ -41,12 +41,19 @@ TEST(KeyLine, ParseKeyLineSplitsKeyAndParameters) {
         {"/x", KEY_LINE_EMPTY, "", {}},
         {" \t\r\n", KEY_LINE_EMPTY, "", {}},
     };
+    // One view reused down the table, as the section readers reuse it: nothing of a longer
+    // line may stay behind in a shorter one.
+    KeyLineView view;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const KeyLine parsed = parse_key_line(c.line);
         EXPECT_EQ(parsed.result, c.result);
         EXPECT_EQ(parsed.key, c.key);
         EXPECT_EQ(parsed.params, c.params);
+        parse_key_line(c.line, view);
+        EXPECT_EQ(view.result, c.result);
+        EXPECT_EQ(view.key, c.key);
+        EXPECT_EQ(Words(view.params.begin(), view.params.end()), c.params);
     }
 }
 

@@ -63,6 +63,12 @@ TEST_F(TextFileTest, ReadsLatin1LinesWithEitherLineEnd) {
         Put(Path("in.txt"), c.bytes);
         TextFileReader reader(Path("in.txt"));
         EXPECT_EQ(ReadAll(reader), c.lines) << c.name;
+        // The same lines as views, each taken before the next read.
+        reader.Seek(0);
+        Lines views;
+        while (const auto line = reader.ReadLineView())
+            views.emplace_back(*line);
+        EXPECT_EQ(views, c.lines) << c.name;
     }
 
     Put(Path("in.txt"), "first\r\nsecond\r\nthird\r\n");
@@ -86,15 +92,16 @@ TEST_F(TextFileTest, WritesLatin1WithCrLfAndRefusesWiderCharacters) {
     TextFileWriter writer(target);
     writer.Write("a\nb");
     writer.WriteLine("\xC3\xA9\xC2\xB5"); // é µ
+    writer.Write("\xC2\xB5\n\nz");        // line ends inside wider text
     EXPECT_EQ(Get(target), "old");        // nothing is written before the commit
     writer.Commit();
-    EXPECT_EQ(Get(target), "a\r\nb\xE9\xB5\r\n");
+    EXPECT_EQ(Get(target), "a\r\nb\xE9\xB5\r\n\xB5\r\n\r\nz");
     struct stat info {};
     ::stat(target.c_str(), &info);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 
     TextFileReader reader(target);
-    EXPECT_EQ(ReadAll(reader), (Lines{"a", "b\xC3\xA9\xC2\xB5"}));
+    EXPECT_EQ(ReadAll(reader), (Lines{"a", "b\xC3\xA9\xC2\xB5", "\xC2\xB5", "", "z"}));
 
     TextFileWriter wide(target);
     wide.Write("kept\n");
