@@ -83,6 +83,9 @@ struct CommandState {
     bool clipboard_filled = false;
     /// The project has parts and the document its save-as-library dialog.
     bool can_save_as_library = false;
+    /// The footprint editor's snapshot stacks hold something to undo or redo.
+    bool footprint_can_undo = false;
+    bool footprint_can_redo = false;
 };
 
 /// When a command can be chosen (and, for the last two, whether it is offered at all).
@@ -106,6 +109,13 @@ enum class EnableRule {
     ClipboardFilled,
     /// File/Save project as library: with a project that has parts.
     ProjectHasParts,
+    /// Shown, never chosen.
+    Never,
+    /// The footprint editor's Undo and Redo.
+    FootprintCanUndo,
+    FootprintCanRedo,
+    /// A command of the footprint view: once the editor has it.
+    FootprintCommand,
 };
 
 /// The top-level menus, in the order of the bar.

@@ -25,6 +25,7 @@ class CDlgLog;
 class CMainFrame;
 class Prompter;
 class QSettings;
+struct FootprintEditorMemory;
 
 /// Which editor the main window shows, with the values it has always had.
 enum ViewMode : int { VIEW_MODE_BOARD = 1, VIEW_MODE_FOOTPRINT = 2 };
@@ -134,6 +135,11 @@ private:
     bool SwitchToBoardView();
     bool SwitchToFootprintView();
     void SetDialogHooks();
+    /// Makes the footprint editor's view for each switch to it.
+    void InstallFootprintEditor();
+    /// The footprint editor's view, with the dialogs that this layer gives it, initialized
+    /// for the selected part's footprint when the board asked to edit it.
+    std::unique_ptr<QWidget> MakeFootprintView(CCorvaneDoc& doc);
     /// What the Add/Edit Part dialog uses, for the dialog over `parent`.
     AddPartContext PartDialogContext();
     std::string NeighbourFolder(const char* name) const;
@@ -153,4 +159,6 @@ private:
     LibraryManagerChoices m_catalogue_choices;
     /// What the Add/Edit Part dialog keeps from one opening to the next.
     AddPartMemory m_add_part_memory;
+    /// What the footprint editor keeps from one session to the next.
+    std::unique_ptr<FootprintEditorMemory> m_footprint_memory;
 };

@@ -82,4 +82,7 @@ struct FootprintDialogs {
     std::function<std::optional<OriginChoice>(Units units, Prompter& prompter)> move_origin;
     /// Tools/Make PDF from Library File.
     std::function<void()> make_pdf;
+    /// Return to PCB: the shell switches back to the board view (which deletes this view
+    /// later, once the event that asked has been handled).
+    std::function<void()> return_to_board;
 };

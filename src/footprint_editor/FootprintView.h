@@ -100,6 +100,13 @@ public:
     Units EditorUnits() const { return m_state.m_units; }
     /// Draws the footprint afresh into the display list (removing what it drew before).
     void Redraw();
+    /// Outlines a footprint text's selection rectangle on the highlight layer.
+    void HighlightText(const CText& text);
+    /// Ends the drag of a footprint text and shows its strokes again.
+    void CancelDraggingText(const CText& text);
+    /// Outline `index` goes, after a snapshot: the selection is cancelled, the footprint
+    /// redrawn and marked modified (Delete Polyline, and the cancel of a polyline being drawn).
+    void DeletePolyline(int index);
 
     // --- Cursor mode and selection ----------------------------------------------------------
     int CursorMode() const { return m_state.m_cursorMode; }
@@ -112,6 +119,8 @@ public:
     /// Cancels the display list's highlights only.
     void CancelHighlight();
     void AssignFunctionKeys(int mode);
+    /// Highlights what `m_selId` (or `m_selText`) names, as its selection mode shows it.
+    void HighlightSelection();
     void UpdateSelectionStatus();
     /// Runs the command `id` (FootprintCommandIds.h); false when no command has it.
     bool RunCommand(int id);
@@ -164,6 +173,9 @@ public:
     void SnapCursorPoint(Point p);
     void ShowCursorPosition();
     void ShowActiveLayer();
+    /// The footprint layer whose copper is painted on top: FP_TOP_COPPER, FP_INNER_COPPER or
+    /// FP_BOTTOM_COPPER.
+    void SetActiveLayer(int layer);
 
 public slots:
     // --- Reached through the shell while the view is active ------------------------------------
@@ -197,6 +209,26 @@ protected:
 private:
     void OnLButtonDown(QPoint client_point);
     void OnRButtonDown();
+    /// The function-key boxes and the layer list.
+    void OnPaneClick(QPoint client_point);
+    void SelectItemAt(QPoint client_point);
+    /// The placing click of the drag mode at the snapped cursor.
+    void PlaceDraggedItem();
+    /// The right button or Esc in a drag mode.
+    void CancelDrag();
+    /// Restores a snapshot into the footprint and draws it.
+    void RestoreSnapshot(const CShape& snapshot);
+    /// The keys of the drag modes: turning the image and the style of the next side.
+    void OnDragKey(int code);
+    /// Space, Page Up, Page Down and Home about the pointer's point `p`.
+    void OnViewKey(int key, Point p);
+    /// The mapping centred on `p` (nm); the pointer follows, 4 pixels above it.
+    void MoveViewTo(const ViewMapping& mapping, Point p);
+    void SetStatus(int pane, const QString& text);
+    /// Moves the mouse pointer to a footprint point.
+    void WarpPointerTo(Point p);
+    /// Hides the system cursor over the drawing area while the cross-hair stands for it.
+    void FollowCursorHiding(QPoint client_point);
 
     CCorvaneDoc& m_doc;
     FootprintEditorMemory& m_memory;

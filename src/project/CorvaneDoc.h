@@ -320,6 +320,8 @@ public:
     bool IsFootprintModified() const { return m_footprint_modified; }
     /// The footprint editor was opened for the selected part.
     bool m_edit_footprint = false;
+    /// The footprint editor's footprint was saved into a library or imported since it opened.
+    bool m_footprint_saved = false;
 
     const std::filesystem::path& ProgramFolder() const { return m_app_dir; }
     /// The project file's folder (no closing separator), its name and its full path.
