@@ -200,6 +200,7 @@ signals:
 protected:
     void PaintPanes(QPainter& painter, bool clear) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -238,5 +239,6 @@ private:
     std::vector<std::unique_ptr<CShape>> m_undoStack; ///< oldest first
     std::vector<std::unique_ptr<CShape>> m_redoStack;
     std::optional<Clock::time_point> m_last_wheel;
-    bool m_fit_pending = false; ///< fit again at the first resize with a drawing area
+    /// Fit again at the first size the shown view gets (until the user zooms or pans).
+    bool m_fit_pending = false;
 };

@@ -47,9 +47,6 @@ constexpr std::array<const char*, 3> LEGEND{
 };
 /// The legend's first line, pixels from the top; the lines are a pane row apart.
 constexpr int LEGEND_TOP = 220;
-constexpr int LEGEND_LEFT = 10;
-constexpr int LEGEND_WIDTH = 120;
-constexpr int LEGEND_LINE_HEIGHT = 12;
 
 /// The function-key row shows F1 to F8.
 constexpr int SHOWN_FUNCTION_KEYS = 8;
@@ -91,18 +88,14 @@ void CFootprintView::PaintPanes(QPainter& painter, bool clear) {
         row.active = layer == s.m_activeLayer;
         pane.layers.push_back(row);
     }
+    for (const char* line : LEGEND)
+        pane.legend.push_back(Tr(line));
+    pane.legend_top = LEGEND_TOP;
     const bool fill = clear || s.m_leftPaneInvalid;
     const int bottom_pane_top = height() - BottomPaneHeight();
     if (fill)
         painter.fillRect(QRect(0, bottom_pane_top, width(), BottomPaneHeight()), Qt::white);
     PaintLeftPane(painter, pane, bottom_pane_top, fill);
-    painter.save();
-    painter.setPen(Qt::black);
-    for (std::size_t k = 0; k < LEGEND.size(); ++k)
-        painter.drawText(QRect(LEGEND_LEFT, LEGEND_TOP + PANE_ROW_PITCH * int(k), LEGEND_WIDTH,
-                               LEGEND_LINE_HEIGHT),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Tr(LEGEND[k]));
-    painter.restore();
     s.m_leftPaneInvalid = false;
     DrawFunctionKeyRow(painter, height(), s.m_fkeyLabels, SHOWN_FUNCTION_KEYS);
 }

@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -81,7 +82,8 @@ void CFootprintView::OnViewEntireFootprint() {
         m_fit_pending = true;
         return;
     }
-    m_fit_pending = false;
+    // A view not shown yet has no size of its own: it fits again once it gets one.
+    m_fit_pending = !isVisible();
     const Rect b = m_fp.GetBounds(true);
     // The bounds grown by half their size on every side.
     const std::int64_t x_low = (3 * std::int64_t{b.left} - b.right) / 2;
@@ -101,11 +103,21 @@ void CFootprintView::OnViewEntireFootprint() {
 
 void CFootprintView::resizeEvent(QResizeEvent* event) {
     DisplayCanvas::resizeEvent(event);
-    if (m_fit_pending && !DrawingArea().isEmpty())
+    if (m_fit_pending && isVisible() && !DrawingArea().isEmpty())
         OnViewEntireFootprint();
 }
 
+void CFootprintView::showEvent(QShowEvent* event) {
+    DisplayCanvas::showEvent(event);
+    if (m_fit_pending && !DrawingArea().isEmpty()) {
+        OnViewEntireFootprint();
+        // The main window may still lay the view out anew.
+        m_fit_pending = true;
+    }
+}
+
 void CFootprintView::MoveViewTo(const ViewMapping& mapping, Point p) {
+    m_fit_pending = false;
     SetViewMapping(mapping);
     WarpPointerTo(p);
 }

@@ -65,12 +65,19 @@ TEST_F(FootprintViewTest, AViewWithoutPixelsKeepsItsMappingAndFitsAtItsFirstSize
     view->resize(1000, 744);
     view->show();
     QCoreApplication::processEvents();
-    const ViewMapping fitted = view->Mapping();
-    EXPECT_NE(fitted.nm_per_pixel, 127000.0);
-    // Only the first size fits; later sizes keep what the user chose.
+    EXPECT_NE(view->Mapping().nm_per_pixel, 127000.0);
+    // The main window's layout may size the view once more: it fits that size too.
     view->resize(800, 600);
     QCoreApplication::processEvents();
+    const ViewMapping fitted = view->Mapping();
+    view->OnViewEntireFootprint();
     EXPECT_EQ(view->Mapping(), fitted);
+    // Once the user has zoomed, sizes keep what they chose.
+    view->OnKeyPressed(Qt::Key_PageUp);
+    const ViewMapping zoomed = view->Mapping();
+    view->resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->Mapping(), zoomed);
 }
 
 TEST_F(FootprintViewTest, PixelsAndNanometresMapBothWays) {
