@@ -132,7 +132,7 @@ TEST_F(SaveFootprintRulesTest, SameNameInTheFileAsksToOverwriteAndInAnotherToRen
     prompter.Script({PromptAnswer::Ok});
     ASSERT_TRUE(Save(Form("SO8W", "three.cvl")).saved);
     EXPECT_EQ(Names(three), (Lines{"DIP8", "SO8W", "SO16"}));
-    EXPECT_EQ(AuthorIn(three, "SO8W"), "new");
+    EXPECT_EQ(AuthorIn(three, "SO8W"), "an author");
 
     // TAIL is only in the other file: Yes goes back to the name, No saves it here too.
     prompter.Script({PromptAnswer::Yes});
@@ -160,7 +160,7 @@ TEST_F(SaveFootprintRulesTest, FileChangedSinceItWasIndexedIsReadAgainFirst) {
     prompter.Script({PromptAnswer::Ok});
     ASSERT_TRUE(Save(Form("SO8W", "three.cvl")).saved);
     EXPECT_EQ(Names(three), (Lines{"LATE", "DIP8", "SO8W", "SO16"}));
-    EXPECT_EQ(AuthorIn(three, "SO8W"), "new");
+    EXPECT_EQ(AuthorIn(three, "SO8W"), "an author");
     EXPECT_EQ(AuthorIn(three, "DIP8"), "");
     // The footprint that came in later is known: saving it asks before overwriting it.
     prompter.Script({PromptAnswer::Ok});

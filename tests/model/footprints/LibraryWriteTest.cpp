@@ -131,9 +131,10 @@ TEST_F(LibraryWriteTest, FootprintGoesWhereTheModeSaysAndTheOthersKeepTheirOrder
         const Lines after = LinesOf(path);
         EXPECT_THAT(BlockOf(after, c.name), ::testing::Contains("author: \"new\""));
         // Every other footprint keeps its lines, without the blanks around them.
-        for (const char* other : {"DIP8", "SO8W", "SO16"})
+        for (const char* other : {"DIP8", "SO8W", "SO16"}) {
             if (std::string_view(other) != c.name)
                 EXPECT_EQ(BlockOf(after, other), Trimmed(BlockOf(before, other))) << other;
+        }
         // The lines before the first footprint stay first.
         EXPECT_EQ(after.front(), before.front());
     }
@@ -211,7 +212,7 @@ TEST_F(LibraryWriteTest, RefusedSaveLeavesTheLibraryExactlyAsItWas) {
 }
 
 TEST_F(LibraryWriteTest, NewLibraryHoldsTheFootprintsInTheGivenOrder) {
-    const auto a = Footprint("B_FIRST");
+    const auto a = Footprint("B_FIRST", "B_FIRST");
     const auto b = Footprint("A_SECOND");
     const CShape* const footprints[] = {a.get(), b.get()};
     const fs::path path = folder / "project.cvl";
@@ -220,7 +221,11 @@ TEST_F(LibraryWriteTest, NewLibraryHoldsTheFootprintsInTheGivenOrder) {
     // Each reads back as it was written.
     CShape read;
     ASSERT_EQ(read.MakeFromFile(path, 0, "B_FIRST", prompter), FootprintReadResult::Ok);
-    EXPECT_TRUE(read.Compare(*a));
+    EXPECT_EQ(read.author, "B_FIRST");
+    EXPECT_EQ(read.pins, a->pins);
+    EXPECT_EQ(read.ref_text, a->ref_text);
+    EXPECT_EQ(read.value_text, a->value_text);
+    EXPECT_EQ(read.centroid, a->centroid);
 }
 
 } // namespace
