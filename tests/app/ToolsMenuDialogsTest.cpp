@@ -126,6 +126,7 @@ TEST_F(ToolsMenuDialogsTest, SaveProjectAsLibraryWritesThePartsFootprintsIntoThe
     EXPECT_FALSE(app->Document().IsProjectModified());
 
     // Once the parts are gone the File menu offers it no more.
+    app->Document().NetList().RemoveAllNets();
     app->Document().PartList().RemoveAllParts();
     QMenu* file = app->MainFrame().BoardMenus().Menu(MenuName::File);
     emit file->aboutToShow();

@@ -458,6 +458,7 @@ TEST_F(BoardCommands, SaveProjectAsLibraryGivesEachFootprintOnceInPartListOrder)
     EXPECT_FALSE(doc.IsProjectModified());
 
     // Without parts there is nothing to save.
+    doc.NetList().RemoveAllNets();
     doc.PartList().RemoveAllParts();
     EXPECT_FALSE(doc.CanSaveProjectAsLibrary());
     doc.OnFileSaveProjectAsLibrary();
