@@ -133,7 +133,7 @@ void CCorvaneApp::SetDialogHooks() {
         return RunAddPartDialog(m_frame.get(), PartDialogContext(), parts,
                                 AddPartSetup{index, true, false, 0}, footprints, libraries, units);
     };
-    dialogs.part_list = [this](CPartList& parts, FootprintCache& footprints,
+    dialogs.part_list = [this](std::vector<part_info>& parts, FootprintCache& footprints,
                                CFootLibFolderMap& libraries, Units units) {
         return RunPartListDialog(m_frame.get(), PartDialogContext(), parts, footprints, libraries,
                                  units);
@@ -391,7 +391,7 @@ bool CCorvaneApp::LaunchFile(const std::filesystem::path& path) {
 }
 
 bool CCorvaneApp::LaunchUrl(const QUrl& url) {
-    if (QDesktopServices::openUrl(url))
+    if (m_open_url ? m_open_url(url) : QDesktopServices::openUrl(url))
         return true;
     const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toString();
     m_prompter.Message(LaunchFailure(shown.toStdString(), SHELL_NO_ASSOCIATION));

@@ -38,6 +38,9 @@ enum ViewMode : int { VIEW_MODE_BOARD = 1, VIEW_MODE_FOOTPRINT = 2 };
 /// toolbar.
 using FootprintEditorFactory = std::function<std::unique_ptr<QWidget>(CCorvaneDoc&)>;
 
+/// Hands a file or web address to the desktop's program for it; false when none took it.
+using UrlOpener = std::function<bool(const QUrl&)>;
+
 class CCorvaneApp : public ShellHooks {
 public:
     /// Makes the log window, reads the profile, makes the document (which reads
@@ -104,6 +107,9 @@ public:
     /// program opens, gets a message. True when it was handed on.
     bool LaunchFile(const std::filesystem::path& path);
     bool LaunchUrl(const QUrl& url);
+    /// What the launches hand their files and addresses to: the desktop's services unless a
+    /// test sets its own.
+    void SetUrlOpener(UrlOpener opener) { m_open_url = std::move(opener); }
 
     // --- Folders and the recent-file list ------------------------------------------------
     /// The program's folder, ending in '/'.
@@ -154,6 +160,7 @@ private:
     std::unique_ptr<CCorvaneDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
     FootprintEditorFactory m_footprint_factory;
+    UrlOpener m_open_url;               ///< none: the desktop's services
     QPointer<QWidget> m_footprint_view; ///< owned by the main window's view stack
     ViewMode m_view_mode = VIEW_MODE_BOARD;
     LibraryManagerChoices m_catalogue_choices;

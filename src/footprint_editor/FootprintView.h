@@ -12,6 +12,7 @@
 
 #include "footprint_editor/FootprintDialogs.h"
 #include "footprint_editor/FootprintModes.h"
+#include "footprint_editor/dialogs/FpTextRules.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
 #include "model/footprints/EditShape.h"
@@ -49,6 +50,8 @@ enum FootprintStatusPane : int {
 struct FootprintEditorMemory {
     LibraryFileMemory library;
     bool* cache_expanded = nullptr; ///< the add-part dialog's flag; null: the view's own
+    /// What the last new free text was given; the text dialog proposes it for the next.
+    std::shared_ptr<FpTextMemory> new_text = std::make_shared<FpTextMemory>();
 };
 
 /// Everything the view remembers between events. Lengths are nm, pixels client pixels.
@@ -204,6 +207,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    /// A double click is its first click only (Qt would press a second time).
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

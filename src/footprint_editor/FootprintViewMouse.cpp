@@ -84,6 +84,10 @@ void CFootprintView::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void CFootprintView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 void CFootprintView::OnLButtonDown(QPoint client_point) {
     if (!DisplayList())
         return;

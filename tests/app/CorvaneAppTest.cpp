@@ -5,6 +5,7 @@
 
 #include "app/CorvaneApp.h"
 #include "app/AboutDlg.h"
+#include "app/CommandTable.h"
 #include "app/GridToolBar.h"
 #include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
@@ -38,7 +39,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -307,11 +310,57 @@ TEST_F(ShellTest, CancelWhenClosingKeepsTheWindowAndSavesNoLayout) {
     EXPECT_EQ(app->Settings().value("Settings/ShowCmd").toInt(), SHOW_CMD_NORMAL);
 }
 
-TEST_F(ShellTest, AUserGuideThatIsNotThereGetsAMessage) {
+/// A Help menu item that opens a guide, and the guide's file.
+struct GuideCase {
+    int command;
+    const char* file;
+};
+
+const GuideCase GUIDE_CASES[] = {
+    {ID_HELP_USER_GUIDE, "corvane_user_guide.pdf"},
+    {ID_HELP_ROUTER_GUIDE, "cvproute_user_guide.pdf"},
+};
+
+TEST_F(ShellTest, TheHelpMenuOpensEachGuideInTheDocFolderBesideTheProgramFolder) {
+    std::vector<QUrl> opened;
+    app->SetUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    fs::create_directories(temp / "doc");
+    for (const GuideCase& c : GUIDE_CASES) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(temp / "doc" / c.file) << "%PDF-1.4\n";
+        opened.clear();
+        Frame().BoardMenus().Action(c.command)->trigger();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0],
+                  QUrl::fromLocalFile(QString::fromStdString((temp / "doc" / c.file).string())));
+        EXPECT_TRUE(prompter.messages.empty());
+    }
+}
+
+TEST_F(ShellTest, AGuideThatIsNotThereGetsTheFileNotFoundMessageAndNoViewer) {
+    int opened = 0;
+    app->SetUrlOpener([&](const QUrl&) { return ++opened > 0; });
+    for (const GuideCase& c : GUIDE_CASES) {
+        SCOPED_TRACE(c.file);
+        prompter.messages.clear();
+        Frame().BoardMenus().Action(c.command)->trigger();
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0],
+                  (temp / "doc" / c.file).string() + "\n\nThe specified file was not found.");
+    }
+    EXPECT_EQ(opened, 0);
+}
+
+TEST_F(ShellTest, AGuideThatNoViewerTakesGetsTheNoAssociationMessage) {
+    app->SetUrlOpener([](const QUrl&) { return false; });
+    fs::create_directories(temp / "doc");
+    std::ofstream(temp / "doc" / "corvane_user_guide.pdf") << "%PDF-1.4\n";
     app->OnHelpUserGuide();
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_NE(prompter.messages[0].find("corvane_user_guide.pdf"), std::string::npos);
-    EXPECT_NE(prompter.messages[0].find("not found"), std::string::npos);
+    EXPECT_NE(prompter.messages[0].find("There is no application associated"), std::string::npos);
 }
 
 TEST_F(ShellTest, TheAutorouterThatIsNotThereGetsAMessage) {
@@ -344,7 +393,8 @@ TEST_F(ShellTest, TheToolsMenuOpensTheLibraryManagerOnTheLibraryFolder) {
 TEST_F(ShellTest, PasteGroupFromFileOfTheEditMenuPastesTheGroup) {
     ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
     // The Paste Group dialog answers: in place, with the next free references.
-    Frame().BoardView().Dialogs().paste_group = [](std::vector<PasteNetRow>, Units, Prompter&) {
+    Frame().BoardView().Dialogs().paste_group = [](std::vector<PasteNetRow>,
+                                                   const PasteOffsetLimits&, Units, Prompter&) {
         PasteGroupOptions options;
         options.position = PastePosition::Offset;
         return std::optional(options);

@@ -395,7 +395,12 @@ TEST_F(FootprintModesTest, AClosedOutlineIsDrawnCornerByCornerAndClosedOnItsFirs
     ASSERT_EQ(State().m_fkeyOption[1], FK_FP_SIDE_ARC_CW);
     Key(Qt::Key_F2);
     EXPECT_EQ(State().m_polyStyle, 1);
+    // The second press of a double click places nothing more.
     Click(300, 500);
+    const QPointF at(Px(300, 500));
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, view->mapToGlobal(at), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.get(), &second);
     Key(Qt::Key_F1);
     Click(0, 400);
     EXPECT_EQ(Mode(), FP_NONE_SELECTED);
