@@ -24,6 +24,7 @@
 #include "board_editor/dialogs/MoveOriginDlg.h"
 #include "board_editor/dialogs/NetCombineDlg.h"
 #include "footprint_editor/FootprintView.h"
+#include "footprint_editor/dialogs/SaveLibDlg.h"
 #include "model/footprints/Shape.h"
 #include "model/parts/PartList.h"
 #include "project/CorvaneDoc.h"
@@ -103,6 +104,10 @@ void CCorvaneApp::SetDialogHooks() {
         return RunImportSesDialog(m_frame.get(), choice);
     };
     dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
+    dialogs.save_project_as_library = [this](const std::vector<const CShape*>& footprints,
+                                             const std::string& folder) {
+        RunSaveLibDialog(m_frame.get(), m_prompter, footprints, folder);
+    };
     dialogs.cam = [this](const CamJob& job, CamSettings& settings) {
         return RunCamDialog(
             m_frame.get(), *m_log, [this] { m_log->ShowLog(); }, job, settings);
