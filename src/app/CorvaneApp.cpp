@@ -21,6 +21,8 @@
 #include "app/ShortcutsDlg.h"
 #include "board_editor/BoardView.h"
 #include "board_editor/dialogs/NetCombineDlg.h"
+#include "footprint_editor/FootprintDialogs.h"
+#include "footprint_editor/dialogs/WizQuadDlg.h"
 #include "model/footprints/Shape.h"
 #include "model/parts/PartList.h"
 #include "project/CorvaneDoc.h"
@@ -99,6 +101,13 @@ void CCorvaneApp::SetDialogHooks() {
         return RunImportSesDialog(m_frame.get(), choice);
     };
     dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
+    dialogs.footprint_wizard = [this](FootprintCache& footprints, CFootLibFolderMap& libraries) {
+        LibraryContext context{
+            footprints, libraries,  m_wizard_library_memory, m_add_part_memory.local_cache_expanded,
+            *m_log,     m_prompter, m_doc->StrokeFont()};
+        RunStandaloneWizard(m_frame.get(), context,
+                            FootprintDialogs::Real(m_frame.get()).save_footprint);
+    };
     dialogs.cam = [this](const CamJob& job, CamSettings& settings) {
         return RunCamDialog(
             m_frame.get(), *m_log, [this] { m_log->ShowLog(); }, job, settings);

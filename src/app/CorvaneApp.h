@@ -8,6 +8,7 @@
 #include "app/AppSettings.h"
 #include "app/LibraryManagerRules.h"
 #include "app/RecentFiles.h"
+#include "footprint_editor/dialogs/LibraryDialogValues.h"
 #include "project/DocumentHooks.h"
 
 #include <QPointer>
@@ -153,4 +154,6 @@ private:
     LibraryManagerChoices m_catalogue_choices;
     /// What the Add/Edit Part dialog keeps from one opening to the next.
     AddPartMemory m_add_part_memory;
+    /// The last library file the standalone footprint wizard saved into.
+    LibraryFileMemory m_wizard_library_memory;
 };
