@@ -133,22 +133,22 @@ void DrawDip(Sketch& s) {
 }
 
 void DrawQuad(Sketch& s) {
-    const std::array<double, 4> xs{125, 145, 165, 185};
+    const std::array<double, 4> xs{150, 170, 190, 210};
     const std::array<double, 4> ys{70, 90, 110, 130};
     PadRow(s, xs, 45, 12, 26);
     PadRow(s, xs, 155, 12, 26);
     for (double y : ys) {
-        s.Pad(QRectF(70 - 13, y - 6, 26, 12));
-        s.Pad(QRectF(240 - 13, y - 6, 26, 12));
+        s.Pad(QRectF(100 - 13, y - 6, 26, 12));
+        s.Pad(QRectF(260 - 13, y - 6, 26, 12));
     }
-    RowDistances(s, 45, 155, 26, 12, 22, true, "1");
-    RowDistances(s, 70, 240, 26, 182, 16, false, "2");
-    s.Extension({125, 32}, {125, 12});
-    s.Extension({145, 32}, {145, 12});
-    s.Dimension({125, 16}, {145, 16}, QStringLiteral("E"));
-    s.Dimension({200, 32}, {200, 58}, QStringLiteral("Y"));
-    s.Extension({185 - 6, 32}, {185 - 6, 2});
-    s.Dimension({185 - 6, 6}, {185 + 6, 6}, QStringLiteral("X"));
+    RowDistances(s, 45, 155, 26, 10, 24, true, "1");
+    RowDistances(s, 100, 260, 26, 182, 16, false, "2");
+    s.Extension({150, 32}, {150, 12});
+    s.Extension({170, 32}, {170, 12});
+    s.Dimension({150, 16}, {170, 16}, QStringLiteral("E"));
+    s.Dimension({228, 32}, {228, 58}, QStringLiteral("Y"));
+    s.Extension({210 - 6, 32}, {210 - 6, 2});
+    s.Dimension({210 - 6, 6}, {210 + 6, 6}, QStringLiteral("X"));
 }
 
 /// Two rows of round pads, numbered under each pad by `name` (row 0 is the bottom row).
