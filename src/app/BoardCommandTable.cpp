@@ -4,6 +4,8 @@
 #include "app/MainFrame.h"
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/BoardView.h"
+#include "footprint_editor/FootprintCommandIds.h"
+#include "footprint_editor/FootprintView.h"
 #include "project/CorvaneDoc.h"
 
 #include <QtGlobal>
@@ -25,6 +27,11 @@ template <int Id> void RunViewCommand(CCorvaneApp& app) {
 }
 template <int Id> void ToggleBar(CCorvaneApp& app) {
     app.MainFrame().ToggleBar(Id);
+}
+/// The footprint editor's own commands run through its command table, as its keys do.
+template <int Id> void RunFootprintCommand(CCorvaneApp& app) {
+    if (auto* view = qobject_cast<CFootprintView*>(app.FootprintView()))
+        view->RunCommand(Id);
 }
 
 using E = EnableRule;
@@ -195,22 +202,65 @@ constexpr std::array BOARD_COMMANDS{
 constexpr std::array FOOTPRINT_MENUS{
     MenuRow{M::File, QT_TRANSLATE_NOOP("Commands", "&File"), E::Always},
     MenuRow{M::Edit, QT_TRANSLATE_NOOP("Commands", "&Edit"), E::Always},
+    MenuRow{M::View, QT_TRANSLATE_NOOP("Commands", "&View"), E::Always},
+    MenuRow{M::Add, QT_TRANSLATE_NOOP("Commands", "&Add"), E::Always},
     MenuRow{M::Tools, QT_TRANSLATE_NOOP("Commands", "&Tools"), E::Always},
     MenuRow{M::Help, QT_TRANSLATE_NOOP("Commands", "&Help"), E::Always},
 };
 
 constexpr std::array FOOTPRINT_COMMANDS{
-    CommandRow{ID_FP_RETURN_TO_PCB, M::File, QT_TRANSLATE_NOOP("Commands", "Return to PCB layout"),
-               "", [](CCorvaneApp& a) { a.OnFootprintFileClose(); }, E::Always},
+    CommandRow{ID_FP_FILE_NEW, M::File, QT_TRANSLATE_NOOP("Commands", "New Footprint"), "Ctrl+N",
+               [](CCorvaneApp& a) { a.OnFootprintFileNew(); }, E::FootprintCommand},
+    CommandRow{ID_FP_FILE_IMPORT, M::File, QT_TRANSLATE_NOOP("Commands", "Import footprint..."), "",
+               [](CCorvaneApp& a) { a.OnFootprintFileImport(); }, E::FootprintCommand},
+    CommandRow{ID_FP_FILE_SAVE_AS, M::File, QT_TRANSLATE_NOOP("Commands", "Save Footprint As..."),
+               "Ctrl+S", [](CCorvaneApp& a) { a.OnFootprintFileSaveAs(); }, E::FootprintCommand},
+    CommandRow{ID_FP_FILE_CLOSE, M::File, QT_TRANSLATE_NOOP("Commands", "Return to PCB layout"), "",
+               [](CCorvaneApp& a) { a.OnFootprintFileClose(); }, E::Always, true},
     CommandRow{ID_EDIT_UNDO, M::Edit, QT_TRANSLATE_NOOP("Commands", "&Undo"), "Ctrl+Z",
-               [](CCorvaneApp& a) { a.OnEditUndo(); }, E::Always},
+               [](CCorvaneApp& a) { a.OnEditUndo(); }, E::FootprintCanUndo},
     CommandRow{ID_EDIT_REDO, M::Edit, QT_TRANSLATE_NOOP("Commands", "&Redo"), "Ctrl+Y",
-               [](CCorvaneApp& a) { a.OnEditRedo(); }, E::Always},
-    CommandRow{ID_TOOLS_MAKE_PDF, M::Tools,
+               [](CCorvaneApp& a) { a.OnEditRedo(); }, E::FootprintCanRedo},
+    CommandRow{ID_FP_VIEW_ENTIRE_FOOTPRINT, M::View,
+               QT_TRANSLATE_NOOP("Commands", "Entire Footprint"), "",
+               &RunFootprintCommand<ID_FP_VIEW_ENTIRE_FOOTPRINT>, E::FootprintCommand},
+    CommandRow{ID_FP_ADD_PIN, M::Add, QT_TRANSLATE_NOOP("Commands", "Pin"), "",
+               &RunFootprintCommand<ID_FP_ADD_PIN>, E::FootprintCommand},
+    CommandRow{ID_FP_ADD_POLYLINE, M::Add, QT_TRANSLATE_NOOP("Commands", "Polyline"), "",
+               &RunFootprintCommand<ID_FP_ADD_POLYLINE>, E::FootprintCommand},
+    CommandRow{ID_FP_ADD_TEXT, M::Add, QT_TRANSLATE_NOOP("Commands", "Text"), "",
+               &RunFootprintCommand<ID_FP_ADD_TEXT>, E::FootprintCommand},
+    CommandRow{ID_FP_ADD_ADHESIVE, M::Add, QT_TRANSLATE_NOOP("Commands", "Adhesive spot"), "",
+               &RunFootprintCommand<ID_FP_ADD_ADHESIVE>, E::FootprintCommand},
+    // The hole and slot dialogs exist, but what they give is not yet added to footprints.
+    CommandRow{ID_FP_ADD_HOLE, M::Add, QT_TRANSLATE_NOOP("Commands", "Hole"), "",
+               &RunFootprintCommand<ID_FP_ADD_HOLE>, E::Never},
+    CommandRow{ID_FP_ADD_SLOT, M::Add, QT_TRANSLATE_NOOP("Commands", "Routed Slot"), "",
+               &RunFootprintCommand<ID_FP_ADD_SLOT>, E::Never},
+    CommandRow{ID_FP_TOOLS_MOVE_ORIGIN, M::Tools, QT_TRANSLATE_NOOP("Commands", "Move origin"), "",
+               &RunFootprintCommand<ID_FP_TOOLS_MOVE_ORIGIN>, E::FootprintCommand},
+    CommandRow{ID_FP_TOOLS_FOOTPRINT_WIZARD, M::Tools,
+               QT_TRANSLATE_NOOP("Commands", "Footprint Wizard..."), "",
+               &RunFootprintCommand<ID_FP_TOOLS_FOOTPRINT_WIZARD>, E::FootprintCommand},
+    CommandRow{ID_FP_TOOLS_MAKE_PDF, M::Tools,
                QT_TRANSLATE_NOOP("Commands", "Make PDF from Library File..."), "",
                [](CCorvaneApp& a) { a.OnToolsMakePdf(); }, E::Always},
+    CommandRow{ID_HELP_KEYBOARD_SHORTCUTS, M::Help,
+               QT_TRANSLATE_NOOP("Commands", "Keyboard shortcuts"), "",
+               [](CCorvaneApp& a) { a.OnHelpKeyboardShortcuts(); }, E::Always},
+    CommandRow{ID_HELP_WEBSITE, M::Help, QT_TRANSLATE_NOOP("Commands", "Corvane website"), "",
+               [](CCorvaneApp& a) { a.OnHelpWebsite(); }, E::Always, true},
+    CommandRow{ID_HELP_AUTOROUTER_WEBSITE, M::Help,
+               QT_TRANSLATE_NOOP("Commands", "FreeRouting website"), "",
+               [](CCorvaneApp& a) { a.OnHelpAutorouterWebsite(); }, E::Always},
+    CommandRow{ID_HELP_USER_GUIDE, M::Help,
+               QT_TRANSLATE_NOOP("Commands", "Corvane User Guide (PDF)"), "",
+               [](CCorvaneApp& a) { a.OnHelpUserGuide(); }, E::Always, true},
+    CommandRow{ID_HELP_ROUTER_GUIDE, M::Help,
+               QT_TRANSLATE_NOOP("Commands", "CvpROUTE User Guide (PDF)"), "",
+               [](CCorvaneApp& a) { a.OnHelpRouterGuide(); }, E::Always},
     CommandRow{ID_APP_ABOUT, M::Help, QT_TRANSLATE_NOOP("Commands", "&About Corvane..."), "",
-               [](CCorvaneApp& a) { a.OnAppAbout(); }, E::Always},
+               [](CCorvaneApp& a) { a.OnAppAbout(); }, E::Always, true},
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/CommandTable.h"
 
 #include "board_editor/ViewCommands.h"
+#include "footprint_editor/FootprintCommands.h"
+#include "footprint_editor/FootprintDragCommands.h"
 
 namespace {
 
@@ -28,6 +30,18 @@ bool RuleHolds(EnableRule rule, int id, const CommandState& state) {
         return state.project_open && state.add_part_dialog;
     case EnableRule::ClipboardFilled:
         return state.project_open && state.clipboard_filled;
+    case EnableRule::Never:
+        return false;
+    case EnableRule::FootprintCanUndo:
+        return state.footprint_can_undo;
+    case EnableRule::FootprintCanRedo:
+        return state.footprint_can_redo;
+    case EnableRule::FootprintCommand: {
+        const FootprintCommandRow* row = FindFootprintDragCommand(id);
+        if (!row)
+            row = FindFootprintCommand(id);
+        return row && row->handler;
+    }
     }
     return false;
 }

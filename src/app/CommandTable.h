@@ -81,6 +81,9 @@ struct CommandState {
     bool add_part_dialog = false;
     /// The last copy of a group copied something.
     bool clipboard_filled = false;
+    /// The footprint editor's snapshot stacks hold something to undo or redo.
+    bool footprint_can_undo = false;
+    bool footprint_can_redo = false;
 };
 
 /// When a command can be chosen (and, for the last two, whether it is offered at all).
@@ -102,6 +105,13 @@ enum class EnableRule {
     AddPart,
     /// Edit/Paste: with a project open once a copy has filled the clipboard.
     ClipboardFilled,
+    /// Shown, never chosen.
+    Never,
+    /// The footprint editor's Undo and Redo.
+    FootprintCanUndo,
+    FootprintCanRedo,
+    /// A command of the footprint view: once the editor has it.
+    FootprintCommand,
 };
 
 /// The top-level menus, in the order of the bar.

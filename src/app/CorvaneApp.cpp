@@ -20,8 +20,11 @@
 #include "app/ShellErrors.h"
 #include "app/ShortcutsDlg.h"
 #include "board_editor/BoardView.h"
+#include "board_editor/dialogs/EditCornerDlg.h"
+#include "board_editor/dialogs/MoveOriginDlg.h"
 #include "board_editor/dialogs/NetCombineDlg.h"
 #include "footprint_editor/FootprintDialogs.h"
+#include "footprint_editor/FootprintView.h"
 #include "footprint_editor/dialogs/WizQuadDlg.h"
 #include "model/footprints/Shape.h"
 #include "model/parts/PartList.h"
@@ -70,6 +73,7 @@ CCorvaneApp::CCorvaneApp(std::filesystem::path program_folder, std::unique_ptr<Q
     m_frame->SetRecentFiles(m_recent.Entries());
     m_log->SetMainWindow(m_frame.get());
     SetDialogHooks();
+    InstallFootprintEditor();
 }
 
 CCorvaneApp::~CCorvaneApp() {
@@ -103,7 +107,7 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
     dialogs.footprint_wizard = [this](FootprintCache& footprints, CFootLibFolderMap& libraries) {
         LibraryContext context{
-            footprints, libraries,  m_wizard_library_memory, m_add_part_memory.local_cache_expanded,
+            footprints, libraries,  m_footprint_memory->library, m_add_part_memory.local_cache_expanded,
             *m_log,     m_prompter, m_doc->StrokeFont()};
         RunStandaloneWizard(m_frame.get(), context,
                             FootprintDialogs::Real(m_frame.get()).save_footprint);
@@ -147,6 +151,57 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.export_netlist_file = [this](const std::string& initial_folder, int export_flags) {
         return RunExportNetlistFileDialog(m_frame.get(), initial_folder, export_flags);
     };
+}
+
+void CCorvaneApp::InstallFootprintEditor() {
+    m_footprint_memory = std::make_unique<FootprintEditorMemory>();
+    // The local cache branch of the trees opens and closes for the part dialog and the
+    // footprint editor's alike.
+    m_footprint_memory->cache_expanded = &m_add_part_memory.local_cache_expanded;
+    SetFootprintEditorFactory([this](CCorvaneDoc& doc) { return MakeFootprintView(doc); });
+}
+
+std::unique_ptr<QWidget> CCorvaneApp::MakeFootprintView(CCorvaneDoc& doc) {
+    auto view = std::make_unique<CFootprintView>(doc, *m_footprint_memory);
+    CFootprintView* fp_view = view.get();
+    FootprintDialogs& dialogs = view->Dialogs();
+    dialogs.corner_position = [fp_view](const QString& caption, Units units, Point point) {
+        return RunEditCornerDialog(fp_view, CornerRequest{caption.toStdString(), units, point});
+    };
+    dialogs.move_origin = [fp_view](Units units,
+                                    Prompter& prompter) -> std::optional<OriginChoice> {
+        const std::optional<MoveOriginChoice> choice =
+            RunMoveOriginDialog(fp_view, prompter, units);
+        if (!choice)
+            return std::nullopt;
+        return OriginChoice{choice->drag, choice->x, choice->y};
+    };
+    dialogs.make_pdf = [this] { OnToolsMakePdf(); };
+    // Deferred: the board view deletes this view, which is still handling the command.
+    dialogs.return_to_board = [this] { OnViewPcbEditor(); };
+
+    const CCorvaneView& board = m_frame->BoardView();
+    const CShape* footprint = nullptr;
+    if (doc.m_edit_footprint && board.CursorMode() == CUR_PART_SELECTED && board.SelectedPart())
+        footprint = board.SelectedPart()->shape;
+    view->InitializeView(footprint);
+
+    // Connected after the start: until the switch the board view is the active one.
+    CMainFrame* frame = m_frame.get();
+    QObject::connect(fp_view, &CFootprintView::statusTextChanged, frame,
+                     &CMainFrame::SetStatusText);
+    QObject::connect(fp_view, &CFootprintView::undoEnabled, frame,
+                     &CMainFrame::SetFootprintUndoEnabled);
+    QObject::connect(fp_view, &CFootprintView::redoEnabled, frame,
+                     &CMainFrame::SetFootprintRedoEnabled);
+    QObject::connect(fp_view, &CFootprintView::unitsChanged, frame,
+                     [frame](Units units) { frame->GridToolBar().SetUnits(units); });
+    frame->SetFootprintUndoEnabled(false);
+    frame->SetFootprintRedoEnabled(false);
+    fp_view->ShowCursorPosition();
+    fp_view->UpdateSelectionStatus();
+    fp_view->ShowActiveLayer();
+    return view;
 }
 
 AddPartContext CCorvaneApp::PartDialogContext() {
@@ -340,7 +395,7 @@ bool CCorvaneApp::LaunchFile(const std::filesystem::path& path) {
 }
 
 bool CCorvaneApp::LaunchUrl(const QUrl& url) {
-    if (QDesktopServices::openUrl(url))
+    if (m_open_url ? m_open_url(url) : QDesktopServices::openUrl(url))
         return true;
     const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toString();
     m_prompter.Message(LaunchFailure(shown.toStdString(), SHELL_NO_ASSOCIATION));

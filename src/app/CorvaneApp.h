@@ -8,7 +8,6 @@
 #include "app/AppSettings.h"
 #include "app/LibraryManagerRules.h"
 #include "app/RecentFiles.h"
-#include "footprint_editor/dialogs/LibraryDialogValues.h"
 #include "project/DocumentHooks.h"
 
 #include <QPointer>
@@ -26,6 +25,7 @@ class CDlgLog;
 class CMainFrame;
 class Prompter;
 class QSettings;
+struct FootprintEditorMemory;
 
 /// Which editor the main window shows, with the values it has always had.
 enum ViewMode : int { VIEW_MODE_BOARD = 1, VIEW_MODE_FOOTPRINT = 2 };
@@ -37,6 +37,9 @@ enum ViewMode : int { VIEW_MODE_BOARD = 1, VIEW_MODE_FOOTPRINT = 2 };
 /// OnChangePlacementGrid(int), OnChangeSnapAngle(int), OnChangeUnits(int) for the grid
 /// toolbar.
 using FootprintEditorFactory = std::function<std::unique_ptr<QWidget>(CCorvaneDoc&)>;
+
+/// Hands a file or web address to the desktop's program for it; false when none took it.
+using UrlOpener = std::function<bool(const QUrl&)>;
 
 class CCorvaneApp : public ShellHooks {
 public:
@@ -104,6 +107,9 @@ public:
     /// program opens, gets a message. True when it was handed on.
     bool LaunchFile(const std::filesystem::path& path);
     bool LaunchUrl(const QUrl& url);
+    /// What the launches hand their files and addresses to: the desktop's services unless a
+    /// test sets its own.
+    void SetUrlOpener(UrlOpener opener) { m_open_url = std::move(opener); }
 
     // --- Folders and the recent-file list ------------------------------------------------
     /// The program's folder, ending in '/'.
@@ -135,6 +141,11 @@ private:
     bool SwitchToBoardView();
     bool SwitchToFootprintView();
     void SetDialogHooks();
+    /// Makes the footprint editor's view for each switch to it.
+    void InstallFootprintEditor();
+    /// The footprint editor's view, with the dialogs that this layer gives it, initialized
+    /// for the selected part's footprint when the board asked to edit it.
+    std::unique_ptr<QWidget> MakeFootprintView(CCorvaneDoc& doc);
     /// What the Add/Edit Part dialog uses, for the dialog over `parent`.
     AddPartContext PartDialogContext();
     std::string NeighbourFolder(const char* name) const;
@@ -149,11 +160,12 @@ private:
     std::unique_ptr<CCorvaneDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
     FootprintEditorFactory m_footprint_factory;
+    UrlOpener m_open_url;               ///< none: the desktop's services
     QPointer<QWidget> m_footprint_view; ///< owned by the main window's view stack
     ViewMode m_view_mode = VIEW_MODE_BOARD;
     LibraryManagerChoices m_catalogue_choices;
     /// What the Add/Edit Part dialog keeps from one opening to the next.
     AddPartMemory m_add_part_memory;
-    /// The last library file the standalone footprint wizard saved into.
-    LibraryFileMemory m_wizard_library_memory;
+    /// What the footprint editor keeps from one session to the next.
+    std::unique_ptr<FootprintEditorMemory> m_footprint_memory;
 };

@@ -206,6 +206,16 @@ void CMainFrame::SetFootprintEditorAvailable(bool available) {
     RefreshCommands();
 }
 
+void CMainFrame::SetFootprintUndoEnabled(bool enabled) {
+    m_state.footprint_can_undo = enabled;
+    RefreshCommands();
+}
+
+void CMainFrame::SetFootprintRedoEnabled(bool enabled) {
+    m_state.footprint_can_redo = enabled;
+    RefreshCommands();
+}
+
 void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     m_state.recent_files = static_cast<int>(paths.size());
     m_board_menus.SetRecentFiles(paths);

@@ -81,6 +81,9 @@ public:
     /// Applies the rules to both editors' menus after a change of the state.
     void RefreshCommands();
     void SetFootprintEditorAvailable(bool available);
+    /// The footprint editor's Edit/Undo and Edit/Redo follow its snapshot stacks.
+    void SetFootprintUndoEnabled(bool enabled);
+    void SetFootprintRedoEnabled(bool enabled);
     void SetRecentFiles(const std::vector<std::string>& paths);
 
     /// Puts the window where the profile says and shows it (maximized for ShowCmd 3).

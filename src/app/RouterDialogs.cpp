@@ -47,8 +47,7 @@ CDlgExportDsn::CDlgExportDsn(QWidget* parent)
           Named(new QRadioButton(tr("All ratlines on nets with at least one locked ratline")),
                 "locked_nets")),
       m_verbose(Named(new QCheckBox(tr("Verbose mode")), "verbose")),
-      m_info_only(
-          Named(new QCheckBox(tr("Just display PCB info, don't create file")), "info_only")),
+      m_info_only(Named(new QCheckBox(tr("Just display PCB info,don't create file")), "info_only")),
       m_bounds(Named(new QComboBox, "bounds_outline")),
       m_signals(Named(new QComboBox, "signals_outline")) {
     setWindowTitle(tr("Export .dsn file for autorouting"));
@@ -174,13 +173,20 @@ void CDlgImportSes::OnDefault() {
 }
 
 void CDlgImportSes::OnBrowse() {
+    QFileDialog chooser(this, tr("Open"));
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    // A name typed without extension means the session file of that name.
+    chooser.setDefaultSuffix(QStringLiteral("ses"));
+    chooser.setNameFilters({tr("Session files (*.ses)"), tr("All Files (*)")});
     const QString current = m_path->text();
-    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, tr("Open"), current.isEmpty() ? folder : current,
-                                     tr("Session files (*.ses);;All Files (*)"));
-    if (!chosen.isEmpty())
-        m_path->setText(chosen);
+    if (!current.isEmpty()) {
+        chooser.setDirectory(QFileInfo(current).absolutePath());
+        chooser.selectFile(current);
+    }
+    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+        m_path->setText(chooser.selectedFiles().front());
 }
 
 SesImportChoice CDlgImportSes::Choice() const {

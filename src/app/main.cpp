@@ -3,6 +3,7 @@
 
 #include "app/CorvaneApp.h"
 #include "app/Translations.h"
+#include "platform/folders/ProgramFolder.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -18,17 +19,18 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("vamlo"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
 
-    const QString program_folder = QCoreApplication::applicationDirPath();
+    // The program folder: the program's own in the build folder, the installed one otherwise.
+    const std::filesystem::path folder =
+        FindProgramFolder(QCoreApplication::applicationDirPath().toStdString());
     // The interface in the system's language, when the program folder has a translation.
-    InstallTranslations(application, std::filesystem::path(program_folder.toStdString()));
+    InstallTranslations(application, folder);
 
     const QStringList arguments = QCoreApplication::arguments();
     std::optional<std::string> project;
     if (arguments.size() > 1)
         project = arguments.at(1).toStdString();
 
-    CCorvaneApp corvane(std::filesystem::path(program_folder.toStdString()),
-                        std::make_unique<QSettings>());
+    CCorvaneApp corvane(folder, std::make_unique<QSettings>());
     corvane.InitInstance(project);
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 /// Cursor modes of the footprint view; 9 is not used.
 enum FootprintCursorMode : int {
@@ -76,3 +77,18 @@ enum FootprintKeyCode : int {
 /// The two label lines of a code (translated); empty lines for codes without a label and
 /// for codes outside the table.
 std::array<QString, 2> FootprintKeyLabel(int code);
+
+/// What decides a mode's keys besides the mode: F4 adds a corner only to a straight side, and
+/// F3 turns a pad drag only while one pin moves.
+struct FootprintKeyFacts {
+    bool straight_side = true;
+    bool single_pin = true;
+};
+
+/// The codes of F1 to F12 in `mode`; all 0 for a mode without keys.
+FootprintKeyCodes FootprintModeKeys(int mode, const FootprintKeyFacts& facts);
+
+/// The command (FootprintCommandIds.h) that a key runs in a selection mode: `code` is the
+/// function key's code (0 for any other key), `key` the Qt key. None when the key does
+/// nothing there; the keys of the drag modes act on the drag itself, not through commands.
+std::optional<int> FootprintKeyCommand(int mode, int code, int key);

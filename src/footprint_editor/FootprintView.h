@@ -12,6 +12,7 @@
 
 #include "footprint_editor/FootprintDialogs.h"
 #include "footprint_editor/FootprintModes.h"
+#include "footprint_editor/dialogs/FpTextRules.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
 #include "model/footprints/EditShape.h"
@@ -49,6 +50,8 @@ enum FootprintStatusPane : int {
 struct FootprintEditorMemory {
     LibraryFileMemory library;
     bool* cache_expanded = nullptr; ///< the add-part dialog's flag; null: the view's own
+    /// What the last new free text was given; the text dialog proposes it for the next.
+    std::shared_ptr<FpTextMemory> new_text = std::make_shared<FpTextMemory>();
 };
 
 /// Everything the view remembers between events. Lengths are nm, pixels client pixels.
@@ -100,6 +103,13 @@ public:
     Units EditorUnits() const { return m_state.m_units; }
     /// Draws the footprint afresh into the display list (removing what it drew before).
     void Redraw();
+    /// Outlines a footprint text's selection rectangle on the highlight layer.
+    void HighlightText(const CText& text);
+    /// Ends the drag of a footprint text and shows its strokes again.
+    void CancelDraggingText(const CText& text);
+    /// Outline `index` goes, after a snapshot: the selection is cancelled, the footprint
+    /// redrawn and marked modified (Delete Polyline, and the cancel of a polyline being drawn).
+    void DeletePolyline(int index);
 
     // --- Cursor mode and selection ----------------------------------------------------------
     int CursorMode() const { return m_state.m_cursorMode; }
@@ -112,6 +122,8 @@ public:
     /// Cancels the display list's highlights only.
     void CancelHighlight();
     void AssignFunctionKeys(int mode);
+    /// Highlights what `m_selId` (or `m_selText`) names, as its selection mode shows it.
+    void HighlightSelection();
     void UpdateSelectionStatus();
     /// Runs the command `id` (FootprintCommandIds.h); false when no command has it.
     bool RunCommand(int id);
@@ -164,6 +176,9 @@ public:
     void SnapCursorPoint(Point p);
     void ShowCursorPosition();
     void ShowActiveLayer();
+    /// The footprint layer whose copper is painted on top: FP_TOP_COPPER, FP_INNER_COPPER or
+    /// FP_BOTTOM_COPPER.
+    void SetActiveLayer(int layer);
 
 public slots:
     // --- Reached through the shell while the view is active ------------------------------------
@@ -188,15 +203,38 @@ signals:
 protected:
     void PaintPanes(QPainter& painter, bool clear) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    /// A double click is its first click only (Qt would press a second time).
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void OnLButtonDown(QPoint client_point);
     void OnRButtonDown();
+    /// The function-key boxes and the layer list.
+    void OnPaneClick(QPoint client_point);
+    void SelectItemAt(QPoint client_point);
+    /// The placing click of the drag mode at the snapped cursor.
+    void PlaceDraggedItem();
+    /// The right button or Esc in a drag mode.
+    void CancelDrag();
+    /// Restores a snapshot into the footprint and draws it.
+    void RestoreSnapshot(const CShape& snapshot);
+    /// The keys of the drag modes: turning the image and the style of the next side.
+    void OnDragKey(int code);
+    /// Space, Page Up, Page Down and Home about the pointer's point `p`.
+    void OnViewKey(int key, Point p);
+    /// The mapping centred on `p` (nm); the pointer follows, 4 pixels above it.
+    void MoveViewTo(const ViewMapping& mapping, Point p);
+    void SetStatus(int pane, const QString& text);
+    /// Moves the mouse pointer to a footprint point.
+    void WarpPointerTo(Point p);
+    /// Hides the system cursor over the drawing area while the cross-hair stands for it.
+    void FollowCursorHiding(QPoint client_point);
 
     CCorvaneDoc& m_doc;
     FootprintEditorMemory& m_memory;
@@ -206,5 +244,6 @@ private:
     std::vector<std::unique_ptr<CShape>> m_undoStack; ///< oldest first
     std::vector<std::unique_ptr<CShape>> m_redoStack;
     std::optional<Clock::time_point> m_last_wheel;
-    bool m_fit_pending = false; ///< fit again at the first resize with a drawing area
+    /// Fit again at the first size the shown view gets (until the user zooms or pans).
+    bool m_fit_pending = false;
 };

@@ -372,8 +372,9 @@ void CCorvaneDoc::OnFileGenerateReportFile() {
 int CCorvaneDoc::LayerNumberFromName(std::string_view name) const {
     if (name == "Top")
         return LAY_TOP_COPPER;
+    // A board of one copper layer has only its top.
     if (name == "Bottom")
-        return LAY_BOTTOM_COPPER;
+        return m_options.num_copper_layers >= 2 ? LAY_BOTTOM_COPPER : -1;
     constexpr std::string_view INNER = "Inner_";
     if (!name.starts_with(INNER))
         return -1;

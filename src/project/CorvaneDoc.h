@@ -114,8 +114,9 @@ public:
     /// Refused with a message without a board outline.
     void OnFileGenerateCamFiles();
     void OnFileGenerateReportFile();
-    /// The board layer of a router layer name: "Top" 12, "Bottom" 13, "Inner_N" 13 + N for a
-    /// plain number N from 1 to the inner layer count; -1 for any other name.
+    /// The board layer of a router layer name: "Top" 12, "Bottom" 13 (on a board of two or
+    /// more copper layers), "Inner_N" 13 + N for a plain number N from 1 to the inner layer
+    /// count; -1 for any other name.
     int LayerNumberFromName(std::string_view name) const;
 
     // --- Netlists (PadsNetlistCommands.cpp; the format in PadsNetlist.h) ----------------
@@ -133,10 +134,12 @@ public:
     /// to the log.
     NetlistReadResult ImportPADSPCBNetlist(TextFileReader& file, int flags,
                                            std::vector<part_info>* pl, std::vector<net_info>* nl);
-    /// Appends the netlist of the lists to the file (NetlistExportFlags). Throws CorvaneError
-    /// for a name the file cannot hold.
-    void ExportPADSPCBNetlist(TextFileWriter& file, int flags, const std::vector<part_info>& pl,
-                              const std::vector<net_info>& nl) const;
+    /// Appends the netlist of the lists to the file (NetlistExportFlags). Returns the log
+    /// lines of the names left out, which the format cannot hold (empty when none was).
+    /// Throws CorvaneError for a name the file's encoding cannot hold.
+    std::string ExportPADSPCBNetlist(TextFileWriter& file, int flags,
+                                     const std::vector<part_info>& pl,
+                                     const std::vector<net_info>& nl) const;
 
     // --- The router exchange (RouterExchange.cpp, SpecctraSession.cpp) ------------------
     /// File/Export .dsn file: saves the project and has the router tool write a Specctra
@@ -315,6 +318,8 @@ public:
     bool IsFootprintModified() const { return m_footprint_modified; }
     /// The footprint editor was opened for the selected part.
     bool m_edit_footprint = false;
+    /// The footprint editor's footprint was saved into a library or imported since it opened.
+    bool m_footprint_saved = false;
 
     const std::filesystem::path& ProgramFolder() const { return m_app_dir; }
     /// The project file's folder (no closing separator), its name and its full path.

@@ -76,12 +76,21 @@ NetlistReadResult ReadPadsPcbNetlist(TextFileReader& file, int flags, std::vecto
                                      std::vector<net_info>* nets,
                                      const NetlistReadContext& context);
 
+/// Whether a trimmed line begins with a keyword of the format ("*PART*", "*END*", ...), which
+/// the reader takes for the keyword wherever such a line stands.
+bool StartsWithNetlistKeyword(std::string_view line);
+
 /// The package field a part is written with: its footprint's name, else its package text,
 /// preceded by the value and "@" when flags has EXPORT_VALUES and the value is not empty.
+/// Without a value, a name that holds an '@' is preceded by "@" alone, so that the reader's
+/// split at the first '@' gives the name back whole.
 std::string NetlistPackageField(const part_info& part, int flags);
 
 /// Appends the netlist of the records to the file (EXPORT_PARTS, EXPORT_NETS and
-/// EXPORT_VALUES as flags say). Throws CorvaneError for a name that the file's one-byte
-/// encoding cannot hold; nothing of that line is written then.
+/// EXPORT_VALUES as flags say). What the reader would not read back as it stands is left out,
+/// each with a line in `log` naming it and why: a net or part whose name it would split or
+/// cut (a blank in a net name, a '.' in a reference, ...), a pin it would refuse; a value
+/// that holds an '@' is left out of its part's line. Throws CorvaneError for a name that the
+/// file's one-byte encoding cannot hold; nothing of that line is written then.
 void WritePadsPcbNetlist(TextFileWriter& file, int flags, const std::vector<part_info>& parts,
-                         const std::vector<net_info>& nets);
+                         const std::vector<net_info>& nets, Log& log);

@@ -43,10 +43,12 @@ NetlistReadResult CCorvaneDoc::ImportPADSPCBNetlist(TextFileReader& file, int fl
     return ReadPadsPcbNetlist(file, flags, pl, nl, context);
 }
 
-void CCorvaneDoc::ExportPADSPCBNetlist(TextFileWriter& file, int flags,
-                                       const std::vector<part_info>& pl,
-                                       const std::vector<net_info>& nl) const {
-    WritePadsPcbNetlist(file, flags, pl, nl);
+std::string CCorvaneDoc::ExportPADSPCBNetlist(TextFileWriter& file, int flags,
+                                              const std::vector<part_info>& pl,
+                                              const std::vector<net_info>& nl) const {
+    StringLog left_out;
+    WritePadsPcbNetlist(file, flags, pl, nl, left_out);
+    return left_out.Text();
 }
 
 void CCorvaneDoc::OnFileImportNetlist() {
@@ -128,18 +130,33 @@ bool CCorvaneDoc::OnFileExportNetlist() {
         m_dialogs.export_netlist_file(m_path_to_folder, NEW_EXPORT_FLAGS);
     if (!choice)
         return false;
+    try {
+        CheckCanWrite(choice->path);
+    } catch (const CorvaneError& e) {
+        m_prompter.Message(fmt::format("Unable to open file\n{}", e.what()));
+        return false;
+    }
     std::vector<part_info> parts;
     m_plist->FillPartInfoList(parts, nullptr);
     std::vector<net_info> nets;
     m_nlist->FillNetInfoList(nets);
+    std::string left_out;
     try {
         TextFileWriter file(choice->path);
-        ExportPADSPCBNetlist(file, choice->flags, parts, nets);
+        left_out = ExportPADSPCBNetlist(file, choice->flags, parts, nets);
         file.Commit();
     } catch (const CorvaneError& e) {
         m_prompter.Message(
             fmt::format("Unable to write netlist file \"{}\"\n{}", choice->path, e.what()));
         return false;
+    }
+    // The log stays as it was unless something could not be written.
+    if (!left_out.empty()) {
+        ShowAndClearLog();
+        m_log.AddLine(fmt::format("Writing netlist file \"{}\":\r\n"
+                                  "left out what a PADS-PCB netlist cannot hold\r\n",
+                                  choice->path));
+        m_log.AddLine(left_out);
     }
     return true;
 }

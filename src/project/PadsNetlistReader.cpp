@@ -26,6 +26,7 @@ constexpr std::string_view PART_KEY = "*PART*";
 constexpr std::string_view NET_KEY = "*NET*";
 constexpr std::string_view SIGNAL_KEY = "*SIGNAL*";
 constexpr std::string_view END_KEY = "*END*";
+constexpr std::array<std::string_view, 4> KEYWORDS{PART_KEY, NET_KEY, SIGNAL_KEY, END_KEY};
 /// A pin identifier is at least this long: a reference, ".", a pin name.
 constexpr std::size_t PIN_ID_MIN = 4;
 
@@ -242,6 +243,12 @@ private:
 };
 
 } // namespace
+
+bool StartsWithNetlistKeyword(std::string_view line) {
+    return is_header(line) || std::ranges::any_of(KEYWORDS, [&](std::string_view key) {
+               return line.starts_with(key);
+           });
+}
 
 bool IsPadsPcbNetlist(TextFileReader& file) {
     const std::uint64_t start = file.Position();

@@ -110,10 +110,15 @@ void CCorvaneDoc::OnFileImportSes() {
             fmt::format("Unable to open session file {}\r\n", Quoted(choice.session_path)));
         return;
     }
+    const std::string routed_path = RoutedProjectPath(m_pcb_full_path);
+    if (routed_path.empty() || m_path_to_folder.empty()) {
+        m_log.AddLine("The project has no file yet: save it before importing a session\r\n");
+        return;
+    }
     const fs::path folder = fs::absolute(m_path_to_folder);
     const fs::path temp = folder / ROUTER_TEMP_PROJECT;
     const fs::path routed_temp = folder / ROUTER_TEMP_ROUTED_PROJECT;
-    const fs::path routed = fs::absolute(RoutedProjectPath(m_pcb_full_path));
+    const fs::path routed = fs::absolute(routed_path);
     DeleteIfPresent(temp, m_log);
     DeleteIfPresent(routed, m_log);
     // A result of an earlier run must not pass for this run's.
@@ -134,7 +139,9 @@ void CCorvaneDoc::OnFileImportSes() {
     const std::string program = (m_app_dir / ROUTER_TOOL_NAME).string();
     const std::vector<std::string> arguments =
         SessionMergeArguments(choice.verbose, temp.string(), session.string());
-    m_log.AddLine(fmt::format("Run: {}\r\n", CommandLineText(program, arguments)));
+    m_log.AddLine(
+        fmt::format("Run: {}\r\n", SessionMergeCommandText(program, choice.verbose, temp.string(),
+                                                           session.string())));
     RunProcessToLog(program, arguments, &m_log);
 
     if (!Exists(routed_temp)) {

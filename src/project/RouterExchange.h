@@ -44,12 +44,14 @@ struct SesImportChoice {
     bool verbose = false;
 };
 
-/// The project path cut before its last '.' (the whole path when it has none), ".dsn" added.
+/// The project path without the extension of its file name (the whole path when the name has
+/// none), ".dsn" added.
 std::string DesignFilePath(const std::string& project_path);
-/// The project path cut before its last '.' with ".ses" added; empty unless the path holds a
-/// '.' after its first character.
+/// The project path without its extension, ".ses" added; empty when the file name has no
+/// extension.
 std::string DefaultSessionPath(const std::string& project_path);
-/// The same with "_routed.cvp": the name the routed project is opened under.
+/// The project path without its extension (the whole path when it has none) and
+/// "_routed.cvp": the name the routed project is opened under. Empty for an empty path.
 std::string RoutedProjectPath(const std::string& project_path);
 
 /// The tool's arguments for a design file: -F3, -F1 or -F2 for the From-To bits 4, 8, 12,
@@ -63,3 +65,9 @@ std::vector<std::string> SessionMergeArguments(bool verbose, const std::string& 
 /// The command as the log shows it after "Run: ": the program and every argument that is
 /// not an option in double quotes.
 std::string CommandLineText(const std::string& program, const std::vector<std::string>& arguments);
+/// The merge command as the log shows it after "Run: ". The verbose field follows "-B" with a
+/// blank of its own, so two blanks stand together after the last option ("-B  " or
+/// "-B -V  "): users compare this line with the one they know.
+std::string SessionMergeCommandText(const std::string& program, bool verbose,
+                                    const std::string& temp_project,
+                                    const std::string& session_path);

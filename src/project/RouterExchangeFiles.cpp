@@ -6,11 +6,14 @@
 
 namespace {
 
-/// The path before its last '.', and whether there was one after the first character.
+/// The path before the '.' of its file name's extension, and whether it has one. Only the
+/// file name counts: a '.' in a folder name ("/home/a.b/amp") is no extension, and a name
+/// that begins with its only '.' has none either.
 std::string PathStem(const std::string& path, bool& has_extension) {
+    const std::size_t name = path.find_last_of('/') + 1; // 0 when there is no '/'
     const std::size_t dot = path.rfind('.');
-    has_extension = dot != std::string::npos && dot > 0;
-    return dot == std::string::npos ? path : path.substr(0, dot);
+    has_extension = dot != std::string::npos && dot > name;
+    return has_extension ? path.substr(0, dot) : path;
 }
 
 } // namespace
@@ -29,7 +32,7 @@ std::string DefaultSessionPath(const std::string& project_path) {
 std::string RoutedProjectPath(const std::string& project_path) {
     bool has_extension = false;
     const std::string stem = PathStem(project_path, has_extension);
-    return has_extension ? stem + "_routed.cvp" : std::string();
+    return project_path.empty() ? std::string() : stem + "_routed.cvp";
 }
 
 std::vector<std::string> DsnToolArguments(int flags, int bounds_poly, int signals_poly,
@@ -73,4 +76,11 @@ std::string CommandLineText(const std::string& program, const std::vector<std::s
     for (const std::string& argument : arguments)
         text += argument.starts_with('-') ? " " + argument : fmt::format(" \"{}\"", argument);
     return text;
+}
+
+std::string SessionMergeCommandText(const std::string& program, bool verbose,
+                                    const std::string& temp_project,
+                                    const std::string& session_path) {
+    return fmt::format("\"{}\" -B {} \"{}\" \"{}\"", program, verbose ? "-V " : "", temp_project,
+                       session_path);
 }

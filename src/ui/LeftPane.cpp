@@ -138,6 +138,8 @@ void PaintLeftPane(QPainter& painter, const LeftPaneContent& content, int pane_h
     int y = content.mask_caption.isEmpty() ? RowTop(rows) + LEGEND_BELOW_LAST_MASK_ROW
                                            : MaskRowRect(rows, mask_rows - 1, content.width).top() +
                                                  LEGEND_BELOW_LAST_MASK_ROW;
+    if (content.legend_top)
+        y = *content.legend_top;
     painter.setPen(Qt::black);
     for (const QString& line : content.legend) {
         painter.drawText(QRect(BOX_LEFT, y, NAME_RIGHT - BOX_LEFT, NAME_HEIGHT), TEXT_FLAGS, line);

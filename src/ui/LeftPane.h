@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -31,6 +32,8 @@ struct LeftPaneContent {
     QString mask_caption; ///< empty: no mask section
     std::vector<LeftPaneMaskRow> mask;
     std::vector<QString> legend;
+    /// Where the legend starts, pixels from the top; none: below the last row.
+    std::optional<int> legend_top;
 };
 
 /// Rows are this many pixels apart, starting this far from the top.

@@ -5,12 +5,15 @@
 
 #include "app/CorvaneApp.h"
 #include "app/AboutDlg.h"
+#include "app/CommandTable.h"
 #include "app/GridToolBar.h"
 #include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/BoardSelection.h"
 #include "board_editor/BoardView.h"
+#include "footprint_editor/FootprintCommandIds.h"
+#include "footprint_editor/FootprintView.h"
 #include "model/footprints/FootLib.h"
 #include "model/parts/PartList.h"
 #include "platform/text/TextFile.h"
@@ -36,7 +39,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -175,6 +180,7 @@ TEST_F(ShellTest, TheDragTimeMenuGreysEveryMenuAndTheFullOneComesBack) {
 TEST_F(ShellTest, TheFootprintEditorIsOfferedAndReachedOnlyThroughItsFactory) {
     CCorvaneView* board = &Frame().BoardView();
     // Without a footprint editor nothing leads there.
+    app->SetFootprintEditorFactory({});
     app->OnViewFootprintEditor();
     EXPECT_EQ(app->GetViewMode(), VIEW_MODE_BOARD);
     EXPECT_EQ(Frame().ActiveView(), board);
@@ -203,6 +209,9 @@ TEST_F(ShellTest, TheFootprintEditorIsOfferedAndReachedOnlyThroughItsFactory) {
     // The File commands, Undo and the grid toolbar reach the footprint editor.
     EXPECT_FALSE(Doc().OnFileNew());
     EXPECT_EQ(made->new_footprints, 1);
+    // Undo is offered once the footprint editor has something to undo.
+    EXPECT_FALSE(Frame().FootprintMenus().Action(ID_EDIT_UNDO)->isEnabled());
+    Frame().SetFootprintUndoEnabled(true);
     Frame().FootprintMenus().Action(ID_EDIT_UNDO)->trigger();
     EXPECT_EQ(made->undos, 1);
     emit Frame().GridToolBar().visibleGridChosen(2);
@@ -216,6 +225,72 @@ TEST_F(ShellTest, TheFootprintEditorIsOfferedAndReachedOnlyThroughItsFactory) {
     EXPECT_EQ(Frame().ActiveView(), board);
     EXPECT_TRUE(Shows(Frame().BoardMenus()));
     EXPECT_EQ(app->FootprintView(), nullptr);
+}
+
+TEST_F(ShellTest, TheFootprintEditorEditsTheSelectedPartsFootprintAndOffersItBack) {
+    ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    CCorvaneView& board = Frame().BoardView();
+    cpart* r1 = Doc().PartList().FindPart("R1");
+    ASSERT_NE(r1, nullptr);
+    board.SelectPart(r1);
+    Doc().m_edit_footprint = true;
+    app->OnViewFootprintEditor();
+    auto* view = qobject_cast<CFootprintView*>(app->FootprintView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Frame().ActiveView(), view);
+    EXPECT_EQ(view->Footprint().name, r1->shape->name);
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "Footprint Editor - " + r1->shape->name);
+    EXPECT_EQ(Frame().StatusText(3), "No selection");
+    EXPECT_EQ(Frame().StatusText(4), "Top");
+
+    // The menu bar: its menus in order, Hole and Routed Slot greyed, Undo and Redo by the
+    // snapshot stacks.
+    CommandMenuBar& menus = Frame().FootprintMenus();
+    QStringList titles;
+    for (const QAction* action : Frame().menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Add", "&Tools", "&Help"}));
+    EXPECT_FALSE(menus.Action(ID_FP_ADD_HOLE)->isEnabled());
+    EXPECT_FALSE(menus.Action(ID_FP_ADD_SLOT)->isEnabled());
+    EXPECT_TRUE(menus.Action(ID_FP_ADD_PIN)->isEnabled());
+    EXPECT_TRUE(menus.Action(ID_FP_VIEW_ENTIRE_FOOTPRINT)->isEnabled());
+    EXPECT_FALSE(menus.Action(ID_EDIT_UNDO)->isEnabled());
+    view->PushUndo();
+    view->Footprint().pins[0].x += 254000;
+    view->MarkModified();
+    EXPECT_TRUE(menus.Action(ID_EDIT_UNDO)->isEnabled());
+    EXPECT_FALSE(menus.Action(ID_EDIT_REDO)->isEnabled());
+    menus.Action(ID_EDIT_UNDO)->trigger();
+    EXPECT_TRUE(menus.Action(ID_EDIT_REDO)->isEnabled());
+    menus.Action(ID_EDIT_REDO)->trigger();
+
+    // The grid toolbar's units reach the editor.
+    emit Frame().GridToolBar().unitsChosen(1);
+    EXPECT_EQ(view->EditorUnits(), MM);
+
+    // Back on the board, the changed footprint is offered for the part.
+    prompter.Script({PromptAnswer::No, PromptAnswer::No});
+    menus.Action(ID_FP_FILE_CLOSE)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Frame().ActiveView(), &board);
+    EXPECT_EQ(app->FootprintView(), nullptr);
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages[0], "Save footprint before exiting ?");
+    EXPECT_NE(prompter.messages[1].find("replace the footprint of part \"R1\""), std::string::npos);
+    EXPECT_FALSE(Doc().m_edit_footprint);
+}
+
+TEST_F(ShellTest, TheFootprintEditorOpensWithoutAProjectOnANewFootprint) {
+    Frame().BoardMenus().Action(ID_VIEW_FOOTPRINT_EDITOR)->trigger();
+    auto* view = qobject_cast<CFootprintView*>(app->FootprintView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Frame().windowTitle(), "Footprint Editor - untitled");
+    // The close box returns to the board without a question for an unchanged footprint.
+    Frame().show();
+    EXPECT_FALSE(Frame().close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->GetViewMode(), VIEW_MODE_BOARD);
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(ShellTest, CancelWhenClosingKeepsTheWindowAndSavesNoLayout) {
@@ -235,11 +310,57 @@ TEST_F(ShellTest, CancelWhenClosingKeepsTheWindowAndSavesNoLayout) {
     EXPECT_EQ(app->Settings().value("Settings/ShowCmd").toInt(), SHOW_CMD_NORMAL);
 }
 
-TEST_F(ShellTest, AUserGuideThatIsNotThereGetsAMessage) {
+/// A Help menu item that opens a guide, and the guide's file.
+struct GuideCase {
+    int command;
+    const char* file;
+};
+
+const GuideCase GUIDE_CASES[] = {
+    {ID_HELP_USER_GUIDE, "corvane_user_guide.pdf"},
+    {ID_HELP_ROUTER_GUIDE, "cvproute_user_guide.pdf"},
+};
+
+TEST_F(ShellTest, TheHelpMenuOpensEachGuideInTheDocFolderBesideTheProgramFolder) {
+    std::vector<QUrl> opened;
+    app->SetUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    fs::create_directories(temp / "doc");
+    for (const GuideCase& c : GUIDE_CASES) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(temp / "doc" / c.file) << "%PDF-1.4\n";
+        opened.clear();
+        Frame().BoardMenus().Action(c.command)->trigger();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0],
+                  QUrl::fromLocalFile(QString::fromStdString((temp / "doc" / c.file).string())));
+        EXPECT_TRUE(prompter.messages.empty());
+    }
+}
+
+TEST_F(ShellTest, AGuideThatIsNotThereGetsTheFileNotFoundMessageAndNoViewer) {
+    int opened = 0;
+    app->SetUrlOpener([&](const QUrl&) { return ++opened > 0; });
+    for (const GuideCase& c : GUIDE_CASES) {
+        SCOPED_TRACE(c.file);
+        prompter.messages.clear();
+        Frame().BoardMenus().Action(c.command)->trigger();
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0],
+                  (temp / "doc" / c.file).string() + "\n\nThe specified file was not found.");
+    }
+    EXPECT_EQ(opened, 0);
+}
+
+TEST_F(ShellTest, AGuideThatNoViewerTakesGetsTheNoAssociationMessage) {
+    app->SetUrlOpener([](const QUrl&) { return false; });
+    fs::create_directories(temp / "doc");
+    std::ofstream(temp / "doc" / "corvane_user_guide.pdf") << "%PDF-1.4\n";
     app->OnHelpUserGuide();
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_NE(prompter.messages[0].find("corvane_user_guide.pdf"), std::string::npos);
-    EXPECT_NE(prompter.messages[0].find("not found"), std::string::npos);
+    EXPECT_NE(prompter.messages[0].find("There is no application associated"), std::string::npos);
 }
 
 TEST_F(ShellTest, TheAutorouterThatIsNotThereGetsAMessage) {

@@ -6,13 +6,17 @@
 #include "model/parts/PartList.h"
 #include "project/PadsNetlist.h"
 #include "support/QtTestApplication.h"
+#include "support/TempFolder.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -139,6 +143,41 @@ TEST(NetlistFileDlg, TheChoicesBelowTheChooser) {
     Child<QRadioButton>(&exporter, "parts_only")->click();
     Child<QCheckBox>(&exporter, "value_at_footprint")->click();
     EXPECT_EQ(exporter.Flags(), EXPORT_PARTS | EXPORT_VALUES);
+}
+
+TEST(NetlistFileDlg, TheChoosersRunModallyAndReturnTheFileAndTheFlags) {
+    TestApplication();
+    TempFolder folder;
+    std::ofstream(folder / "in.net") << "*PADS-PCB*\n*END*\n";
+    // The import starts at the last netlist and returns the file with the scope chosen.
+    WhenModal<CMyFileDialog>([&](CMyFileDialog* chooser) {
+        EXPECT_EQ(chooser->directory().absolutePath().toStdString(), folder.Path().string());
+        EXPECT_EQ(chooser->windowTitle(), "Import netlist file");
+        Child<QRadioButton>(chooser, "nets_only")->click();
+        chooser->findChild<QLineEdit*>("fileNameEdit")->setText("in.net");
+        static_cast<QDialog*>(chooser)->accept(); // protected in the chooser
+    });
+    const auto opened = RunImportNetlistFileDialog(nullptr, (folder / "old.net").string(), 902);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->path, (folder / "in.net").string());
+    EXPECT_EQ(opened->flags, (902 & ~IMPORT_PARTS) | IMPORT_NETS);
+    WhenModal<CMyFileDialog>([](CMyFileDialog* chooser) { chooser->reject(); });
+    EXPECT_FALSE(RunImportNetlistFileDialog(nullptr, folder.Path().string() + "/", 902));
+
+    // The export starts in the project folder and takes a new name as typed.
+    WhenModal<CMyFileDialogExport>([&](CMyFileDialogExport* chooser) {
+        EXPECT_EQ(chooser->directory().absolutePath().toStdString(), folder.Path().string());
+        Child<QCheckBox>(chooser, "value_at_footprint")->click();
+        chooser->findChild<QLineEdit*>("fileNameEdit")->setText("out.net");
+        static_cast<QDialog*>(chooser)->accept(); // protected in the chooser
+    });
+    const auto saved =
+        RunExportNetlistFileDialog(nullptr, folder.Path().string(), NEW_EXPORT_FLAGS);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->path, (folder / "out.net").string());
+    EXPECT_EQ(saved->flags, NEW_EXPORT_FLAGS | EXPORT_VALUES);
+    WhenModal<CMyFileDialogExport>([](CMyFileDialogExport* chooser) { chooser->reject(); });
+    EXPECT_FALSE(RunExportNetlistFileDialog(nullptr, folder.Path().string(), NEW_EXPORT_FLAGS));
 }
 
 } // namespace

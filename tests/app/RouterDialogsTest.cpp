@@ -4,16 +4,20 @@
 #include "app/RouterDialogs.h"
 
 #include "support/QtTestApplication.h"
+#include "support/TempFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -78,6 +82,8 @@ TEST_F(RouterDialogsTest, ExportDialogWithFromToOffShowsNoRadioButtonChecked) {
         EXPECT_FALSE(Child<QRadioButton>(&dialog, name)->isEnabled()) << name;
     }
     EXPECT_TRUE(Child<QCheckBox>(&dialog, "info_only")->isChecked());
+    EXPECT_EQ(Child<QCheckBox>(&dialog, "info_only")->text(),
+              "Just display PCB info,don't create file");
     EXPECT_EQ(Child<QComboBox>(&dialog, "signals_outline")->count(), 1);
     EXPECT_EQ(dialog.Choice().flags, DSN_INFO_ONLY);
 }
@@ -105,6 +111,36 @@ TEST_F(RouterDialogsTest, ImportDialogTakesTheTypedPathAndCancelChangesNothing) 
     });
     EXPECT_FALSE(RunImportSesDialog(nullptr, choice));
     EXPECT_EQ(choice.session_path, "/r/routed (1).ses");
+}
+
+TEST_F(RouterDialogsTest, ImportDialogBrowsesForASessionFileInTheFolderOfThePath) {
+    TempFolder folder;
+    std::ofstream(folder / "routed.ses") << "(session routed)\n";
+    SesImportChoice choice{(folder / "old.ses").string(), "/b/amp.cvp", false};
+    QString started_in;
+    WhenModal<CDlgImportSes>([&](CDlgImportSes* dialog) {
+        // A name typed without extension is taken as the session file.
+        WhenModal<QFileDialog>([&](QFileDialog* chooser) {
+            started_in = chooser->directory().absolutePath();
+            EXPECT_EQ(chooser->defaultSuffix(), "ses");
+            chooser->findChild<QLineEdit*>("fileNameEdit")->setText("routed");
+            static_cast<QDialog*>(chooser)->accept(); // protected in the chooser
+        });
+        Child<QPushButton>(dialog, "browse")->click();
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    ASSERT_TRUE(RunImportSesDialog(nullptr, choice));
+    EXPECT_EQ(started_in.toStdString(), folder.Path().string());
+    EXPECT_EQ(choice.session_path, (folder / "routed.ses").string());
+
+    // Cancelling the chooser keeps the path.
+    WhenModal<CDlgImportSes>([&](CDlgImportSes* dialog) {
+        WhenModal<QFileDialog>([](QFileDialog* chooser) { chooser->reject(); });
+        Child<QPushButton>(dialog, "browse")->click();
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    ASSERT_TRUE(RunImportSesDialog(nullptr, choice));
+    EXPECT_EQ(choice.session_path, (folder / "routed.ses").string());
 }
 
 } // namespace

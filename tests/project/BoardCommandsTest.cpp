@@ -463,6 +463,8 @@ TEST(LayerNumberFromName, NamesTheLayersTheBoardHasAndNothingElse) {
         {"Inner_+1", 4, -1},  {"Inner_ 1", 4, -1},
         {"Inner_1", 2, -1},   {"Inner1", 4, -1},
         {"", 4, -1},          {"Inner_99999999999", 16, -1},
+        {"Top", 1, 12},       {"Bottom", 1, -1},
+        {"Bottom", 2, 13},
     };
     for (const Row& row : rows) {
         doc.Options().num_copper_layers = row.copper_layers;

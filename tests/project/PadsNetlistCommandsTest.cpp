@@ -316,6 +316,7 @@ TEST_F(NetlistCommands, AnExportImportsBackToTheSameNets) {
     ASSERT_TRUE(doc.OnFileExportNetlist());
     EXPECT_EQ(given, NEW_EXPORT_FLAGS);
     EXPECT_FALSE(doc.IsProjectModified());
+    EXPECT_EQ(log.Text(), ""); // nothing was left out: the log is not touched
     EXPECT_EQ(ReadBytes(out),
               "*PADS-PCB*\r\n*PART*\r\nR1 R\r\nR2 R\r\nR3 R\r\nR4 R\r\nR5 R\r\n"
               "\r\n*NET*\r\n*SIGNAL* A\r\nR1.2 R2.1 \r\n*SIGNAL* B\r\nR3.2 R4.1 \r\n"
@@ -334,6 +335,35 @@ TEST_F(NetlistCommands, AnExportImportsBackToTheSameNets) {
     doc.OnFileImportNetlist();
     EXPECT_EQ(AllNets(doc.NetList()), nets);
     EXPECT_EQ(doc.PartList().GetNumParts(), 5);
+}
+
+TEST_F(NetlistCommands, ANetNameWithABlankIsLeftOutOfTheExportAndTold) {
+    Open(Board());
+    doc.NetList().RenameNets({{doc.NetList().FindNet("C"), "C 1"}});
+    const fs::path out = folder / "out.net";
+    doc.Dialogs().export_netlist_file = [&](const std::string&, int) {
+        return std::optional<NetlistFileChoice>({out.string(), NEW_EXPORT_FLAGS});
+    };
+    const int shown = shell.log_shown;
+    ASSERT_TRUE(doc.OnFileExportNetlist());
+    EXPECT_THAT(log.Text(), HasSubstr("  Net \"C 1\" not exported: its name holds a blank\r\n"));
+    EXPECT_GT(shell.log_shown, shown);
+    EXPECT_THAT(ReadBytes(out), Not(HasSubstr("*SIGNAL* C")));
+
+    // Into its own board, keeping the nets the file lacks: nothing changes.
+    const std::string before = Summary(doc);
+    ScriptImport(ReadBytes(out), PARTS_AND_NETS, PARTS_AND_NETS | KEEP_NETS | RETAIN_TRACES);
+    WriteBytes(netlist, ReadBytes(out));
+    doc.OnFileImportNetlist();
+    EXPECT_EQ(Summary(doc), before);
+    EXPECT_THAT(PinsOf(doc.NetList(), "C 1"), ElementsAre("R5.1"));
+
+    // Into an empty project: every part, and the nets that could be written.
+    Open(EmptyBoard());
+    doc.OnFileImportNetlist();
+    EXPECT_EQ(doc.PartList().GetNumParts(), 5);
+    EXPECT_EQ(AllNets(doc.NetList()), (std::map<std::string, std::set<std::string>>{
+                                          {"A", {"R1.2", "R2.1"}}, {"B", {"R3.2", "R4.1"}}}));
 }
 
 TEST_F(NetlistCommands, AnExportThatCannotBeWrittenSaysSoAndLeavesTheFile) {
@@ -357,7 +387,8 @@ TEST_F(NetlistCommands, AnExportThatCannotBeWrittenSaysSoAndLeavesTheFile) {
     };
     EXPECT_FALSE(doc.OnFileExportNetlist());
     EXPECT_FALSE(fs::exists(nowhere));
-    EXPECT_EQ(prompter.messages.size(), 2u);
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_THAT(prompter.messages[1], ::testing::StartsWith("Unable to open file\n"));
 }
 
 } // namespace

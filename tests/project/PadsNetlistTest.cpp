@@ -243,7 +243,9 @@ TEST_F(NetlistReadTest, PartEntriesAreNewPartsPlacedAutomatically) {
 std::string Written(int flags, const std::vector<part_info>& parts,
                     const std::vector<net_info>& nets) {
     TextFileWriter file("unused.net");
-    WritePadsPcbNetlist(file, flags, parts, nets);
+    StringLog left_out;
+    WritePadsPcbNetlist(file, flags, parts, nets, left_out);
+    EXPECT_EQ(left_out.Text(), "");
     return file.Bytes();
 }
 
@@ -280,7 +282,8 @@ TEST(NetlistWrite, PartsAndNetsAsTheFlagsSay) {
 TEST(NetlistWrite, ANameTheFileCannotHoldIsAnError) {
     const std::vector<net_info> nets{{.name = "V\xE2\x82\xAC", .pins = Pins(1)}}; // a euro sign
     TextFileWriter file("unused.net");
-    EXPECT_THROW(WritePadsPcbNetlist(file, EXPORT_NETS, {}, nets), CorvaneError);
+    StringLog left_out;
+    EXPECT_THROW(WritePadsPcbNetlist(file, EXPORT_NETS, {}, nets, left_out), CorvaneError);
 }
 
 TEST_F(NetlistReadTest, WhatIsWrittenReadsBackTheSame) {
@@ -291,8 +294,11 @@ TEST_F(NetlistReadTest, WhatIsWrittenReadsBackTheSame) {
     const std::vector<part_info> written_parts{{.ref_des = "R1", .package = "RES", .value = "1k"}};
     const fs::path path = folder / "out.net";
     TextFileWriter file(path);
-    WritePadsPcbNetlist(file, EXPORT_PARTS | EXPORT_NETS | EXPORT_VALUES, written_parts, written);
+    StringLog left_out;
+    WritePadsPcbNetlist(file, EXPORT_PARTS | EXPORT_NETS | EXPORT_VALUES, written_parts, written,
+                        left_out);
     file.Commit();
+    EXPECT_EQ(left_out.Text(), "");
 
     TextFileReader reader(path);
     const NetlistReadContext context{.footprint = {}, .board_part = {}, .log = log};
@@ -304,6 +310,65 @@ TEST_F(NetlistReadTest, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(nets[i].name, written[i].name);
         EXPECT_EQ(nets[i].pins, written[i].pins);
     }
+}
+
+TEST_F(NetlistReadTest, WhatTheReaderWouldMisreadIsLeftOutAndToldLineByLine) {
+    const std::vector<part_info> written_parts{
+        {.ref_des = "R1", .package = "RES", .value = "1k"},
+        {.ref_des = "R 2", .package = "RES"},
+        {.ref_des = "R3", .package = "A@B"},                 // read back whole, value empty
+        {.ref_des = "R4", .package = "RES", .value = "5@6"}, // written without its value
+        {.ref_des = "R.5", .package = "RES"},
+        {.ref_des = "*END*", .package = "RES"}, // would end the file there
+        {.ref_des = "R6", .package = "SO 8 "},
+    };
+    const std::vector<net_info> written{
+        {.name = "GND",
+         .pins = {{"R1", "1"}, {"R 2", "1"}, {"R", "1"}, {"R3", "1"}, {"R4", "x y"}}},
+        {.name = "V+ 5", .pins = {{"R1", "2"}}},
+        {.name = "N\"q", .pins = {}},
+        {.name = std::string(NETLIST_NET_NAME_MAX + 1, 'L'), .pins = {}},
+        {.name = "VCC", .pins = {{"R3", "2"}, {"R4", "1"}}},
+    };
+    const fs::path path = folder / "out.net";
+    TextFileWriter file(path);
+    StringLog left_out;
+    WritePadsPcbNetlist(file, EXPORT_PARTS | EXPORT_NETS | EXPORT_VALUES, written_parts, written,
+                        left_out);
+    file.Commit();
+    EXPECT_EQ(left_out.Text(),
+              "  Part \"R 2\" not exported: its reference holds a blank\r\n"
+              "  Part \"R4\" written without its value: \"5@6\" holds an '@'\r\n"
+              "  Part \"R.5\" not exported: its reference holds a '.'\r\n"
+              "  Part \"*END*\" not exported: its reference begins like a comment or a keyword\r\n"
+              "  Part \"R6\" not exported: its footprint \"SO 8 \" begins or ends with white "
+              "space\r\n"
+              "  Net \"GND\" pin \"R 2.1\" not exported: its reference holds a blank\r\n"
+              "  Net \"GND\" pin \"R.1\" not exported: the format needs at least 4 characters "
+              "for a pin\r\n"
+              "  Net \"GND\" pin \"R4.x y\" not exported: its pin name holds a blank\r\n"
+              "  Net \"V+ 5\" not exported: its name holds a blank\r\n"
+              "  Net \"N\"q\" not exported: its name holds a double quote\r\n"
+              "  Net \"LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL\" not exported: its name is longer "
+              "than 39 characters\r\n");
+
+    // Everything that was written reads back as it was, and the reader finds nothing amiss.
+    CShape odd;
+    odd.name = "A@B";
+    for (const char* pin : {"1", "2"})
+        odd.pins.push_back(padstack{.name = pin});
+    TextFileReader reader(path);
+    const NetlistReadContext context{
+        .footprint = [&](std::string_view name) -> const CShape* {
+            return name == "RES" ? &res : name == "A@B" ? &odd : nullptr;
+        },
+        .board_part = {},
+        .log = log};
+    ASSERT_EQ(ReadPadsPcbNetlist(reader, IMPORT_PARTS | IMPORT_NETS, &parts, &nets, context),
+              NetlistReadResult::Read);
+    EXPECT_EQ(Parts(), "R1 [1k] [RES] RES\nR3 [] [A@B] A@B\nR4 [] [RES] RES\n");
+    EXPECT_EQ(Nets(), "GND: R1.1 R3.1\nVCC: R3.2 R4.1\n");
+    EXPECT_EQ(log.Text(), "");
 }
 
 } // namespace

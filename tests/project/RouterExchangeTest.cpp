@@ -4,6 +4,7 @@
 
 #include "DocumentFixture.h"
 
+#include "foundation/undo/UndoList.h"
 #include "model/parts/PartList.h"
 #include "project/RouterExchange.h"
 
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr Length NM_PER_UNIT = 254; // a session at (resolution mil 100)
+
+/// An undo record that does nothing: it only has to be there.
+struct Recorded : UndoData {};
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -157,6 +161,19 @@ TEST_F(RouterExchangeTest, BadSessionLinesAreToldAndTheirNetsKeepTheirTraces) {
     EXPECT_NE(log.Text().find("no path of net \"GND \u00e9\" can be used, its traces stay"),
               std::string::npos);
     EXPECT_EQ(Traces("GND \u00e9"), ground);
+    // A board of one copper layer has no bottom.
+    log.Clear();
+    doc->Options().num_copper_layers = 1;
+    const std::vector<std::string> power = Traces("V+ 5");
+    doc->ImportSessionFile(
+        WriteSession("      (net \"V+ 5\"\n" + Wire("Bottom", "0 0", "10 10") + "      )\n")
+            .string(),
+        &log, false);
+    EXPECT_NE(log.Text().find("layer \"Bottom\" is not on the board, path of net \"V+ 5\" "
+                              "dropped"),
+              std::string::npos)
+        << log.Text();
+    EXPECT_EQ(Traces("V+ 5"), power);
     log.Clear();
     doc->ImportSessionFile((ProjectsFolder() / "none.ses").string(), &log, false);
     EXPECT_NE(log.Text().find("Unable to open session file"), std::string::npos);
@@ -202,7 +219,11 @@ TEST_F(RouterExchangeTest, ImportMergesThroughTheToolAndOpensTheRoutedCopy) {
                   "Delete: {}", (ProjectsFolder() / ROUTER_TEMP_ROUTED_PROJECT).string())),
               std::string::npos)
         << log.Text();
-    EXPECT_NE(log.Text().find("Run: \""), std::string::npos);
+    EXPECT_NE(log.Text().find(fmt::format(
+                  "Run: \"{}\" -B  \"{}\" \"{}\"\r\n", (ProgramFolder() / "cvproute").string(),
+                  (ProjectsFolder() / ROUTER_TEMP_PROJECT).string(), session.string())),
+              std::string::npos)
+        << log.Text();
     EXPECT_NE(log.Text().find("*********** Done ***********"), std::string::npos) << log.Text();
     EXPECT_EQ(doc->ProjectFilePath(), (ProjectsFolder() / "board_routed.cvp").string());
     EXPECT_TRUE(doc->IsProjectModified());
@@ -210,6 +231,67 @@ TEST_F(RouterExchangeTest, ImportMergesThroughTheToolAndOpensTheRoutedCopy) {
     EXPECT_EQ(doc->NetList().FindNet("V+ 5")->NumCons(), 1);
     EXPECT_EQ(doc->NetList().FindNet("GND \u00e9")->NumCons(), 2);
     EXPECT_EQ(ReadBytes(board), before);
+}
+
+TEST_F(RouterExchangeTest, AProjectFileWithoutExtensionGetsItsRoutedCopyBesideIt) {
+    InstallTool();
+    const fs::path bare = ProjectsFolder() / "board";
+    fs::copy_file(board, bare);
+    ASSERT_TRUE(doc->FileOpen(bare.string()));
+    const fs::path session = WriteSession(PowerNet());
+    doc->Dialogs().import_ses = [&](SesImportChoice& choice) {
+        choice.session_path = session.string();
+        return true;
+    };
+    doc->OnFileImportSes();
+    EXPECT_NE(log.Text().find("*********** Done ***********"), std::string::npos) << log.Text();
+    EXPECT_EQ(doc->ProjectFilePath(), (ProjectsFolder() / "board_routed.cvp").string());
+    EXPECT_EQ(doc->NetList().FindNet("V+ 5")->NumCons(), 1);
+}
+
+TEST_F(RouterExchangeTest, AFailedRenameStopsTheImportWithTheProjectAsItWas) {
+    InstallTool();
+    const fs::path session = WriteSession(PowerNet());
+    // A folder that is not empty stands where the routed copy would go: it cannot be replaced.
+    const fs::path routed = ProjectsFolder() / "board_routed.cvp";
+    fs::create_directories(routed);
+    WriteTextFile(routed / "keep.txt", "keep\n");
+    const std::vector<std::string> power = Traces("V+ 5");
+    doc->Dialogs().import_ses = [&](SesImportChoice& choice) {
+        choice.session_path = session.string();
+        return true;
+    };
+    prompter.Script({PromptAnswer::No});
+    doc->OnFileImportSes();
+    EXPECT_NE(log.Text().find("Renaming project file from"), std::string::npos) << log.Text();
+    EXPECT_EQ(log.Text().find("Load: "), std::string::npos);
+    EXPECT_EQ(log.Text().find("Done"), std::string::npos);
+    EXPECT_EQ(doc->ProjectFilePath(), board.string());
+    EXPECT_EQ(Traces("V+ 5"), power);
+    EXPECT_TRUE(fs::exists(routed / "keep.txt"));
+}
+
+TEST_F(RouterExchangeTest, TheTemporarySaveLeavesTheUndoListsAndTheModifiedFlag) {
+    // The session path is the stored one and the project is saved: nothing asks or marks.
+    const fs::path session = WriteSession(PowerNet());
+    doc->Options().ses_file_path = session.string();
+    for (CUndoList* list : {&doc->UndoList(), &doc->RedoList()}) {
+        list->NewEvent();
+        list->AddItem(
+            1, std::make_unique<Recorded>(), [](int, std::unique_ptr<UndoData>, bool) {}, 1);
+    }
+    doc->Dialogs().import_ses = [&](SesImportChoice& choice) {
+        choice.session_path = session.string();
+        return true;
+    };
+    doc->OnFileImportSes(); // no tool: the run fails after the temporary save
+    EXPECT_NE(log.Text().find("Save: "), std::string::npos) << log.Text();
+    EXPECT_TRUE(fs::exists(ProjectsFolder() / ROUTER_TEMP_PROJECT));
+    EXPECT_EQ(doc->UndoList().ItemCount(), 2); // the event's mark and its record
+    EXPECT_EQ(doc->RedoList().ItemCount(), 2);
+    EXPECT_FALSE(doc->IsProjectModified());
+    EXPECT_EQ(doc->ProjectFilePath(), board.string());
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(RouterExchangeTest, AFailedRunLeavesTheProjectAsItWasAndStillModified) {
@@ -236,14 +318,25 @@ TEST(RouterExchangeFiles, PathsAndArgumentsFollowTheProjectAndTheFlags) {
     EXPECT_EQ(DefaultSessionPath("/b/amp.cvp"), "/b/amp.ses");
     EXPECT_EQ(RoutedProjectPath("/b/amp.cvp"), "/b/amp_routed.cvp");
     EXPECT_EQ(DefaultSessionPath("nodot"), "");
+    // Only the file name's extension is cut; a name without one keeps it whole.
+    EXPECT_EQ(DesignFilePath("/a.b/amp"), "/a.b/amp.dsn");
+    EXPECT_EQ(DefaultSessionPath("/a.b/amp"), "");
+    EXPECT_EQ(RoutedProjectPath("/a.b/amp"), "/a.b/amp_routed.cvp");
+    EXPECT_EQ(RoutedProjectPath("/a.b/amp.x.cvp"), "/a.b/amp.x_routed.cvp");
+    EXPECT_EQ(RoutedProjectPath(""), "");
     using V = std::vector<std::string>;
     EXPECT_EQ(DsnToolArguments(7, 0, 0, "/p.cvp"), (V{"-F3", "-V", "-I", "/p.cvp"}));
     EXPECT_EQ(DsnToolArguments(8, 0, 1, "/p.cvp"), (V{"-F1", "-U1,2", "/p.cvp"}));
     EXPECT_EQ(DsnToolArguments(12, 0, 0, "/p.cvp"), (V{"-F2", "/p.cvp"}));
     EXPECT_EQ(DsnToolArguments(0, 0, 0, "/p q.cvp"), (V{"/p q.cvp"}));
     EXPECT_EQ(SessionMergeArguments(true, "/t.cvp", "/s.ses"), (V{"-B", "-V", "/t.cvp", "/s.ses"}));
-    EXPECT_EQ(CommandLineText("/bin/cvproute", {"-B", "/a b.cvp"}),
-              "\"/bin/cvproute\" -B \"/a b.cvp\"");
+    EXPECT_EQ(CommandLineText("/bin/cvproute", {"-F1", "/a b.cvp"}),
+              "\"/bin/cvproute\" -F1 \"/a b.cvp\"");
+    // The merge line keeps the blank of its empty or "-V " field.
+    EXPECT_EQ(SessionMergeCommandText("/bin/cvproute", false, "/t.cvp", "/s s.ses"),
+              "\"/bin/cvproute\" -B  \"/t.cvp\" \"/s s.ses\"");
+    EXPECT_EQ(SessionMergeCommandText("/bin/cvproute", true, "/t.cvp", "/s s.ses"),
+              "\"/bin/cvproute\" -B -V  \"/t.cvp\" \"/s s.ses\"");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/Error.h"
 #include "platform/Log.h"
 #include "platform/Prompter.h"
+#include "platform/folders/ProgramFolder.h"
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
 #include "project/RouterExchange.h"
@@ -123,7 +124,8 @@ int main(int argc, char* argv[]) {
         return EXIT_USAGE;
     }
     try {
-        return Run(command, fs::path(QCoreApplication::applicationDirPath().toStdString()));
+        return Run(command,
+                   FindProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
     } catch (const CorvaneError& e) {
         Print(std::cerr, fmt::format("cvproute: {}\n", e.what()));
     } catch (const std::exception& e) {

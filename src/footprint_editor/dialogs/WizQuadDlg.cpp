@@ -351,6 +351,3 @@ void RunStandaloneWizard(QWidget* parent, LibraryContext& context, WizardSaveHoo
     dialog.Initialize(context, true, std::move(save));
     dialog.exec();
 }
-
-// The meta-object code of this file's class is compiled here, with the class itself.
-#include "moc_WizQuadDlg.cpp"

@@ -237,6 +237,3 @@ void WizardPicture::paintEvent(QPaintEvent*) {
         break;
     }
 }
-
-// The meta-object code of this file's class is compiled here, with the class itself.
-#include "moc_WizardPicture.cpp"

@@ -1,0 +1,173 @@
+// The footprint view's context menu: the pop-up of the selection mode, with the items that
+// the selected corner or side does not allow greyed, opened where the user clicked.
+
+#include "footprint_editor/FootprintView.h"
+
+#include "footprint_editor/FootprintCommands.h"
+#include "footprint_editor/FootprintDragCommands.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace {
+
+#define CMD(text) QT_TRANSLATE_NOOP("FootprintCommands", text)
+
+struct PopupItem {
+    int id;
+    const char* text;
+    bool separator_before = false;
+};
+
+constexpr PopupItem NONE_ITEMS[] = {
+    {ID_FP_NONE_ADD_PIN, CMD("Add Pin")},
+    {ID_FP_NONE_ADD_POLYLINE, CMD("Add Polyline")},
+    {ID_FP_NONE_ADD_TEXT, CMD("Add Text")},
+    {ID_FP_NONE_MOVE_ORIGIN, CMD("Move Origin"), true},
+    {ID_FP_NONE_RETURN_TO_PCB, CMD("Return to PCB"), true},
+};
+constexpr PopupItem PAD_ITEMS[] = {
+    {ID_FP_PAD_MOVE, CMD("Move")},
+    {ID_FP_PAD_EDIT, CMD("Edit properties")},
+    {ID_FP_PAD_DELETE, CMD("Delete"), true},
+};
+constexpr PopupItem SIDE_ITEMS[] = {
+    {ID_FP_SIDE_INSERT_CORNER, CMD("Insert Corner")},
+    {ID_FP_SIDE_CONVERT_TO_STRAIGHT, CMD("Convert to Straight")},
+    {ID_FP_SIDE_CONVERT_TO_ARC_CW, CMD("Convert to Arc(cw)")},
+    {ID_FP_SIDE_CONVERT_TO_ARC_CCW, CMD("Convert to Arc(ccw)")},
+    {ID_FP_SIDE_DELETE_POLYLINE, CMD("Delete Polyline"), true},
+};
+constexpr PopupItem CORNER_ITEMS[] = {
+    {ID_FP_CORNER_MOVE, CMD("Move")},
+    {ID_FP_CORNER_SET_POSITION, CMD("Set Position")},
+    {ID_FP_CORNER_DELETE, CMD("Delete Corner"), true},
+    {ID_FP_CORNER_DELETE_POLYLINE, CMD("Delete Polyline")},
+};
+constexpr PopupItem REF_ITEMS[] = {
+    {ID_FP_REF_EDIT, CMD("Edit properties")},
+    {ID_FP_REF_MOVE, CMD("Move")},
+};
+constexpr PopupItem TEXT_ITEMS[] = {
+    {ID_FP_TEXT_EDIT, CMD("Edit properties")},
+    {ID_FP_TEXT_MOVE, CMD("Move")},
+    {ID_FP_TEXT_DELETE, CMD("Delete"), true},
+};
+constexpr PopupItem CENTROID_ITEMS[] = {
+    {ID_FP_CENTROID_EDIT, CMD("Edit centroid")},
+    {ID_FP_CENTROID_MOVE, CMD("Move")},
+    {ID_FP_CENTROID_ROTATE_AXIS, CMD("Rotate axis (ccw)")},
+};
+constexpr PopupItem ADHESIVE_ITEMS[] = {
+    {ID_FP_ADHESIVE_EDIT, CMD("Edit")},
+    {ID_FP_ADHESIVE_MOVE, CMD("Move")},
+    {ID_FP_ADHESIVE_DELETE, CMD("Delete"), true},
+};
+constexpr PopupItem VALUE_ITEMS[] = {
+    {ID_FP_VALUE_EDIT, CMD("Edit properties")},
+    {ID_FP_VALUE_MOVE, CMD("Move")},
+};
+
+struct Popup {
+    int mode;
+    const char* name;
+    std::span<const PopupItem> items;
+};
+
+constexpr Popup POPUPS[] = {
+    {FP_NONE_SELECTED, CMD("None"), NONE_ITEMS},
+    {FP_PAD_SELECTED, CMD("FP_pad"), PAD_ITEMS},
+    {FP_REF_SELECTED, CMD("FP_ref"), REF_ITEMS},
+    {FP_VALUE_SELECTED, CMD("FP_value"), VALUE_ITEMS},
+    {FP_CORNER_SELECTED, CMD("FP_corner"), CORNER_ITEMS},
+    {FP_SIDE_SELECTED, CMD("FP_side"), SIDE_ITEMS},
+    {FP_TEXT_SELECTED, CMD("FP_text"), TEXT_ITEMS},
+    {FP_CENTROID_SELECTED, CMD("Centroid"), CENTROID_ITEMS},
+    {FP_ADHESIVE_SELECTED, CMD("Adhesive"), ADHESIVE_ITEMS},
+};
+
+#undef CMD
+
+QString CommandText(const char* text) {
+    return QCoreApplication::translate("FootprintCommands", text);
+}
+
+/// What the selected corner or side does not allow.
+std::vector<int> GreyedItems(int mode, const id& sel, const CShape& fp) {
+    if (sel.i < 0 || std::size_t(sel.i) >= fp.outlines.size())
+        return {};
+    const CPolyLine& poly = fp.outlines[std::size_t(sel.i)];
+    if (mode == FP_CORNER_SELECTED && poly.CountCorners() < 4)
+        return {ID_FP_CORNER_DELETE};
+    if (mode != FP_SIDE_SELECTED || sel.ii < 0 || sel.ii >= poly.CountCorners())
+        return {};
+    switch (poly.GetSideStyle(sel.ii)) {
+    case SideStyle::ARC_CW:
+        return {ID_FP_SIDE_CONVERT_TO_ARC_CW, ID_FP_SIDE_INSERT_CORNER};
+    case SideStyle::ARC_CCW:
+        return {ID_FP_SIDE_CONVERT_TO_ARC_CCW, ID_FP_SIDE_INSERT_CORNER};
+    case SideStyle::STRAIGHT:
+        break;
+    }
+    // A side along an axis cannot be an arc.
+    const int end = poly.GetSideEndCorner(sel.ii);
+    const bool along_axis = poly.GetCornerX(sel.ii) == poly.GetCornerX(end) ||
+                            poly.GetCornerY(sel.ii) == poly.GetCornerY(end);
+    if (along_axis)
+        return {ID_FP_SIDE_CONVERT_TO_STRAIGHT, ID_FP_SIDE_CONVERT_TO_ARC_CW,
+                ID_FP_SIDE_CONVERT_TO_ARC_CCW};
+    return {ID_FP_SIDE_CONVERT_TO_STRAIGHT};
+}
+
+bool HasCommand(int id) {
+    const FootprintCommandRow* row = FindFootprintDragCommand(id);
+    if (!row)
+        row = FindFootprintCommand(id);
+    return row && row->handler;
+}
+
+} // namespace
+
+std::unique_ptr<QMenu> CFootprintView::BuildContextMenu() {
+    const auto popup = std::ranges::find(POPUPS, m_state.m_cursorMode, &Popup::mode);
+    if (popup == std::end(POPUPS))
+        return nullptr;
+    const std::vector<int> greyed = GreyedItems(popup->mode, m_state.m_selId, m_fp);
+    auto menu = std::make_unique<QMenu>(CommandText(popup->name), this);
+    for (const PopupItem& item : popup->items) {
+        if (item.separator_before)
+            menu->addSeparator();
+        QAction* action = menu->addAction(CommandText(item.text));
+        action->setData(item.id);
+        action->setEnabled(HasCommand(item.id) &&
+                           std::ranges::find(greyed, item.id) == greyed.end());
+    }
+    return menu;
+}
+
+void CFootprintView::OnContextMenu(QPoint screen_point) {
+    // The right button has just ended or cancelled a drag: that press opens nothing.
+    if (m_state.m_skipContextMenu) {
+        m_state.m_skipContextMenu = false;
+        return;
+    }
+    std::unique_ptr<QMenu> menu = BuildContextMenu();
+    if (!menu)
+        return;
+    const QAction* chosen = menu->exec(screen_point);
+    if (!chosen)
+        return;
+    const int command = chosen->data().toInt();
+    menu.reset();
+    RunCommand(command);
+}
+
+void CFootprintView::contextMenuEvent(QContextMenuEvent* event) {
+    OnContextMenu(event->globalPos());
+    event->accept();
+}
