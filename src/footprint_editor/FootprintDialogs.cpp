@@ -12,6 +12,7 @@
 #include "footprint_editor/dialogs/ImportFootprintDlg.h"
 #include "footprint_editor/dialogs/SaveFootprintDlg.h"
 #include "footprint_editor/dialogs/SlotDlg.h"
+#include "footprint_editor/dialogs/WizQuadDlg.h"
 #include "model/footprints/EditShape.h"
 #include "ui/QtPrompter.h"
 
@@ -96,6 +97,9 @@ FootprintDialogs FootprintDialogs::Real(QWidget* parent,
     dialogs.save_footprint = [parent](const SaveFootprintRequest& request, CShape& fp,
                                       LibraryContext& context) {
         return RunSaveFootprintDialog(parent, context, request.name, fp, request.units);
+    };
+    dialogs.wizard = [parent](CShape& fp, LibraryContext& context) {
+        return RunWizardInEditor(parent, fp, context);
     };
     return dialogs;
 }

@@ -9,6 +9,7 @@
 #include "board_editor/dialogs/MoveOriginDlg.h"
 #include "board_editor/dialogs/NetCombineDlg.h"
 #include "footprint_editor/dialogs/SaveLibDlg.h"
+#include "footprint_editor/dialogs/WizQuadDlg.h"
 #include "model/drc/DRErrorList.h"
 #include "model/footprints/FootLib.h"
 #include "model/parts/PartList.h"
@@ -78,6 +79,17 @@ TEST_F(ToolsMenuDialogsTest, DesignRuleCheckRunsFromItsDialog) {
     EXPECT_EQ(app->Document().DrcErrors().GetSize(), 2); // both trace segments are 10 mil
     EXPECT_EQ(app->Document().Options().drc.trace_width, 304800);
     EXPECT_TRUE(app->Document().IsProjectModified());
+}
+
+TEST_F(ToolsMenuDialogsTest, FootprintWizardOpensStandalone) {
+    QString save_text;
+    WhenModal<CDlgWizQuad>([&](CDlgWizQuad* dialog) {
+        save_text = dialog->findChild<QPushButton*>(QStringLiteral("save"))->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("exit")), Qt::LeftButton);
+    });
+    Trigger(ID_TOOLS_FOOTPRINT_WIZARD);
+    EXPECT_EQ(save_text, QStringLiteral("Save"));
+    EXPECT_FALSE(app->Document().IsProjectModified());
 }
 
 TEST_F(ToolsMenuDialogsTest, MoveOriginTypedThroughItsDialog) {
