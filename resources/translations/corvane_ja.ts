@@ -1388,6 +1388,33 @@ SMT パッドに適用しようとしています。
     </message>
 </context>
 <context>
+    <name>CDlgAddPoly</name>
+    <message>
+        <source>Open</source>
+        <translation>開いた線</translation>
+    </message>
+    <message>
+        <source>Closed (i.e. polygon)</source>
+        <translation>閉じた線 (多角形)</translation>
+    </message>
+    <message>
+        <source>Add Polyline</source>
+        <translation>ポリラインを追加</translation>
+    </message>
+    <message>
+        <source>Line &amp;width</source>
+        <translation>線幅(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>単位(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Width out of range (1 to 999 mils)</source>
+        <translation>線幅が範囲外です (1 から 999 mil)</translation>
+    </message>
+</context>
+<context>
     <name>CDlgAddText</name>
     <message>
         <source>Text string</source>
@@ -1695,6 +1722,57 @@ cutouts as well as copper pads</source>
     </message>
 </context>
 <context>
+    <name>CDlgCentroid</name>
+    <message>
+        <source>Default (center of pads)</source>
+        <translation>既定 (パッドの中心)</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Centroid</source>
+        <translation>重心</translation>
+    </message>
+    <message>
+        <source>The centroid is a point that is used to define the</source>
+        <translation>重心は部品の位置を決める点で、</translation>
+    </message>
+    <message>
+        <source>position of a part, mainly for pick-and-place machines.</source>
+        <translation>主に部品実装機で使われます。</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>軸</translation>
+    </message>
+    <message>
+        <source>The axis of the footprint is used to</source>
+        <translation>フットプリントの軸は、基板上の</translation>
+    </message>
+    <message>
+        <source>define the angle of a part on the PCB</source>
+        <translation>部品の角度を決めるのに使われます</translation>
+    </message>
+    <message>
+        <source>Degrees (ccw)</source>
+        <translation>度 (反時計回り)</translation>
+    </message>
+</context>
+<context>
     <name>CDlgChangeLayer</name>
     <message>
         <source>Change layer</source>
@@ -1949,6 +2027,163 @@ The router tool cvproute writes it from the saved project file.</source>
     </message>
 </context>
 <context>
+    <name>CDlgFpRefText</name>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Use default for height = </source>
+        <translation>高さに応じた既定値 = </translation>
+    </message>
+    <message>
+        <source>Reference Text Properties</source>
+        <translation>リファレンス文字のプロパティ</translation>
+    </message>
+    <message>
+        <source>&amp;Character height</source>
+        <translation>文字の高さ(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>単位(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Stroke &amp;width</source>
+        <translation>線幅(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Character height</source>
+        <translation>文字の高さ</translation>
+    </message>
+    <message>
+        <source>Stroke width</source>
+        <translation>線幅</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgFpText</name>
+    <message>
+        <source>Use default for height</source>
+        <translation>高さに応じた既定値を使う</translation>
+    </message>
+    <message>
+        <source>Set width</source>
+        <translation>幅を設定</translation>
+    </message>
+    <message>
+        <source>Drag to position</source>
+        <translation>ドラッグして配置</translation>
+    </message>
+    <message>
+        <source>Set position and angle</source>
+        <translation>位置と角度を設定</translation>
+    </message>
+    <message>
+        <source>Text string</source>
+        <translation>文字列</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文字:</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Uppercase height</source>
+        <translation>大文字の高さ</translation>
+    </message>
+    <message>
+        <source>Line width</source>
+        <translation>線幅</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Invalid text string.</source>
+        <translation>不正な文字列です。</translation>
+    </message>
+    <message>
+        <source>Text string can&apos;t contain double quotation mark (&quot;).</source>
+        <translation>文字列に二重引用符 (&quot;) は使えません。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgGlue</name>
+    <message>
+        <source>Use project default</source>
+        <translation>プロジェクトの既定値を使う</translation>
+    </message>
+    <message>
+        <source>Set diameter</source>
+        <translation>直径を設定</translation>
+    </message>
+    <message>
+        <source>Centroid of footprint</source>
+        <translation>フットプリントの重心</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Drag to position</source>
+        <translation>ドラッグして配置</translation>
+    </message>
+    <message>
+        <source>Adhesive spot</source>
+        <translation>接着剤スポット</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>単位(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大きさ</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>&amp;X</source>
+        <translation>X(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Y</source>
+        <translation>Y(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
     <name>CDlgGroupPaste</name>
     <message>
         <source>Try to retain reference designators, notify and renumber if conflicts</source>
@@ -2063,6 +2298,61 @@ You must choose how to handle the parts and nets in the group.</source>
     <message>
         <source>Please enter an integer.</source>
         <translation>整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgHole</name>
+    <message>
+        <source>&amp;Plated hole</source>
+        <translation>めっき穴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;No plated hole</source>
+        <translation>めっきなしの穴(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Drag to position</source>
+        <translation>ドラッグして配置</translation>
+    </message>
+    <message>
+        <source>Hole</source>
+        <translation>穴</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>単位(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Diameter</source>
+        <translation>直径(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>&amp;X</source>
+        <translation>X(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Y</source>
+        <translation>Y(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
@@ -3072,6 +3362,89 @@ If the import is successful, the project name will be extended to &quot;..._rout
     <message>
         <source>Side style</source>
         <translation>辺のスタイル</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSlot</name>
+    <message>
+        <source>&amp;Plated</source>
+        <translation>めっきあり(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;No plated</source>
+        <translation>めっきなし(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Drag to position</source>
+        <translation>ドラッグして配置</translation>
+    </message>
+    <message>
+        <source>Routed Slot</source>
+        <translation>ルーテッドスロット</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>単位(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Tool &amp;diameter</source>
+        <translation>工具の直径(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>&amp;Travel</source>
+        <translation>移動量(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>開始位置</translation>
+    </message>
+    <message>
+        <source>&amp;X</source>
+        <translation>X(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Y</source>
+        <translation>Y(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Tool diameter</source>
+        <translation>工具の直径</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>移動量</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
@@ -4650,6 +5023,24 @@ to a part in the group to be copied</source>
     <message>
         <source>No items to drag</source>
         <translation>ドラッグする項目がありません</translation>
+    </message>
+</context>
+<context>
+    <name>ItemDialogs</name>
+    <message>
+        <source>MIL</source>
+        <translation>MIL</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+</context>
+<context>
+    <name>ItemLengthRules</name>
+    <message>
+        <source>%1 is out of range: please enter a length between %2 and %3 %4.</source>
+        <translation>%1が範囲外です。%2 から %3 %4 の長さを入力してください。</translation>
     </message>
 </context>
 <context>

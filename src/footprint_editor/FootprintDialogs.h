@@ -22,6 +22,7 @@
 class CEditShape;
 class CFootLibFolderMap;
 class CStrokeFont;
+struct FpTextMemory;
 class Log;
 class Prompter;
 class QWidget;
@@ -47,8 +48,10 @@ struct LibraryContext {
 
 struct FootprintDialogs {
     /// The real dialogs of this layer, parented to `parent`; the three the application
-    /// fills stay empty.
-    static FootprintDialogs Real(QWidget* parent);
+    /// fills stay empty. The text dialog keeps what the last new free text was given in
+    /// `text_memory` (a memory of its own when none is given).
+    static FootprintDialogs Real(QWidget* parent,
+                                 std::shared_ptr<FpTextMemory> text_memory = nullptr);
 
     // --- Item dialogs; a refused entry is told through `prompter` and the dialog stays --------
     std::function<std::optional<AddPolyValues>(Units units, Prompter& prompter)> add_poly;

@@ -22,7 +22,7 @@ constexpr int START_SNAP_ANGLE = 45;
 
 CFootprintView::CFootprintView(CCorvaneDoc& doc, FootprintEditorMemory& memory, QWidget* parent)
     : DisplayCanvas(FP_LEFT_PANE_WIDTH, FP_BOTTOM_PANE_HEIGHT, parent), m_doc(doc),
-      m_memory(memory), m_dialogs(FootprintDialogs::Real(this)) {
+      m_memory(memory), m_dialogs(FootprintDialogs::Real(this, memory.new_text)) {
     AssignFunctionKeys(FP_NONE_SELECTED);
 }
 

@@ -12,6 +12,7 @@
 
 #include "footprint_editor/FootprintDialogs.h"
 #include "footprint_editor/FootprintModes.h"
+#include "footprint_editor/dialogs/FpTextRules.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
 #include "model/footprints/EditShape.h"
@@ -49,6 +50,8 @@ enum FootprintStatusPane : int {
 struct FootprintEditorMemory {
     LibraryFileMemory library;
     bool* cache_expanded = nullptr; ///< the add-part dialog's flag; null: the view's own
+    /// What the last new free text was given; the text dialog proposes it for the next.
+    std::shared_ptr<FpTextMemory> new_text = std::make_shared<FpTextMemory>();
 };
 
 /// Everything the view remembers between events. Lengths are nm, pixels client pixels.
