@@ -4538,7 +4538,7 @@ Create it ?</source>
     </message>
     <message>
         <source> Polyline</source>
-        <translation> ポリライン</translation>
+        <translation> 折れ線</translation>
     </message>
     <message>
         <source> Recalc.</source>
@@ -4749,11 +4749,11 @@ Create it ?</source>
     </message>
     <message>
         <source>keys to display</source>
-        <translation>レイヤーを最前面に</translation>
+        <translation>レイヤーを</translation>
     </message>
     <message>
         <source>layer on top</source>
-        <translation>表示します</translation>
+        <translation>前面に表示</translation>
     </message>
 </context>
 <context>
