@@ -411,7 +411,8 @@ double GroupPasteJob(BenchContext& c) {
     SelectCentreGroup(view, c.doc);
     view.RunCommand(ID_GROUP_COPY);
     const Rect extent = BoardExtent(c.doc);
-    view.Dialogs().paste_group = [&](std::vector<PasteNetRow>, Units, Prompter&) {
+    view.Dialogs().paste_group = [&](std::vector<PasteNetRow>, const PasteOffsetLimits&, Units,
+                                     Prompter&) {
         PasteGroupOptions options;
         options.position = PastePosition::Offset;
         options.dx = Length(std::min<std::int64_t>(std::int64_t(extent.right) - extent.left,

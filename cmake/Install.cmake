@@ -21,15 +21,8 @@ function(corvane_install_program_files)
     install(FILES "${CORVANE_PROGRAM_FOLDER}/default.cfg" "${CORVANE_PROGRAM_FOLDER}/Hershey.smf"
                   "${CORVANE_PROGRAM_FOLDER}/Hershey.xtb"
             DESTINATION "${CORVANE_INSTALL_PROGRAM_FOLDER}")
-    # The translations: whatever the build put into the program folder, and any files that
-    # CORVANE_TRANSLATION_FILES names.
-    install(DIRECTORY "${CORVANE_PROGRAM_FOLDER}/translations/"
-            DESTINATION "${CORVANE_INSTALL_PROGRAM_FOLDER}/translations" OPTIONAL
-            FILES_MATCHING PATTERN "*.qm")
-    if(CORVANE_TRANSLATION_FILES)
-        install(FILES ${CORVANE_TRANSLATION_FILES}
-                DESTINATION "${CORVANE_INSTALL_PROGRAM_FOLDER}/translations")
-    endif()
+    # The translations that the build made (resources/translations).
+    install(FILES ${CORVANE_QM_FILES} DESTINATION "${CORVANE_INSTALL_PROGRAM_FOLDER}/translations")
     cmake_path(GET CORVANE_PROGRAM_FOLDER PARENT_PATH build_parent)
     install(FILES "${build_parent}/lib/corvane_starter.cvl" DESTINATION "${data}/lib")
     install(FILES "${build_parent}/doc/corvane_user_guide.pdf"

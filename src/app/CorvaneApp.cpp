@@ -128,7 +128,7 @@ void CCorvaneApp::SetDialogHooks() {
         return RunAddPartDialog(m_frame.get(), PartDialogContext(), parts,
                                 AddPartSetup{index, true, false, 0}, footprints, libraries, units);
     };
-    dialogs.part_list = [this](CPartList& parts, FootprintCache& footprints,
+    dialogs.part_list = [this](std::vector<part_info>& parts, FootprintCache& footprints,
                                CFootLibFolderMap& libraries, Units units) {
         return RunPartListDialog(m_frame.get(), PartDialogContext(), parts, footprints, libraries,
                                  units);

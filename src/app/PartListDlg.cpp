@@ -225,15 +225,10 @@ void CDlgPartlist::accept() {
     QDialog::accept();
 }
 
-bool RunPartListDialog(QWidget* parent, const AddPartContext& context, CPartList& parts,
-                       FootprintCache& cache, CFootLibFolderMap& folders, Units units) {
-    std::vector<part_info> records;
-    parts.FillPartInfoList(records, nullptr);
+bool RunPartListDialog(QWidget* parent, const AddPartContext& context,
+                       std::vector<part_info>& records, FootprintCache& cache,
+                       CFootLibFolderMap& folders, Units units) {
     CDlgPartlist dialog(parent, context);
     dialog.Initialize(records, cache, folders, units);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    // The document refreshes after this and applies nothing itself.
-    parts.ApplyPartInfoList(records, 0, nullptr);
-    return true;
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -59,7 +59,8 @@ private:
     QCheckBox* m_value;
 };
 
-/// Runs the part list dialog over the parts; OK makes the part list agree with what was
-/// edited (once) and returns true, Cancel leaves the parts as they were.
-bool RunPartListDialog(QWidget* parent, const AddPartContext& context, CPartList& parts,
-                       FootprintCache& cache, CFootLibFolderMap& folders, Units units);
+/// Runs the part list dialog over the records of the parts; true on OK, the records then
+/// holding what was edited, for the caller to apply once.
+bool RunPartListDialog(QWidget* parent, const AddPartContext& context,
+                       std::vector<part_info>& records, FootprintCache& cache,
+                       CFootLibFolderMap& folders, Units units);

@@ -81,8 +81,9 @@ BoardDialogs BoardDialogs::Real(QWidget* parent) {
     };
     dialogs.side_style = [parent](int style) { return RunSideStyleDialog(parent, style); };
     dialogs.area_hatch = [parent](int hatch) { return RunAreaHatchDialog(parent, hatch); };
-    dialogs.paste_group = [parent](std::vector<PasteNetRow> rows, Units units, Prompter& prompter) {
-        return RunPasteGroupDialog(parent, std::move(rows), units, prompter);
+    dialogs.paste_group = [parent](std::vector<PasteNetRow> rows, const PasteOffsetLimits& limits,
+                                   Units units, Prompter& prompter) {
+        return RunPasteGroupDialog(parent, std::move(rows), limits, units, prompter);
     };
     dialogs.duplicate_footprint = [parent](const std::string& explanation,
                                            const FootprintCache& cache, Prompter& prompter) {

@@ -62,8 +62,10 @@ struct BoardDialogs {
     std::function<std::optional<Point>(const QString&, Units, Point)> vertex_position;
     /// Net/Edit Net: edits record `index` (-1: none) of the list; true on OK.
     std::function<bool(std::vector<net_info>&, int)> edit_net;
-    // Edit/Paste: how the clipboard's group is pasted; the rows are the group's nets.
-    std::function<std::optional<PasteGroupOptions>(std::vector<PasteNetRow> rows, Units units,
+    // Edit/Paste: how the clipboard's group is pasted; the rows are the group's nets, the
+    // limits the offsets that keep it within the range of coordinates.
+    std::function<std::optional<PasteGroupOptions>(std::vector<PasteNetRow> rows,
+                                                   const PasteOffsetLimits& limits, Units units,
                                                    Prompter& prompter)>
         paste_group;
     // A footprint back from the footprint editor whose name other parts use in the cache.

@@ -88,6 +88,12 @@ void GroupCommands::OnGroupMove() {
 void GroupCommands::OnGroupRotate() {
     if (!InGroupMode(m_view))
         return;
+    if (!CanTurnGroup()) {
+        m_view.Doc().GetPrompter().Message(
+            GroupText::tr("The group cannot be turned: part of it would leave the range of coordinates.")
+                .toStdString());
+        return;
+    }
     BoardViewState& s = m_view.State();
     m_view.Doc().BoardDisplayList().CancelHighlight();
     if (!s.m_arrowMoveUndo && !s.m_rotateUndo) {
@@ -107,6 +113,10 @@ void GroupCommands::OnGroupRotate() {
 }
 
 void GroupCommands::NudgeGroup(Point d) {
+    if (!CanOffsetGroup(d.x, d.y)) {
+        m_view.Beep();
+        return;
+    }
     BoardViewState& s = m_view.State();
     m_view.Doc().BoardDisplayList().CancelHighlight();
     if (!s.m_arrowMoveUndo && !s.m_rotateUndo) {
@@ -130,8 +140,11 @@ void GroupCommands::NudgeGroup(Point d) {
 }
 
 void GroupCommands::OnGroupCopy() {
-    if (!InGroupMode(m_view))
-        return;
+    if (InGroupMode(m_view))
+        CopyGroupOrTell();
+}
+
+void GroupCommands::CopyGroupOrTell() {
     if (!CopyGroupToClipboard())
         m_view.Doc().GetPrompter().Message(
             GroupText::tr(

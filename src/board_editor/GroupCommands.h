@@ -13,10 +13,12 @@
 #include "board_editor/ViewCommands.h"
 #include "foundation/text/Units.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
 class CCorvaneView;
+struct cpart;
 
 class GroupCommands {
 public:
@@ -54,6 +56,13 @@ public:
     void OffsetGroup(Length dx, Length dy);
     /// Turns every group item a quarter turn clockwise about the group centre.
     void TurnGroupClockwise();
+    /// The span of every point that a move or turn of the group changes; none when the group
+    /// has no such point.
+    std::optional<Rect> GroupExtent() const;
+    /// Whether the group moved by (dx, dy) nm stays within the range of coordinates.
+    bool CanOffsetGroup(std::int64_t dx, std::int64_t dy) const;
+    /// Whether the group turned about its centre stays within the range of coordinates.
+    bool CanTurnGroup() const;
     /// The centre of the group's visible points, snapped to the placement grid.
     void FindGroupCenter();
     bool GroupHasGluedParts() const;
@@ -75,6 +84,8 @@ public:
     void CancelGroupDrag();
 
 private:
+    /// Copies the group; when nothing was copied, tells the user why.
+    void CopyGroupOrTell();
     /// A turn (quarter == true) about the group centre, else a shift by d.
     void TransformGroup(Point d, bool quarter);
     /// Shows every group item again after a drag hid it.
@@ -84,6 +95,10 @@ private:
 
     CCorvaneView& m_view;
 };
+
+/// Grows `extent` by a square about the part's position that holds its footprint in every
+/// orientation (clamped to the range of coordinates).
+void GrowExtentByPart(std::optional<Rect>& extent, const cpart& part);
 
 /// The commands of the "Group" pop-up and the Edit menu's group commands.
 std::span<const ViewCommandRow> GroupCommandRows();

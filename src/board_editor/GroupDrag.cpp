@@ -151,12 +151,20 @@ void GroupCommands::EndGroupDrag() {
     BoardViewState& s = m_view.State();
     CCorvaneDoc& doc = m_view.Doc();
     const bool pasted = s.m_cursorMode == CUR_DRAG_GROUP_ADD;
+    const Point to = s.m_lastCursorPoint;
+    const std::int64_t dx = std::int64_t(to.x) - s.m_groupDragOrigin.x;
+    const std::int64_t dy = std::int64_t(to.y) - s.m_groupDragOrigin.y;
+    // A drop that would take part of the group out of the range of coordinates is refused;
+    // the drag goes on.
+    if (!CanOffsetGroup(dx, dy)) {
+        m_view.Beep();
+        return;
+    }
     doc.BoardDisplayList().StopDragging();
     if (!pasted)
         PushGroupUndo(false);
     ShowGroupItems();
-    const Point to = s.m_lastCursorPoint;
-    OffsetGroup(to.x - s.m_groupDragOrigin.x, to.y - s.m_groupDragOrigin.y);
+    OffsetGroup(Length(dx), Length(dy));
     doc.BoardDisplayList().SetLayerVisible(LAY_HILITE, true);
     BoardSelection(m_view).HighlightGroup();
     if (pasted)

@@ -9,20 +9,30 @@
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 void GroupCommands::OnSaveGroupToFile() {
     CCorvaneDoc& doc = m_view.Doc();
     if (!doc.IsProjectOpen() || m_view.CursorMode() != CUR_GROUP_SELECTED)
         return;
-    // A group that copies nothing still makes a file with every section.
-    CopyGroupToClipboard();
+    // A group that copies nothing is told so and still makes a file with every section.
+    CopyGroupOrTell();
     const FileQuestion question{doc.GroupFileFolder(), "", "cvp",
                                 QT_TRANSLATE_NOOP("Prompter", "PCB files (*.cvp);;All Files (*)"),
                                 ""};
     const std::optional<std::string> path = doc.GetPrompter().ChooseSaveFile(question);
     if (!path)
         return;
+    try {
+        CheckCanWrite(*path);
+    } catch (const CorvaneError&) {
+        doc.GetPrompter().Message(
+            QCoreApplication::translate("GroupCommands", "Unable to open file %1")
+                .arg(QString::fromStdString(*path))
+                .toStdString());
+        return;
+    }
     try {
         TextFileWriter file(*path);
         doc.WriteGroupFile(file);

@@ -13,12 +13,17 @@
 
 #include "board_editor/BoardSelection.h"
 #include "board_editor/BoardView.h"
+#include "board_editor/dialogs/PasteGroupRules.h"
+#include "foundation/geometry/Geometry.h"
+#include "model/footprints/Shape.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "model/texts/TextList.h"
 #include "project/CorvaneDoc.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -30,10 +35,11 @@ struct GroupMove {
     std::int64_t cx = 0;
     std::int64_t cy = 0;
 
+    /// In 64 bits: a move is checked to fit (CanOffsetGroup, CanTurnGroup) before it is
+    /// made, and the sums and the offsets from the centre may span the whole range on the way.
     Point Apply(Length x, Length y) const {
         if (!quarter)
-            return {x + d.x, y + d.y};
-        // 64 bits: the offsets from the centre may span the whole coordinate range.
+            return {Length(std::int64_t(x) + d.x), Length(std::int64_t(y) + d.y)};
         return {Length(cx + (std::int64_t(y) - cy)), Length(cy - (std::int64_t(x) - cx))};
     }
     int Turn(int angle) const { return quarter ? (angle + 90) % 360 : angle; }
@@ -404,4 +410,67 @@ void GroupCommands::OffsetGroup(Length dx, Length dy) {
 
 void GroupCommands::TurnGroupClockwise() {
     TransformGroup({}, true);
+}
+
+// --- Whether a move fits ------------------------------------------------------------------
+
+void GrowExtentByPart(std::optional<Rect>& extent, const cpart& part) {
+    std::int64_t reach = 0;
+    if (part.shape)
+        for (const Rect& r : {part.shape->sel_rect, part.shape->GetBounds()})
+            for (const Length v : {r.left, r.right, r.bottom, r.top})
+                reach = std::max<std::int64_t>(reach, std::llabs(v));
+    constexpr std::int64_t low = std::numeric_limits<Length>::min();
+    constexpr std::int64_t high = std::numeric_limits<Length>::max();
+    const auto clamped = [&](std::int64_t v) { return Length(std::clamp(v, low, high)); };
+    grow_extent(extent, Rect{clamped(part.x - reach), clamped(part.y + reach),
+                             clamped(part.x + reach), clamped(part.y - reach)});
+}
+
+std::optional<Rect> GroupCommands::GroupExtent() const {
+    const BoardViewState& s = m_view.State();
+    CCorvaneDoc& doc = m_view.Doc();
+    std::optional<Rect> extent;
+    const auto add = [&extent](Length x, Length y) { grow_extent(extent, Rect{x, y, x, y}); };
+    for (std::size_t k = 0; k < s.m_groupIds.size(); ++k) {
+        const id& item = s.m_groupIds[k];
+        void* owner = s.m_groupPtrs[k];
+        if (item.type == ID_PART) {
+            GrowExtentByPart(extent, *static_cast<const cpart*>(owner));
+        } else if (item.type == ID_TEXT) {
+            grow_extent(extent, CTextList::GetTextRectOnPCB(*static_cast<const CText*>(owner)));
+        } else if (item.type == ID_NET && item.st == ID_CONNECT) {
+            const auto& net = *static_cast<const cnet*>(owner);
+            if (item.i < 0 || item.i >= net.NumCons())
+                continue;
+            const cconnect& c = net.connect[std::size_t(item.i)];
+            const int last = item.sst == ID_SEL_SEG ? item.ii + 1 : item.ii;
+            if (item.ii < 0 || last > c.NumSegs())
+                continue;
+            for (int iv = item.ii; iv <= last; ++iv)
+                add(c.vtx[std::size_t(iv)].x, c.vtx[std::size_t(iv)].y);
+        } else if (const CPolyLine* poly = SidePolyline(doc, item, owner);
+                   poly && item.ii >= 0 && item.ii < poly->CountSides()) {
+            for (const int corner : {item.ii, poly->GetSideEndCorner(item.ii)})
+                add(poly->GetCornerX(corner), poly->GetCornerY(corner));
+        }
+    }
+    return extent;
+}
+
+bool GroupCommands::CanOffsetGroup(std::int64_t dx, std::int64_t dy) const {
+    return OffsetFits(GroupOffsetLimits(GroupExtent()), dx, dy);
+}
+
+bool GroupCommands::CanTurnGroup() const {
+    const std::optional<Rect> e = GroupExtent();
+    if (!e)
+        return true;
+    const BoardViewState& s = m_view.State();
+    const std::int64_t cx = s.m_groupCenterX;
+    const std::int64_t cy = s.m_groupCenterY;
+    // A quarter turn maps the extent onto the rectangle of its turned corners.
+    const auto fits = [](std::int64_t v) { return v >= GROUP_RANGE_LOW && v <= GROUP_RANGE_HIGH; };
+    return fits(cx + (e->bottom - cy)) && fits(cx + (e->top - cy)) && fits(cy - (e->right - cx)) &&
+           fits(cy - (e->left - cx));
 }

@@ -11,6 +11,7 @@
 #include "board_editor/BoardUndo.h"
 #include "board_editor/GroupCommands.h"
 #include "board_editor/dialogs/PasteGroupRules.h"
+#include "foundation/geometry/Geometry.h"
 #include "foundation/text/Names.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
@@ -90,17 +91,22 @@ public:
             plan.refs.emplace(part.ref_des, r);
         }
         const std::string suffix = NextGroupSuffix(net_names);
+        std::vector<std::string> renamed;
         for (const auto& [name, w] : m_clip.nets->Nets()) {
             if (m_o.pin_nets == PastePinNets::OnlyTraced && !HasTraceOrArea(*w))
                 continue;
-            std::string target = name;
-            const bool merge =
-                m_o.net_option == PasteNetOption::MergeAll || m_o.merged_nets.contains(name);
-            if (!merge)
-                target = m_o.rename == PasteRename::NewNumber ? NextNewNetName(net_names)
-                                                              : name + suffix;
+            if (m_o.net_option == PasteNetOption::MergeAll || m_o.merged_nets.contains(name)) {
+                net_names.insert(name);
+                plan.nets.emplace(name, name);
+            } else {
+                renamed.push_back(name);
+            }
+        }
+        // The merged names are taken first, so that a renamed net never joins one of them.
+        for (const std::string& name : renamed) {
+            std::string target = RenamedNetName(name, m_o.rename, suffix, net_names);
             net_names.insert(target);
-            plan.nets.emplace(name, target);
+            plan.nets.emplace(name, std::move(target));
         }
         for (std::size_t i = 0; i < m_clip.texts->GetNumTexts(); ++i)
             plan.texts.push_back(QUuid::createUuid());
@@ -142,7 +148,11 @@ private:
         return fmt::format("{}{}", split.prefix, (long long)split.number + m_o.ref_offset);
     }
 
-    Point Shift(Length x, Length y) const { return {x + m_o.dx, y + m_o.dy}; }
+    /// In 64 bits; the paste is refused before anything changes when the offset would take
+    /// a point out of the range of coordinates.
+    Point Shift(Length x, Length y) const {
+        return {Length(std::int64_t(x) + m_o.dx), Length(std::int64_t(y) + m_o.dy)};
+    }
 
     void Compete(Point p) {
         const std::int64_t sum = std::int64_t(p.x) + p.y;
@@ -320,6 +330,31 @@ std::vector<PasteNetRow> NetRows(const CNetList& nets) {
     return rows;
 }
 
+/// Every point a paste of the clipboard places, before its offset.
+std::optional<Rect> ClipboardExtent(const CCorvaneDoc::Clipboard& clip) {
+    std::optional<Rect> extent;
+    const auto add = [&extent](Length x, Length y) { grow_extent(extent, Rect{x, y, x, y}); };
+    const auto add_outline = [&](const CPolyLine& poly) {
+        for (int i = 0; i < poly.CountCorners(); ++i)
+            add(poly.GetCornerX(i), poly.GetCornerY(i));
+    };
+    for (const cpart& part : clip.parts->Parts())
+        GrowExtentByPart(extent, part);
+    for (const auto& [name, net] : clip.nets->Nets()) {
+        for (const cconnect& c : net->connect)
+            for (const cvertex& v : c.vtx)
+                add(v.x, v.y);
+        for (const carea& area : net->area)
+            add_outline(*area.poly);
+    }
+    for (const auto* outlines : {&clip.sm_cutouts, &clip.board_outlines})
+        for (const CPolyLine& poly : *outlines)
+            add_outline(poly);
+    for (std::size_t i = 0; i < clip.texts->GetNumTexts(); ++i)
+        grow_extent(extent, CTextList::GetTextRectOnPCB(clip.texts->GetText(i)));
+    return extent;
+}
+
 bool ClipboardEmpty(const CCorvaneDoc::Clipboard& clip) {
     return clip.parts->GetNumParts() == 0 && clip.nets->Nets().empty() &&
            clip.texts->GetNumTexts() == 0 && clip.board_outlines.empty() && clip.sm_cutouts.empty();
@@ -334,10 +369,17 @@ void CCorvaneView::PasteClipboardGroup() {
     emit clipboardFilled(!ClipboardEmpty(clip));
     if (!m_dialogs.paste_group)
         return;
-    const std::optional<PasteGroupOptions> options =
-        m_dialogs.paste_group(NetRows(*clip.nets), m_doc.Options().units, m_doc.GetPrompter());
+    const PasteOffsetLimits limits = GroupOffsetLimits(ClipboardExtent(clip));
+    const std::optional<PasteGroupOptions> options = m_dialogs.paste_group(
+        NetRows(*clip.nets), limits, m_doc.Options().units, m_doc.GetPrompter());
     if (!options)
         return;
+    if (!OffsetFits(limits, options->dx, options->dy)) {
+        m_doc.GetPrompter().Message(PasteText::tr("The group cannot be pasted there: part of it would "
+                                       "leave the range of coordinates.")
+                                        .toStdString());
+        return;
+    }
     Paster paster(*this, *options);
     const PastePlan plan = paster.Plan();
     ClearSelection();

@@ -195,12 +195,17 @@ void CCorvaneDoc::ChangeCopperLayerCount(int new_count) {
 // --- Parts and nets -------------------------------------------------------------------
 
 void CCorvaneDoc::OnProjectParts() {
-    if (!m_dialogs.part_list ||
-        !m_dialogs.part_list(*m_plist, m_footprint_cache, *m_footlibfoldermap, m_options.units))
+    if (!m_dialogs.part_list)
+        return;
+    std::vector<part_info> records;
+    m_plist->FillPartInfoList(records, nullptr);
+    if (!m_dialogs.part_list(records, m_footprint_cache, *m_footlibfoldermap, m_options.units))
         return;
     ResetUndoState();
+    // The view may hold a part that the records remove.
     if (m_view)
         m_view->ClearSelection();
+    m_plist->ApplyPartInfoList(records, 0, nullptr);
     RefreshRatlines();
     ProjectModified(true, true);
     RequestViewRepaint();

@@ -188,9 +188,10 @@ struct DialogHooks {
                                const std::vector<CPolyLine>& board_outlines, AnnularRings rings)>
         design_rule_check;
 
-    /// Project/Parts: edits the part list itself; true when it did (OK).
-    std::function<bool(CPartList& parts, FootprintCache& footprints, CFootLibFolderMap& libraries,
-                       Units units)>
+    /// Project/Parts: edits the records of the parts (one per part, filled from the part list);
+    /// true on OK. The footprints it stores in the cache stay there even on Cancel.
+    std::function<bool(std::vector<part_info>& parts, FootprintCache& footprints,
+                       CFootLibFolderMap& libraries, Units units)>
         part_list;
     /// Project/Nets: edits the records of the nets (one per net, filled from the net list).
     std::function<bool(std::vector<net_info>& nets, const CPartList& parts,

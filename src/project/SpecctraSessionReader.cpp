@@ -147,7 +147,8 @@ void SpecctraSessionReader::ReadResolution(const std::vector<std::string>& words
     if (words[1] != "mil")
         return;
     const Length units = my_atoi(words[2]);
-    if (units <= 0) {
+    // More units to the mil than nanometres would make every coordinate 0.
+    if (units <= 0 || units > NM_PER_MIL) {
         Tell(fmt::format(
             "Session file line {}: resolution {} mil ignored, the scale stays {} nm\r\n", m_line,
             units, m_scale));

@@ -393,7 +393,8 @@ TEST_F(ShellTest, TheToolsMenuOpensTheLibraryManagerOnTheLibraryFolder) {
 TEST_F(ShellTest, PasteGroupFromFileOfTheEditMenuPastesTheGroup) {
     ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
     // The Paste Group dialog answers: in place, with the next free references.
-    Frame().BoardView().Dialogs().paste_group = [](std::vector<PasteNetRow>, Units, Prompter&) {
+    Frame().BoardView().Dialogs().paste_group = [](std::vector<PasteNetRow>,
+                                                   const PasteOffsetLimits&, Units, Prompter&) {
         PasteGroupOptions options;
         options.position = PastePosition::Offset;
         return std::optional(options);

@@ -92,7 +92,7 @@ protected:
             return RunAddPartDialog(nullptr, Context(), parts, {index, true, false, 0}, footprints,
                                     libraries, units);
         };
-        dialogs.part_list = [this](CPartList& parts, FootprintCache& footprints,
+        dialogs.part_list = [this](std::vector<part_info>& parts, FootprintCache& footprints,
                                    CFootLibFolderMap& libraries, Units units) {
             return RunPartListDialog(nullptr, Context(), parts, footprints, libraries, units);
         };

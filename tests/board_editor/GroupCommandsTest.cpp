@@ -20,6 +20,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 
 namespace {
@@ -29,9 +30,11 @@ constexpr Length MM = NM_PER_MM;
 class GroupCommandsTest : public BoardViewTest {
 protected:
     GroupCommandsTest() {
-        view->Dialogs().paste_group = [this](std::vector<PasteNetRow> rows, Units,
+        view->Dialogs().paste_group = [this](std::vector<PasteNetRow> rows,
+                                             const PasteOffsetLimits& limits, Units,
                                              Prompter&) -> std::optional<PasteGroupOptions> {
             pasted_rows = std::move(rows);
+            pasted_limits = limits;
             return paste_options;
         };
     }
@@ -42,6 +45,16 @@ protected:
     /// 40,2 to 45,6; "HELLO" at 25,20.
     void OpenGroupBoard() {
         ASSERT_TRUE(doc->FileOpen(CORVANE_TEST_DATA "/board_editor/group.cvp"));
+        prompter.messages.clear();
+    }
+
+    /// The tee board: R1 (10,10), R2 (30,10), R3 (20,20) mm; N1 routed on top from R1 to
+    /// R2 through a tee vertex at (20,10), and a stub from R3 through (20,15) ending on the
+    /// tee (tee id 5).
+    void OpenTeeBoard() {
+        ASSERT_TRUE(doc->FileOpen(CORVANE_TEST_DATA "/board_editor/tee.cvp"));
+        ASSERT_EQ(Net("N1")->NumCons(), 2);
+        ASSERT_EQ(Net("N1")->connect[1].vtx.back().tee_ID, 5);
         prompter.messages.clear();
     }
 
@@ -82,6 +95,7 @@ protected:
 
     PasteGroupOptions paste_options;
     std::vector<PasteNetRow> pasted_rows;
+    PasteOffsetLimits pasted_limits;
 };
 
 TEST_F(GroupCommandsTest, ADragMovesTheGroupAsOneUndoEventAndARightClickCancels) {
@@ -182,6 +196,48 @@ TEST_F(GroupCommandsTest, GluedPartsAreMovedOnlyWhenTheUserAgrees) {
     EXPECT_NE(Saved(), before);
 }
 
+TEST_F(GroupCommandsTest, AMoveTurnOrPasteBeyondTheCoordinateRangeIsRefused) {
+    constexpr Length TOP = std::numeric_limits<Length>::max();
+    OpenGroupBoard();
+    SelectAll();
+    ASSERT_TRUE(view->RunCommand(ID_GROUP_COPY));
+    const std::string before = Saved();
+
+    // The dialog is offered the offsets that keep the group (outline 0 to 50 mm) in range.
+    paste_options.position = PastePosition::Offset;
+    paste_options.dx = TOP - 20 * MM;
+    ASSERT_TRUE(view->RunCommand(ID_EDIT_PASTE));
+    EXPECT_LE(pasted_limits.x.max, GROUP_RANGE_HIGH - 50 * MM);
+    EXPECT_GT(pasted_limits.x.max, GROUP_RANGE_HIGH - 52 * MM);
+    EXPECT_EQ(pasted_limits.y.min, GROUP_RANGE_LOW);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0], "The group cannot be pasted there: part of it would leave "
+                                    "the range of coordinates.");
+    EXPECT_EQ(doc->PartList().GetNumParts(), 4);
+    EXPECT_EQ(Saved(), before);
+
+    // Pasted at the edge of the range, it cannot be nudged or turned out of it.
+    paste_options.dx = pasted_limits.x.max;
+    ASSERT_TRUE(view->RunCommand(ID_EDIT_PASTE));
+    ASSERT_EQ(doc->PartList().GetNumParts(), 8);
+    const std::string pasted = Saved();
+    QTest::keyClick(view.get(), Qt::Key_Right);
+    EXPECT_EQ(prompter.beeps, 1);
+    EXPECT_EQ(Saved(), pasted);
+    // One part far to the other side: the turn about the centre would swing it out.
+    doc->PartList().MovePart(*Part("R5"), -TOP + 20 * MM, Part("R5")->y, 0, 0);
+    prompter.messages.clear();
+    ASSERT_TRUE(view->RunCommand(ID_GROUP_ROTATE_CW));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0],
+              "The group cannot be turned: part of it would leave the range of coordinates.");
+    EXPECT_EQ(Part("R6")->angle, 0);
+    const Length x = Part("R6")->x;
+    QTest::keyClick(view.get(), Qt::Key_Left); // a move that stays in range is made
+    EXPECT_EQ(Part("R6")->x, x - Length(doc->Options().placement_grid.spacing));
+    EXPECT_EQ(prompter.beeps, 1);
+}
+
 TEST_F(GroupCommandsTest, ASegmentMovedAwayFromAPartThatStaysKeepsItsRoutingAndGainsARatline) {
     OpenTwoParts();
     // The first segment and the via, not the parts.
@@ -261,6 +317,63 @@ TEST_F(GroupCommandsTest, CopyDeleteCutAndPasteAreUndoneToTheSavedFile) {
     EXPECT_EQ(Saved(), before);
 }
 
+TEST_F(GroupCommandsTest, AStubFollowsItsMovedTeeAndGoesWithItsDeletedTee) {
+    OpenTeeBoard();
+    const std::string before = Saved();
+    // R1, R2 and the trace between them with its tee vertex; not the stub.
+    BoardSelection(*view).SelectItemsInRect({5 * MM, 11 * MM, 35 * MM, 9 * MM}, false);
+    ASSERT_EQ(view->CursorMode(), CUR_GROUP_SELECTED);
+    QTest::keyClick(view.get(), Qt::Key_Up);
+    const cnet& net = *Net("N1");
+    ASSERT_EQ(net.NumCons(), 2);
+    const cvertex& tee = net.connect[0].vtx[1];
+    EXPECT_GT(tee.y, 10 * MM);
+    EXPECT_EQ(tee.tee_ID, 5);
+    const cconnect& stub = net.connect[1];
+    ASSERT_EQ(stub.NumSegs(), 2);
+    EXPECT_EQ((Point{stub.vtx[2].x, stub.vtx[2].y}), (Point{tee.x, tee.y}));
+    EXPECT_EQ(stub.vtx[2].tee_ID, 5);
+    EXPECT_EQ(stub.seg[0].layer, LAY_TOP_COPPER);
+    EXPECT_EQ(stub.seg[1].layer, LAY_RAT_LINE); // its end moved, its bend did not
+    std::string report;
+    EXPECT_EQ(doc->NetList().VerifyNets(report), 0) << report;
+    doc->OnEditUndo();
+    EXPECT_EQ(Saved(), before);
+
+    // The tee vertex alone: deleting it takes the stub that ends on it away.
+    view->ClearSelection();
+    BoardSelection(*view).SelectItemsInRect({19 * MM, 11 * MM, 21 * MM, 9 * MM}, false);
+    ASSERT_EQ(view->CursorMode(), CUR_GROUP_SELECTED);
+    ASSERT_TRUE(view->RunCommand(ID_GROUP_DELETE));
+    ASSERT_EQ(Net("N1")->NumCons(), 1);
+    EXPECT_EQ(Net("N1")->connect[0].NumSegs(), 2); // the trace through the tee stays
+    EXPECT_EQ(Net("N1")->connect[0].seg[0].layer, LAY_TOP_COPPER);
+    doc->OnEditUndo();
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(GroupCommandsTest, EachPasteGivesATeeOneNewIdSharedByItsVertices) {
+    OpenTeeBoard();
+    SelectAll();
+    ASSERT_TRUE(view->RunCommand(ID_GROUP_COPY));
+    paste_options.position = PastePosition::Offset;
+    std::set<int> ids{5};
+    for (const char* name : {"N1_$G1", "N1_$G2"}) {
+        paste_options.dx += 50 * MM;
+        ASSERT_TRUE(view->RunCommand(ID_EDIT_PASTE));
+        const cnet* net = Net(name);
+        ASSERT_NE(net, nullptr) << name;
+        ASSERT_EQ(net->NumCons(), 2) << name;
+        const int tee = net->connect[0].vtx[1].tee_ID;
+        EXPECT_EQ(net->connect[1].vtx.back().tee_ID, tee) << name;
+        EXPECT_TRUE(ids.insert(tee).second) << name << " reuses tee id " << tee;
+        EXPECT_TRUE(doc->NetList().FindTeeVertexInNet(*net, tee)) << name;
+    }
+    EXPECT_EQ(Net("N1")->connect[0].vtx[1].tee_ID, 5);
+    std::string report;
+    EXPECT_EQ(doc->NetList().VerifyNets(report), 0) << report;
+}
+
 TEST_F(GroupCommandsTest, TracesWithoutTheirPartsCopyNothing) {
     OpenTwoParts();
     BoardSelection(*view).SelectItemsInRect({10700000, 11 * MM, 21 * MM, 9 * MM}, false);
@@ -268,6 +381,30 @@ TEST_F(GroupCommandsTest, TracesWithoutTheirPartsCopyNothing) {
     EXPECT_EQ(prompter.messages.back(), "Nothing copied !\nRemember that traces must be "
                                         "connected\nto a part in the group to be copied");
     EXPECT_EQ(doc->GetClipboard().nets->Nets().size(), 0u);
+}
+
+TEST_F(GroupCommandsTest, SavingAGroupTellsWhatCopiesNothingAndWhatCannotBeCreated) {
+    OpenTwoParts();
+    BoardSelection(*view).SelectItemsInRect({10700000, 11 * MM, 21 * MM, 9 * MM}, false);
+    const std::filesystem::path group = temp.Path() / "empty.cvp";
+    prompter.file_answers.push_back(group.string());
+    ASSERT_TRUE(view->RunCommand(ID_EDIT_SAVE_GROUP_TO_FILE));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0], "Nothing copied !\nRemember that traces must be "
+                                    "connected\nto a part in the group to be copied");
+    // The file is written all the same, every section in it.
+    std::ifstream in(group, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find("[parts]"), std::string::npos);
+    EXPECT_NE(text.find("[end]"), std::string::npos);
+
+    prompter.messages.clear();
+    const std::filesystem::path nowhere = temp.Path() / "missing" / "group.cvp";
+    prompter.file_answers.push_back(nowhere.string());
+    ASSERT_TRUE(view->RunCommand(ID_EDIT_SAVE_GROUP_TO_FILE));
+    ASSERT_EQ(prompter.messages.size(), 2u); // nothing copied, then the file
+    EXPECT_EQ(prompter.messages[1], "Unable to open file " + nowhere.string());
+    EXPECT_FALSE(std::filesystem::exists(nowhere.parent_path()));
 }
 
 TEST_F(GroupCommandsTest, PasteOptionsNameThePartsAndNets) {
@@ -298,6 +435,40 @@ TEST_F(GroupCommandsTest, PasteOptionsNameThePartsAndNets) {
     EXPECT_EQ(Net("N1")->NumCons(), 3);
 }
 
+TEST_F(GroupCommandsTest, ARenamedNetNeverTakesTheNameOfAMergedOne) {
+    // A board with N1 and a pasted copy N1_$G1, all saved as a group.
+    OpenTwoParts();
+    SelectAll();
+    view->RunCommand(ID_GROUP_COPY);
+    paste_options.position = PastePosition::Offset;
+    paste_options.dy = 30 * MM;
+    view->RunCommand(ID_EDIT_PASTE);
+    ASSERT_NE(Net("N1_$G1"), nullptr);
+    BoardSelection(*view).SelectItemsInRect({-MM, 80 * MM, 60 * MM, -MM}, false);
+    const std::filesystem::path group = temp.Path() / "two_nets.cvp";
+    prompter.file_answers.push_back(group.string());
+    view->RunCommand(ID_EDIT_SAVE_GROUP_TO_FILE);
+    ASSERT_EQ(doc->GetClipboard().nets->Nets().size(), 2u);
+
+    // Into a board that has N1 only: N1_$G1 joins nothing of its own name, N1 is renamed and
+    // must not land in it.
+    for (const PasteRename rename : {PasteRename::GroupSuffix, PasteRename::NewNumber}) {
+        OpenTwoParts();
+        paste_options.merged_nets = {"N1_$G1"};
+        paste_options.rename = rename;
+        prompter.file_answers.push_back(group.string());
+        doc->OnEditPasteFromFile();
+        std::set<std::string> pins;
+        for (const auto& [name, net] : doc->NetList().Nets()) {
+            EXPECT_EQ(net->NumPins(), 2) << name;
+            for (const cpin& pin : net->pin)
+                EXPECT_TRUE(pins.insert(pin.ref_des + "." + pin.pin_name).second) << name;
+        }
+        EXPECT_EQ(doc->NetList().Nets().size(), 3u);
+        EXPECT_NE(Net(rename == PasteRename::GroupSuffix ? "N1_$G2" : "N00002"), nullptr);
+    }
+}
+
 TEST_F(GroupCommandsTest, AGroupFileCarriesAGroupIntoAnotherBoardAsTheSumOfItsPieces) {
     OpenGroupBoard();
     SelectAll();
@@ -309,17 +480,24 @@ TEST_F(GroupCommandsTest, AGroupFileCarriesAGroupIntoAnotherBoardAsTheSumOfItsPi
     int pins = 0;
     int connections = 0;
     int areas = 0;
-    int segments = 0;
+    int routed = 0;
+    int vias = 0;
     const auto count = [&](int sign) {
         for (const auto& [name, net] : doc->NetList().Nets()) {
             pins += sign * net->NumPins();
             connections += sign * net->NumCons();
             areas += sign * net->NumAreas();
-            for (const cconnect& c : net->connect)
-                segments += sign * c.NumSegs();
+            for (const cconnect& c : net->connect) {
+                for (const cseg& s : c.seg)
+                    routed += sign * !s.IsRatline();
+                for (const cvertex& v : c.vtx)
+                    vias += sign * v.HasVia();
+            }
         }
     };
     count(1);
+    ASSERT_GT(routed, 0);
+    ASSERT_GT(vias, 0);
 
     OpenTwoParts();
     parts += doc->PartList().GetNumParts();
@@ -342,8 +520,10 @@ TEST_F(GroupCommandsTest, AGroupFileCarriesAGroupIntoAnotherBoardAsTheSumOfItsPi
     EXPECT_EQ(pins, 0);
     EXPECT_EQ(connections, 0);
     EXPECT_EQ(areas, 0);
-    // A turned group's traces leaving it are ratlines again: no segment is lost.
-    EXPECT_LE(segments, 0);
+    // Every routed segment and via of both boards, none lost and none doubled by the turn and
+    // the nudge of the whole pasted group.
+    EXPECT_EQ(routed, 0);
+    EXPECT_EQ(vias, 0);
     std::string report;
     EXPECT_EQ(doc->NetList().VerifyNets(report), 0) << report;
 }

@@ -21,7 +21,8 @@ class GroupPasteTest : public BoardViewTest {
 protected:
     /// The Paste Group dialog answers: the next free numbers, nets renamed, in place.
     GroupPasteTest() {
-        view->Dialogs().paste_group = [](std::vector<PasteNetRow>, Units, Prompter&) {
+        view->Dialogs().paste_group = [](std::vector<PasteNetRow>, const PasteOffsetLimits&, Units,
+                                         Prompter&) {
             PasteGroupOptions options;
             options.position = PastePosition::Offset;
             return std::optional(options);

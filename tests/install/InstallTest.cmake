@@ -19,7 +19,8 @@ endfunction()
 function(expect_files root)
     foreach(file bin/corvane bin/cvproute libexec/corvane/PlotImager
                  share/corvane/bin/default.cfg share/corvane/bin/Hershey.smf
-                 share/corvane/bin/Hershey.xtb share/corvane/bin/cvproute
+                 share/corvane/bin/Hershey.xtb share/corvane/bin/translations/corvane_ja.qm
+                 share/corvane/bin/cvproute
                  share/corvane/bin/PlotImager share/corvane/lib/corvane_starter.cvl
                  share/corvane/doc/corvane_user_guide.pdf share/corvane/doc/cvproute_user_guide.pdf
                  share/corvane/examples/starter_board.cvp share/applications/corvane.desktop

@@ -177,12 +177,33 @@ TEST_F(BoardCommands, TheLibraryIndexFollowsOnlyAChangedLibraryFolder) {
 
 TEST_F(BoardCommands, PartsAndNetsDialogsApplyOnOkWithEmptyUndo) {
     OpenThreeNets();
-    doc.Dialogs().part_list = [](CPartList&, FootprintCache&, CFootLibFolderMap&, Units) {
+    doc.Dialogs().part_list = [](std::vector<part_info>& parts, FootprintCache&, CFootLibFolderMap&,
+                                 Units) {
+        parts.at(0).deleted = true;
         return false;
     };
+    const int parts = doc.PartList().GetNumParts();
     doc.OnProjectParts();
     EXPECT_FALSE(doc.IsProjectModified());
     EXPECT_GT(doc.UndoList().ItemCount(), 0);
+    EXPECT_EQ(doc.PartList().GetNumParts(), parts);
+
+    // OK: the view lets go of its selection before a part goes, and the records are applied
+    // once.
+    view.selected = &doc.PartList().Parts().front();
+    int parts_at_clear = -1;
+    view.on_clear = [&] { parts_at_clear = doc.PartList().GetNumParts(); };
+    doc.Dialogs().part_list = [](std::vector<part_info>& parts, FootprintCache&, CFootLibFolderMap&,
+                                 Units) {
+        parts.at(0).deleted = true;
+        return true;
+    };
+    doc.OnProjectParts();
+    EXPECT_EQ(parts_at_clear, parts);
+    EXPECT_EQ(view.selected, nullptr);
+    EXPECT_EQ(doc.PartList().GetNumParts(), parts - 1);
+    EXPECT_EQ(doc.UndoList().ItemCount(), 0);
+    view.on_clear = nullptr;
 
     doc.Dialogs().net_list = [](std::vector<net_info>& nets, const CPartList&,
                                 const std::vector<WidthMenuItem>&) {

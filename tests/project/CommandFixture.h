@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
         ++clears;
         selected = nullptr;
         mode = 0;
+        if (on_clear)
+            on_clear();
     }
     void EnterCursorMode(int m) override { mode = m; }
     void ForceCursorMode(int m) override { mode = m; }
@@ -48,6 +51,8 @@ public:
     int clears = 0;
     int repaints = 0;
     int full_repaints = 0;
+    /// Runs as the selection is cleared, to see the model at that moment.
+    std::function<void()> on_clear;
 };
 
 inline constexpr Length ONE_MM = 1000000;

@@ -139,8 +139,9 @@ CDlgGroupPaste::CDlgGroupPaste(QWidget* parent, Prompter& prompter)
     Initialize({});
 }
 
-void CDlgGroupPaste::Initialize(std::vector<PasteNetRow> rows) {
+void CDlgGroupPaste::Initialize(std::vector<PasteNetRow> rows, const PasteOffsetLimits& limits) {
     m_options = PasteGroupOptions{};
+    m_limits = limits;
     m_rows = std::move(rows);
     m_sortType = 0;
     m_refNext->setChecked(true);
@@ -220,7 +221,7 @@ void CDlgGroupPaste::accept() {
     }
     const Units units = m_units->currentIndex() == UNITS_MM_INDEX ? MM : MIL;
     const PasteOffsetReading reading =
-        ReadPasteOffsets(m_dx->text().toStdString(), m_dy->text().toStdString(), units);
+        ReadPasteOffsets(m_dx->text().toStdString(), m_dy->text().toStdString(), units, m_limits);
     if (!reading.offset) {
         m_prompter.Message(reading.message);
         // Refused values stay editable, so that the user can mend them.
@@ -242,9 +243,10 @@ void CDlgGroupPaste::accept() {
 }
 
 std::optional<PasteGroupOptions> RunPasteGroupDialog(QWidget* parent, std::vector<PasteNetRow> rows,
-                                                     Units, Prompter& prompter) {
+                                                     const PasteOffsetLimits& limits, Units,
+                                                     Prompter& prompter) {
     CDlgGroupPaste dialog(parent, prompter);
-    dialog.Initialize(std::move(rows));
+    dialog.Initialize(std::move(rows), limits);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Options();

@@ -21,8 +21,9 @@ public:
     /// `prompter` tells why a typed offset is refused.
     CDlgGroupPaste(QWidget* parent, Prompter& prompter);
 
-    /// Before the dialog runs: the group's nets, none checked, sorted by name.
-    void Initialize(std::vector<PasteNetRow> rows);
+    /// Before the dialog runs: the group's nets, none checked, sorted by name, and the
+    /// offsets that keep the group within the range of coordinates.
+    void Initialize(std::vector<PasteNetRow> rows, const PasteOffsetLimits& limits = {});
 
     /// What OK took, the offsets in nm.
     const PasteGroupOptions& Options() const { return m_options; }
@@ -40,6 +41,7 @@ private:
 
     Prompter& m_prompter;
     PasteGroupOptions m_options;
+    PasteOffsetLimits m_limits;
     std::vector<PasteNetRow> m_rows;
     int m_sortType = 0;
     QRadioButton* m_refRetain;
@@ -62,4 +64,5 @@ private:
 
 /// Runs the dialog; none when cancelled.
 std::optional<PasteGroupOptions> RunPasteGroupDialog(QWidget* parent, std::vector<PasteNetRow> rows,
-                                                     Units units, Prompter& prompter);
+                                                     const PasteOffsetLimits& limits, Units units,
+                                                     Prompter& prompter);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -77,14 +78,42 @@ std::string NextNewNetName(const NameSet& names) {
     return fmt::format("N{:05d}", n + 1);
 }
 
-PasteOffsetReading ReadPasteOffsets(std::string_view x, std::string_view y, Units units) {
+std::string RenamedNetName(std::string_view name, PasteRename rename, std::string_view suffix,
+                           const NameSet& taken) {
+    if (rename == PasteRename::NewNumber)
+        return NextNewNetName(taken);
+    std::string target = fmt::format("{}{}", name, suffix);
+    for (long long n = GroupSuffixNumber(suffix).value_or(1); taken.contains(target);)
+        target = fmt::format("{}{}{}", name, GROUP_SUFFIX, ++n);
+    return target;
+}
+
+PasteOffsetLimits GroupOffsetLimits(const std::optional<Rect>& extent) {
+    if (!extent)
+        return {};
+    // The offsets that keep [a, b] within the group's range, themselves Lengths.
+    const auto axis = [](std::int64_t a, std::int64_t b) {
+        constexpr std::int64_t min = std::numeric_limits<Length>::min();
+        constexpr std::int64_t max = std::numeric_limits<Length>::max();
+        return LengthLimits{Length(std::max(min, GROUP_RANGE_LOW - a)),
+                            Length(std::min(max, GROUP_RANGE_HIGH - b))};
+    };
+    return {axis(extent->left, extent->right), axis(extent->bottom, extent->top)};
+}
+
+bool OffsetFits(const PasteOffsetLimits& limits, std::int64_t dx, std::int64_t dy) {
+    return dx >= limits.x.min && dx <= limits.x.max && dy >= limits.y.min && dy <= limits.y.max;
+}
+
+PasteOffsetReading ReadPasteOffsets(std::string_view x, std::string_view y, Units units,
+                                    const PasteOffsetLimits& limits) {
     PasteOffsetReading reading;
-    const LengthReading rx = ReadLengthText(x, units, NumberSyntax::Whole);
+    const LengthReading rx = ReadLengthText(x, units, NumberSyntax::Whole, limits.x);
     if (!rx.length) {
         reading.message = rx.message;
         return reading;
     }
-    const LengthReading ry = ReadLengthText(y, units, NumberSyntax::Whole);
+    const LengthReading ry = ReadLengthText(y, units, NumberSyntax::Whole, limits.y);
     if (!ry.length) {
         reading.message = ry.message;
         return reading;

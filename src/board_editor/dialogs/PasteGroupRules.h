@@ -4,7 +4,10 @@
 // net list by its columns.
 
 #include "foundation/text/Units.h"
+#include "ui/LengthField.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -62,13 +65,37 @@ std::optional<long long> NewNetNumber(std::string_view name);
 std::string NextGroupSuffix(const NameSet& names);
 /// "N" and five digits: one more than the largest such number among `names`.
 std::string NextNewNetName(const NameSet& names);
+/// The name a group net that is not merged takes: `name` and the paste's `suffix`, or the
+/// next new net name. When a net of the project or of the group (`taken`) has that name
+/// already, the next free one of its kind: two different nets are never joined.
+std::string RenamedNetName(std::string_view name, PasteRename rename, std::string_view suffix,
+                           const NameSet& taken);
 
-/// The offset boxes read in `units`: the lengths, or the message that refuses them.
+/// How far inside the range of a Length a moved or pasted group must stay, nm: what is drawn
+/// about its points (line widths, selection boxes, pads) must still be a Length.
+inline constexpr Length GROUP_RANGE_MARGIN = 10 * NM_PER_MM;
+/// The lowest and highest coordinate a moved or pasted group may reach, nm.
+inline constexpr Length GROUP_RANGE_LOW = std::numeric_limits<Length>::min() + GROUP_RANGE_MARGIN;
+inline constexpr Length GROUP_RANGE_HIGH = std::numeric_limits<Length>::max() - GROUP_RANGE_MARGIN;
+
+/// The offsets (nm) by which a group whose points span `extent` can move on each axis and
+/// stay within GROUP_RANGE_LOW to GROUP_RANGE_HIGH; any Length when there is no extent.
+struct PasteOffsetLimits {
+    LengthLimits x;
+    LengthLimits y;
+};
+PasteOffsetLimits GroupOffsetLimits(const std::optional<Rect>& extent);
+/// Whether the offset (dx, dy) nm lies within `limits`.
+bool OffsetFits(const PasteOffsetLimits& limits, std::int64_t dx, std::int64_t dy);
+
+/// The offset boxes read in `units`: the lengths, or the message that refuses them (a number
+/// that is no Length or lies outside `limits`).
 struct PasteOffsetReading {
     std::optional<Point> offset;
     std::string message;
 };
-PasteOffsetReading ReadPasteOffsets(std::string_view x, std::string_view y, Units units);
+PasteOffsetReading ReadPasteOffsets(std::string_view x, std::string_view y, Units units,
+                                    const PasteOffsetLimits& limits = {});
 
 /// The sort a click on column `column` (0 "Sel", 1 "Name", ... 5 "Hole") gives after `current`:
 /// the column's ascending order, or its descending one when it was sorted ascending.

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(PasteGroupRules, PastedReferencesFollowTheOption) {
@@ -46,6 +48,20 @@ TEST(PasteGroupRules, NewNetNamesTakeTheNextNumber) {
     EXPECT_EQ(NextGroupSuffix({"GND_$G3", "A_$G12", "B_$Gx", "C$G40"}), "_$G13");
     EXPECT_EQ(NextNewNetName({"GND"}), "N00001");
     EXPECT_EQ(NextNewNetName({"N00041", "N7", "NET3", "N"}), "N00042");
+    // A renamed net skips every name that is taken, the group's merged nets among them.
+    struct Case {
+        const char* name;
+        PasteRename rename;
+        NameSet taken;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"A", PasteRename::GroupSuffix, {"B"}, "A_$G1"},
+        {"A", PasteRename::GroupSuffix, {"A_$G1", "A_$G2", "B_$G3"}, "A_$G3"},
+        {"A", PasteRename::NewNumber, {"N00001"}, "N00002"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RenamedNetName(c.name, c.rename, "_$G1", c.taken), c.expected) << c.expected;
 }
 
 TEST(PasteGroupRules, OffsetsOutsideTheLengthRangeAreRefused) {
@@ -61,6 +77,36 @@ TEST(PasteGroupRules, OffsetsOutsideTheLengthRangeAreRefused) {
         EXPECT_FALSE(r.offset) << x << " " << y;
         EXPECT_FALSE(r.message.empty());
     }
+    // Limits of a group's own: an offset that would take it out of range is refused.
+    const PasteOffsetLimits limits = GroupOffsetLimits(Rect{-1000, 50, 2000, -50});
+    EXPECT_FALSE(ReadPasteOffsets("2147483647", "0", MM, {}).offset);
+    const PasteOffsetReading beyond = ReadPasteOffsets("2137.4836", "0", MM, limits);
+    EXPECT_FALSE(beyond.offset);
+    EXPECT_EQ(beyond.message, "Please enter a length between -2137.4826 and 2137.4816 MM.");
+    EXPECT_TRUE(ReadPasteOffsets("2137.4816", "-2137.4835", MM, limits).offset);
+}
+
+TEST(PasteGroupRules, OffsetLimitsKeepTheGroupWithinTheRange) {
+    constexpr std::int64_t MIN = std::numeric_limits<Length>::min();
+    constexpr std::int64_t MAX = std::numeric_limits<Length>::max();
+    constexpr std::int64_t LOW = GROUP_RANGE_LOW;
+    constexpr std::int64_t HIGH = GROUP_RANGE_HIGH;
+    const PasteOffsetLimits any = GroupOffsetLimits(std::nullopt);
+    EXPECT_EQ(any.x.min, MIN);
+    EXPECT_EQ(any.y.max, MAX);
+    const PasteOffsetLimits limits = GroupOffsetLimits(Rect{-1000, 50, 2000, -50});
+    EXPECT_EQ(limits.x.min, LOW + 1000);
+    EXPECT_EQ(limits.x.max, HIGH - 2000);
+    EXPECT_EQ(limits.y.min, LOW + 50);
+    EXPECT_EQ(limits.y.max, HIGH - 50);
+    // A group at the very edge of the coordinates moves inward only, by no more than a Length.
+    const PasteOffsetLimits edge = GroupOffsetLimits(Rect{Length(MAX), 0, Length(MAX), 0});
+    EXPECT_EQ(edge.x.max, -GROUP_RANGE_MARGIN);
+    EXPECT_EQ(edge.x.min, MIN);
+    EXPECT_TRUE(OffsetFits(limits, HIGH - 2000, LOW + 50));
+    EXPECT_FALSE(OffsetFits(limits, HIGH - 1999, 0));
+    EXPECT_FALSE(OffsetFits(limits, 0, LOW + 49));
+    EXPECT_FALSE(OffsetFits(any, MAX + 1, 0));
 }
 
 TEST(PasteGroupRules, ColumnsSortStablyBothWays) {
@@ -97,7 +143,10 @@ TEST(PasteGroupDialog, ReturnsTheChoicesAndKeepsARefusedOffsetOpen) {
     TestApplication();
     ScriptedPrompter prompter;
     CDlgGroupPaste dialog(nullptr, prompter);
-    dialog.Initialize({{"VCC", 3, 254000}, {"GND", 5, 508000}});
+    // The group may move at most 10 mm to the right.
+    PasteOffsetLimits limits;
+    limits.x.max = 10 * NM_PER_MM;
+    dialog.Initialize({{"VCC", 3, 254000}, {"GND", 5, 508000}}, limits);
     auto* list = Find<QTreeWidget>(dialog, "nets");
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(1), "GND");
@@ -116,6 +165,10 @@ TEST(PasteGroupDialog, ReturnsTheChoicesAndKeepsARefusedOffsetOpen) {
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(prompter.messages.size(), 1u);
+    Find<QLineEdit>(dialog, "dx")->setText("10.5"); // a length, but the group would leave
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    ASSERT_EQ(prompter.messages.size(), 2u);
 
     Find<QLineEdit>(dialog, "dx")->setText("2.5");
     Find<QLineEdit>(dialog, "dy")->setText("-1");
