@@ -5024,6 +5024,18 @@ to a part in the group to be copied</source>
         <source>No items to drag</source>
         <translation>ドラッグする項目がありません</translation>
     </message>
+    <message>
+        <source>The group cannot be turned: part of it would leave the range of coordinates.</source>
+        <translation>グループを回転できません。グループの一部が座標の範囲を超えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1</source>
+        <translation>ファイル %1 を開けません</translation>
+    </message>
+    <message>
+        <source>The group cannot be pasted there: part of it would leave the range of coordinates.</source>
+        <translation>グループをそこに貼り付けられません。グループの一部が座標の範囲を超えてしまいます。</translation>
+    </message>
 </context>
 <context>
     <name>ItemDialogs</name>
