@@ -34,6 +34,12 @@ template <int Id> void RunFootprintCommand(CCorvaneApp& app) {
         view->RunCommand(Id);
 }
 
+/// The footprint view prints to the printer the board view keeps for the whole program.
+template <void (CFootprintView::*Print)(QPrinter&)> void PrintFootprint(CCorvaneApp& app) {
+    if (auto* view = qobject_cast<CFootprintView*>(app.FootprintView()))
+        (view->*Print)(View(app).Printer());
+}
+
 using E = EnableRule;
 using M = MenuName;
 
@@ -212,6 +218,14 @@ constexpr std::array FOOTPRINT_COMMANDS{
                [](CCorvaneApp& a) { a.OnFootprintFileImport(); }, E::FootprintCommand},
     CommandRow{ID_FP_FILE_SAVE_AS, M::File, QT_TRANSLATE_NOOP("Commands", "Save Footprint As..."),
                "Ctrl+S", [](CCorvaneApp& a) { a.OnFootprintFileSaveAs(); }, E::FootprintCommand},
+    CommandRow{ID_FILE_PRINT, M::File, QT_TRANSLATE_NOOP("Commands", "&Print..."), "Ctrl+P",
+               &PrintFootprint<&CFootprintView::OnFilePrint>, E::Always, true},
+    CommandRow{ID_FILE_PRINT_DIRECT, M::File, QT_TRANSLATE_NOOP("Commands", "Print &Directly"), "",
+               &PrintFootprint<&CFootprintView::OnFilePrintDirect>, E::Always},
+    CommandRow{ID_FILE_PRINT_PREVIEW, M::File, QT_TRANSLATE_NOOP("Commands", "Print Pre&view"), "",
+               &PrintFootprint<&CFootprintView::OnFilePrintPreview>, E::Always},
+    CommandRow{ID_FILE_PRINT_SETUP, M::File, QT_TRANSLATE_NOOP("Commands", "P&rint Setup..."), "",
+               [](CCorvaneApp& a) { View(a).OnFilePrintSetup(); }, E::Always},
     CommandRow{ID_FP_FILE_CLOSE, M::File, QT_TRANSLATE_NOOP("Commands", "Return to PCB layout"), "",
                [](CCorvaneApp& a) { a.OnFootprintFileClose(); }, E::Always, true},
     CommandRow{ID_EDIT_UNDO, M::Edit, QT_TRANSLATE_NOOP("Commands", "&Undo"), "Ctrl+Z",

@@ -66,8 +66,13 @@ public:
     void OnAdhesiveDelete();
 
     // --- Origin -----------------------------------------------------------------------------
-    /// Shifts every coordinate of the footprint by (-x, -y), redraws, marks modified.
-    void MoveOrigin(Length x, Length y);
+    /// Whether (x, y) can become the origin: every coordinate of the footprint, shifted by
+    /// (-x, -y), stays within the range of a length. When not, says so and returns false.
+    bool CheckOriginMove(Length x, Length y);
+    /// Makes (x, y) the origin: a snapshot, every coordinate of the footprint shifted by
+    /// (-x, -y), the footprint redrawn, marked modified and fitted into the view. A move that
+    /// CheckOriginMove refuses changes nothing and leaves no snapshot: false.
+    bool MoveOrigin(Length x, Length y);
     void OnToolsMoveOrigin();
 
     // --- Files and tools ----------------------------------------------------------------------

@@ -361,11 +361,26 @@ void FootprintCommands::OnAdhesiveDelete() {
 
 // --- Origin ----------------------------------------------------------------------------------
 
-void FootprintCommands::MoveOrigin(Length x, Length y) {
+bool FootprintCommands::CheckOriginMove(Length x, Length y) {
+    if (m_view.Footprint().CanShift(x, y))
+        return true;
+    m_view.Doc().GetPrompter().Message(Tr(QT_TRANSLATE_NOOP(
+        "FootprintCommands", "The origin cannot be moved there: parts of the footprint would "
+                             "lie farther than 2147 mm from it. The footprint is unchanged.")));
+    return false;
+}
+
+bool FootprintCommands::MoveOrigin(Length x, Length y) {
+    if (!CheckOriginMove(x, y))
+        return false;
+    m_view.PushUndo();
+    m_view.CancelSelection();
     m_view.Footprint().Undraw();
     m_view.Footprint().Shift(x, y);
     m_view.Redraw();
     m_view.MarkModified();
+    m_view.OnViewEntireFootprint();
+    return true;
 }
 
 void FootprintCommands::OnToolsMoveOrigin() {
@@ -377,12 +392,8 @@ void FootprintCommands::OnToolsMoveOrigin() {
         dialogs.move_origin(doc.Options().units, doc.GetPrompter());
     if (!choice)
         return;
-    if (choice->drag) {
+    if (choice->drag)
         m_view.BeginMoveOrigin();
-        return;
-    }
-    m_view.PushUndo();
-    m_view.CancelSelection();
-    MoveOrigin(choice->x, choice->y);
-    m_view.OnViewEntireFootprint();
+    else
+        MoveOrigin(choice->x, choice->y);
 }

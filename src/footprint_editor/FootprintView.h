@@ -30,6 +30,7 @@
 class CCorvaneDoc;
 class CText;
 class QMenu;
+class QPrinter;
 
 /// The pane sizes of the footprint view, pixels.
 inline constexpr int FP_LEFT_PANE_WIDTH = 110;
@@ -179,6 +180,17 @@ public:
     /// The footprint layer whose copper is painted on top: FP_TOP_COPPER, FP_INNER_COPPER or
     /// FP_BOTTOM_COPPER.
     void SetActiveLayer(int layer);
+
+    // --- Printing -----------------------------------------------------------------------------
+    // The printer is the program's, shared with the board view, so that Print Setup and the
+    // print dialog choose for both.
+    /// The whole view (layer list, keys and footprint) to scale on one page of `printer`.
+    void PrintView(QPrinter& printer);
+    /// File/Print: the print dialog, then the view on one page.
+    void OnFilePrint(QPrinter& printer);
+    /// The print command without the dialog: `printer` as it is set.
+    void OnFilePrintDirect(QPrinter& printer);
+    void OnFilePrintPreview(QPrinter& printer);
 
 public slots:
     // --- Reached through the shell while the view is active ------------------------------------

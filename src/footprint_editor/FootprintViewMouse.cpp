@@ -3,6 +3,7 @@
 
 #include "footprint_editor/FootprintView.h"
 
+#include "footprint_editor/FootprintCommands.h"
 #include "footprint_editor/FootprintLengths.h"
 #include "model/texts/TextList.h"
 #include "project/CorvaneDoc.h"
@@ -273,14 +274,12 @@ void CFootprintView::PlaceDraggedItem() {
         break;
     }
     case FP_DRAG_MOVE_ORIGIN: {
+        FootprintCommands commands(*this);
+        // A point too far for the footprint is refused and the cross-hair stays for another.
+        if (!commands.CheckOriginMove(p.x, p.y))
+            return;
         dlist.StopDragging();
-        PushUndo();
-        CancelSelection();
-        m_fp.Undraw();
-        m_fp.Shift(p.x, p.y);
-        Redraw();
-        MarkModified();
-        OnViewEntireFootprint();
+        commands.MoveOrigin(p.x, p.y);
         return;
     }
     case FP_DRAG_CENTROID: {

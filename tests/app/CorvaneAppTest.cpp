@@ -27,9 +27,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -40,6 +45,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -291,6 +297,61 @@ TEST_F(ShellTest, TheFootprintEditorOpensWithoutAProjectOnANewFootprint) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app->GetViewMode(), VIEW_MODE_BOARD);
     EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(ShellTest, TheFootprintEditorsFileMenuPrintsItsViewToTheProgramsPrinter) {
+    // Without a project the board view has nothing to print: what is printed is the editor's.
+    Frame().BoardMenus().Action(ID_VIEW_FOOTPRINT_EDITOR)->trigger();
+    ASSERT_NE(qobject_cast<CFootprintView*>(app->FootprintView()), nullptr);
+    CommandMenuBar& menus = Frame().FootprintMenus();
+    QPrinter& printer = Frame().BoardView().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    int files = 0;
+    // The pages `id` writes into a new file, answering its dialog with `answer`.
+    const auto pages_printed = [&](int id, std::function<void(QWidget*)> answer) {
+        const fs::path pdf = temp / ("footprint" + std::to_string(++files) + ".pdf");
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        if (answer)
+            WhenModal<QWidget>(std::move(answer));
+        EXPECT_TRUE(menus.Action(id)->isEnabled()) << id;
+        menus.Action(id)->trigger();
+        QFile file(QString::fromStdString(pdf.string()));
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF"));
+        return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "));
+    };
+    EXPECT_EQ(pages_printed(ID_FILE_PRINT_DIRECT, {}), 1);
+    const auto print_dialog = [](bool accept) {
+        return [accept](QWidget* dialog) {
+            ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+            if (accept)
+                static_cast<QDialog*>(dialog)->accept();
+            else
+                static_cast<QDialog*>(dialog)->reject();
+        };
+    };
+    EXPECT_EQ(pages_printed(ID_FILE_PRINT, print_dialog(true)), 1);
+    EXPECT_EQ(pages_printed(ID_FILE_PRINT, print_dialog(false)), 0);
+    int previewed = -1;
+    EXPECT_EQ(pages_printed(ID_FILE_PRINT_PREVIEW,
+                            [&previewed](QWidget* dialog) {
+                                auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+                                ASSERT_NE(preview, nullptr);
+                                previewed = preview->pageCount();
+                                static_cast<QDialog*>(dialog)->reject();
+                            }),
+              0);
+    EXPECT_EQ(previewed, 1);
+    // Print Setup is the program's: it sets up the same printer.
+    const QPrinter* set_up = nullptr;
+    WhenModal<QPageSetupDialog>([&set_up](QPageSetupDialog* dialog) {
+        set_up = dialog->printer();
+        dialog->reject();
+    });
+    menus.Action(ID_FILE_PRINT_SETUP)->trigger();
+    EXPECT_EQ(set_up, &printer);
 }
 
 TEST_F(ShellTest, CancelWhenClosingKeepsTheWindowAndSavesNoLayout) {

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -519,6 +520,65 @@ TEST_F(FootprintCommandsTest, MoveOriginDragsTheCrossHairOrKeeps101SnapshotsOfTy
         view->OnEditUndo();
     EXPECT_EQ(Fp().pins[0].x, Mil(-49));
     EXPECT_FALSE(undo_enabled);
+}
+
+TEST_F(FootprintCommandsTest, AnOriginMoveThatWouldOverflowACoordinateChangesNothing) {
+    constexpr Length FAR = std::numeric_limits<Length>::max() - 1000;
+    constexpr Length MOST = std::numeric_limits<Length>::max();
+    constexpr Length LEAST = std::numeric_limits<Length>::min();
+    struct Case {
+        const char* name;
+        std::function<void(CEditShape&)> place; ///< puts one coordinate near the edge
+        Point origin;                           ///< the typed new origin
+    };
+    const Case cases[] = {
+        {"pin", [&](CEditShape& fp) { fp.pins[2].x = FAR; }, {Mil(-1), 0}},
+        {"outline corner",
+         [&](CEditShape& fp) { fp.outlines[0].SetCornerY(2, -FAR); },
+         {0, Mil(1)}},
+        {"free text", [&](CEditShape& fp) { fp.texts->GetText(0).m_y = FAR; }, {0, Mil(-1)}},
+        {"adhesive spot", [&](CEditShape& fp) { fp.adhesive_spots[0].x = -FAR; }, {Mil(1), 0}},
+        {"centroid", [&](CEditShape& fp) { fp.centroid.y = FAR; }, {0, Mil(-1)}},
+        {"value text", [&](CEditShape& fp) { fp.value_text.x = FAR; }, {Mil(-1), 0}},
+        {"selection rectangle", [&](CEditShape& fp) { fp.sel_rect.right = FAR; }, {Mil(-1), 0}},
+        // The typed point itself at the ends of the range.
+        {"least x", [](CEditShape&) {}, {LEAST, 0}},
+        {"most y", [](CEditShape&) {}, {0, MOST}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenSmallWithoutDialogs();
+        c.place(Fp());
+        view->Redraw();
+        const std::string before = Written();
+        D().move_origin = [&c](Units, Prompter&) {
+            return std::optional(OriginChoice{false, c.origin.x, c.origin.y});
+        };
+        view->RunCommand(ID_FP_TOOLS_MOVE_ORIGIN);
+        EXPECT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(Written(), before);
+        EXPECT_EQ(view->UndoCount(), 0);
+        EXPECT_FALSE(doc->IsFootprintModified());
+    }
+
+    // The drag's placing click: a point too far is refused and the cross-hair stays; a
+    // nearer one is taken.
+    OpenSmallWithoutDialogs();
+    Fp().pins[0].x = LEAST + Mil(100);
+    view->Redraw();
+    const std::string before = Written();
+    D().move_origin = [](Units, Prompter&) { return std::optional(OriginChoice{true}); };
+    view->RunCommand(ID_FP_TOOLS_MOVE_ORIGIN);
+    Click(200, 0);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(Written(), before);
+    EXPECT_EQ(view->UndoCount(), 0);
+    EXPECT_EQ(Mode(), FP_DRAG_MOVE_ORIGIN);
+    Click(-100, 0);
+    EXPECT_EQ(Mode(), FP_NONE_SELECTED);
+    EXPECT_EQ(Fp().pins[1].x, Mil(200));
+    EXPECT_EQ(view->UndoCount(), 1);
+    EXPECT_EQ(prompter.messages.size(), 1u);
 }
 
 TEST_F(FootprintCommandsTest, HoleAndSlotOnlyShowTheirDialogs) {

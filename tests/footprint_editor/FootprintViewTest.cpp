@@ -5,7 +5,9 @@
 
 #include "footprint_editor/FootprintStatusText.h"
 
+#include <QFile>
 #include <QImage>
+#include <QPrinter>
 
 #include <chrono>
 
@@ -204,6 +206,21 @@ TEST_F(FootprintViewTest, ThePanesShowTheLayerListTheLegendAndTheKeyRow) {
     EXPECT_FALSE(dark_in(QRect(10, 264, 90, 20)));
     EXPECT_TRUE(dark_in(QRect(87, 10 + 14 * FP_TOP_COPPER, 20, 12))); // "[1*]"
     EXPECT_TRUE(dark_in(QRect(4, 744 - 40, 70, 36)));
+}
+
+TEST_F(FootprintViewTest, PrintingWritesTheViewOnOnePage) {
+    OpenSmall();
+    const std::filesystem::path pdf = temp.Path() / "footprint.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    view->OnFilePrintDirect(printer);
+    QFile file(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+    EXPECT_GT(bytes.size(), 2000);
 }
 
 TEST_F(FootprintViewTest, TheWheelCentresFirstAndZoomsOnlyWithinASecond) {

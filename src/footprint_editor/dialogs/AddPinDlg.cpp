@@ -86,8 +86,7 @@ CDlgAddPin::CDlgAddPin(QWidget* parent, Prompter& prompter)
     bottom_row->addWidget(BuildPositionBox(), 1);
     bottom_row->addWidget(BuildAlsoApplyBox(), 1);
 
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgAddPin::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgAddPin::reject);
 

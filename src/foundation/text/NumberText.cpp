@@ -143,9 +143,12 @@ Length my_atoi(std::string_view text) {
         return CorvaneError(fmt::format("my_atoi() unable to convert string \"{}\" to int", text));
     };
     const std::optional<std::int32_t> value = read_leading_int(split.number);
-    if (!value || names_non_finite(split.number))
+    if (!value)
         throw refuse();
+    // A number that is not zero began with a digit, so it cannot be a word such as "inf".
     if (*value == 0) {
+        if (names_non_finite(split.number))
+            throw refuse();
         for (const char c : split.number) {
             if (c != '+' && c != '-' && static_cast<unsigned char>(c) < '0')
                 throw refuse();

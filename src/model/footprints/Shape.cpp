@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -230,6 +231,35 @@ bool CShape::GenerateSelectionRectangle() {
                     .top = b.top + MIL_10,
                     .right = b.right + MIL_10,
                     .bottom = b.bottom - MIL_10};
+    return true;
+}
+
+bool CShape::CanShift(Length dx, Length dy) const {
+    const auto fits = [](Length v, Length d) {
+        const std::int64_t shifted = std::int64_t{v} - d;
+        return shifted >= std::numeric_limits<Length>::min() &&
+               shifted <= std::numeric_limits<Length>::max();
+    };
+    const auto point_fits = [&](Length x, Length y) { return fits(x, dx) && fits(y, dy); };
+    if (!point_fits(sel_rect.left, sel_rect.bottom) || !point_fits(sel_rect.right, sel_rect.top))
+        return false;
+    if (!point_fits(ref_text.x, ref_text.y) || !point_fits(value_text.x, value_text.y) ||
+        !point_fits(centroid.x, centroid.y))
+        return false;
+    const auto pin_fits = [&](const padstack& ps) { return point_fits(ps.x, ps.y); };
+    const auto spot_fits = [&](const glue& g) { return point_fits(g.x, g.y); };
+    const auto outline_fits = [&](const CPolyLine& poly) {
+        for (int k = 0; k < poly.CountCorners(); ++k)
+            if (!point_fits(poly.GetCornerX(k), poly.GetCornerY(k)))
+                return false;
+        return true;
+    };
+    if (!std::ranges::all_of(pins, pin_fits) || !std::ranges::all_of(adhesive_spots, spot_fits) ||
+        !std::ranges::all_of(outlines, outline_fits))
+        return false;
+    for (const CText& text : texts->Texts())
+        if (!point_fits(text.m_x, text.m_y))
+            return false;
     return true;
 }
 

@@ -207,6 +207,9 @@ public:
 
     /// Subtracts (dx, dy) from every coordinate of the footprint.
     void Shift(Length dx, Length dy);
+    /// Whether Shift(dx, dy) keeps every coordinate of the footprint within the range of a
+    /// Length; a shift beyond it would wrap coordinates around to the far side.
+    bool CanShift(Length dx, Length dy) const;
     /// The point (x, y) becomes the origin.
     void MoveOrigin(Length x, Length y) { Shift(x, y); }
 

@@ -26,6 +26,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class Log;
@@ -412,6 +414,26 @@ public:
     static bool SegmentEndsAllowLayer(const cconnect& c, int is, int layer);
 
 private:
+    /// For each tee id of one net, the connections that had a vertex (1 and up) carrying it
+    /// when the index was built, by their position then, in order; and the positions of the
+    /// connections erased since, the latest last.
+    struct TeeIndex {
+        const cnet* net = nullptr;
+        std::unordered_map<int, std::vector<int>> connections;
+        std::vector<int> erased; ///< falling: each erase is below every earlier one
+    };
+    /// Builds the index of the net's tees for TeeJoinsLayers and FindTeeVertexInNet, which
+    /// otherwise walk every connection of the net on each call. Until DropTeeIndex the caller
+    /// adds no tee id to a vertex and changes no segment's layer (vertices may go, as a
+    /// clean-up removes them), and erases connections only from the last towards the first,
+    /// telling each erase to TeeIndexConnectionErased.
+    void BuildTeeIndex(const cnet& net);
+    void TeeIndexConnectionErased(int ic);
+    void DropTeeIndex() { m_tee_index.reset(); }
+    /// The present positions of the connections that may carry the tee id, in order; none
+    /// when the net is not indexed.
+    std::optional<std::vector<int>> IndexedTeeConnections(const cnet& net, int tee_id) const;
+
     /// Part of the pin on the board: its part, position and layer.
     struct PinPlace {
         cpart* part = nullptr;
@@ -486,6 +508,9 @@ private:
     Length m_def_via_hole_w = 0;
     std::vector<NetMap::iterator> m_pos; ///< open iteration levels, innermost last
     std::vector<int> m_tee;              ///< tee ids in use, each once
-    bool m_bSMT_connect = false;         ///< pad-only pins join areas of their net
+    /// Where the tees of one net are, while a pass over it redraws connections without
+    /// changing them (TeeIndexScope); none otherwise.
+    std::unique_ptr<TeeIndex> m_tee_index;
+    bool m_bSMT_connect = false; ///< pad-only pins join areas of their net
     AreaMessageSwitches m_area_messages;
 };

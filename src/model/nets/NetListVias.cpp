@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 void CNetList::UpdateVia(cnet& net, int ic, int iv, bool draw) {
     cconnect& c = Connection(net, ic);
@@ -111,22 +112,77 @@ ViaPad CNetList::GetViaPadOnLayer(const cnet& net, int ic, int iv, int layer) co
 
 bool CNetList::TeeJoinsLayers(const cnet& net, int tee_id) const {
     std::optional<int> first;
+    // Whether the segments on either side of vertex j of c bring a second copper layer.
+    const auto joins = [&first](const cconnect& c, int j) {
+        const int n = c.NumSegs();
+        for (int is : {j - 1, j}) {
+            if (is >= n || c.seg[is].layer <= LAY_PAD_THRU)
+                continue;
+            if (!first)
+                first = c.seg[is].layer;
+            else if (*first != c.seg[is].layer)
+                return true;
+        }
+        return false;
+    };
+    if (const auto indexed = IndexedTeeConnections(net, tee_id)) {
+        for (const int ic : *indexed) {
+            const cconnect& c = net.connect[ic];
+            for (int j = 1; j <= c.NumSegs(); ++j)
+                if (c.vtx[j].tee_ID == tee_id && joins(c, j))
+                    return true;
+        }
+        return false;
+    }
     for (const cconnect& c : net.connect) {
         const int n = c.NumSegs();
-        for (int j = 1; j <= n; ++j) {
-            if (c.vtx[j].tee_ID != tee_id)
-                continue;
-            for (int is : {j - 1, j}) {
-                if (is >= n || c.seg[is].layer <= LAY_PAD_THRU)
-                    continue;
-                if (!first)
-                    first = c.seg[is].layer;
-                else if (*first != c.seg[is].layer)
-                    return true;
-            }
-        }
+        for (int j = 1; j <= n; ++j)
+            if (c.vtx[j].tee_ID == tee_id && joins(c, j))
+                return true;
     }
     return false;
+}
+
+void CNetList::BuildTeeIndex(const cnet& net) {
+    auto index = std::make_unique<TeeIndex>();
+    index->net = &net;
+    for (int ic = 0; ic < net.NumCons(); ++ic) {
+        const cconnect& c = net.connect[ic];
+        for (int j = 1; j <= c.NumSegs(); ++j) {
+            if (!c.vtx[j].tee_ID)
+                continue;
+            std::vector<int>& holders = index->connections[c.vtx[j].tee_ID];
+            if (holders.empty() || holders.back() != ic)
+                holders.push_back(ic);
+        }
+    }
+    m_tee_index = std::move(index);
+}
+
+void CNetList::TeeIndexConnectionErased(int ic) {
+    if (m_tee_index)
+        m_tee_index->erased.push_back(ic);
+}
+
+std::optional<std::vector<int>> CNetList::IndexedTeeConnections(const cnet& net, int tee_id) const {
+    if (!m_tee_index || m_tee_index->net != &net)
+        return std::nullopt;
+    std::vector<int> present;
+    const auto it = m_tee_index->connections.find(tee_id);
+    if (it == m_tee_index->connections.end())
+        return present;
+    // Each erase was at or below every connection erased before it, so it moved only those
+    // above it down by one, and a connection's position now is its position then less the
+    // erases below it.
+    const std::vector<int>& erased = m_tee_index->erased;
+    for (const int ic : it->second) {
+        if (std::binary_search(erased.begin(), erased.end(), ic, std::greater<>()))
+            continue;
+        const auto below =
+            erased.end() - std::upper_bound(erased.begin(), erased.end(), ic, std::greater<>());
+        present.push_back(ic - static_cast<int>(below));
+    }
+    return present;
 }
 
 std::optional<int> CNetList::FindTeeId(int tee_id) const {
@@ -163,6 +219,15 @@ void CNetList::DropTeeId(int tee_id) {
 }
 
 std::optional<std::pair<int, int>> CNetList::FindTeeVertexInNet(const cnet& net, int tee_id) const {
+    if (const auto indexed = IndexedTeeConnections(net, tee_id)) {
+        for (const int ic : *indexed) {
+            const cconnect& c = net.connect[ic];
+            for (int iv = 1; iv < c.NumSegs(); ++iv)
+                if (c.vtx[iv].tee_ID == tee_id)
+                    return std::pair{ic, iv};
+        }
+        return std::nullopt;
+    }
     for (int ic = 0; ic < net.NumCons(); ++ic) {
         const cconnect& c = net.connect[ic];
         for (int iv = 1; iv < c.NumSegs(); ++iv)

@@ -118,12 +118,23 @@ void CNetList::TidyColinearSegments(cnet& net, int ic, Log* log) {
 }
 
 void CNetList::TidyConnection(cnet& net, Log* log) {
+    // Drawing asks where the net's tees are for every via; the clean-up only takes vertices
+    // and connections away, from the last connection down, which the index follows.
+    struct IndexDropper {
+        CNetList& nets;
+        ~IndexDropper() { nets.DropTeeIndex(); }
+    } dropper{*this};
+    BuildTeeIndex(net);
+    const auto erase = [&](int ic) {
+        net.connect.erase(net.connect.begin() + ic);
+        TeeIndexConnectionErased(ic);
+    };
     for (int ic = net.NumCons() - 1; ic >= 0; --ic) {
         EraseConnection(net, ic);
         TidyZeroLengthSegments(net, ic, log);
         cconnect& c = net.connect[ic];
         if (c.seg.empty()) {
-            net.connect.erase(net.connect.begin() + ic);
+            erase(ic);
             continue;
         }
         TidyColinearSegments(net, ic, log);
@@ -133,7 +144,7 @@ void CNetList::TidyConnection(cnet& net, Log* log) {
             if (log)
                 log->AddLine(ConnectionDescription(net, c) +
                              ": single unrouted segment and no end via, removed\r\n");
-            net.connect.erase(net.connect.begin() + ic);
+            erase(ic);
             continue;
         }
         DrawConnection(net, ic);

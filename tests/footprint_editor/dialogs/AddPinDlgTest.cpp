@@ -141,9 +141,12 @@ TEST_F(AddPinDialog, ARowTypedIntoTheFormIsInsertedAfterARefusal) {
     }
 }
 
-TEST_F(AddPinDialog, CancelChangesNothing) {
+TEST_F(AddPinDialog, OkAndCancelAreItsOnlyButtonsAndCancelChangesNothing) {
     const std::vector<padstack> before = fp.pins;
     const std::optional<AddPinResult> result = Run({}, [](CDlgAddPin* dialog) {
+        // The program has no help pages for a Help button to open.
+        EXPECT_EQ(dialog->findChild<QDialogButtonBox*>()->standardButtons(),
+                  QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         Type(dialog, "pin_name", "3");
         Click(dialog, "same_as_pin");
         Click(dialog, "through_hole");

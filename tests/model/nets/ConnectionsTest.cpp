@@ -6,6 +6,7 @@
 #include "foundation/outlines/PolyLine.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -55,12 +56,14 @@ struct DrawnBoard {
     }
 
     /// Builds the ground net in the reader's order: pins, connections, area, clean-up.
-    cnet& Build(bool draw) {
+    /// `order`: the connections in the order they are read.
+    cnet& Build(bool draw, const std::vector<int>& order = {0, 1, 2, 3, 4},
+                const std::vector<ConnectionData>& connections = ground_connections()) {
         cnet& net = *nets.AddNet("GND", 3, 0, 0, 0);
         for (const char* ref : {"U1", "R1", "C1"})
             nets.AddPinToNet(net, ref, "1", true);
-        for (const ConnectionData& data : ground_connections())
-            nets.InstallConnection(net, data, {.draw = draw});
+        for (const int k : order)
+            nets.InstallConnection(net, connections.at(k), {.draw = draw});
         const int ia = nets.NewArea(net, BOT, -1000000, -1000000, CPolyLine::DIAGONAL_EDGE);
         nets.AddAreaCorner(net, ia, 7000000, -1000000, 0, false);
         nets.AddAreaCorner(net, ia, 7000000, 7000000, 0, false);
@@ -137,6 +140,42 @@ TEST(InstallConnection, UndrawnThenTidiedDrawsWhatDrawingEveryStepDid) {
         board->nets.RemoveConnection(net, 3, true);
     }
     EXPECT_EQ(deferred.Elements(), stepwise.Elements());
+}
+
+TEST(TidyConnection, ViasDecidedWhileTidyingAreThoseOfAFreshWalkOfTheNet) {
+    // The clean-up finds tees through an index that follows the connections it removes; in
+    // every order the vias it leaves are what asking the rules again over the tidied net
+    // decides. The lone stubs (4 and 5) go, below or above the tee's connections; the tee
+    // joins layers either through its trace (TOP then BOT) or only through its branch.
+    std::vector<ConnectionData> by_trace = ground_connections();
+    by_trace.push_back(by_trace[4]);
+    std::vector<ConnectionData> by_branch = by_trace;
+    for (ConnectionData::Segment& s : by_branch[0].seg)
+        s.layer = BOT;
+    by_branch[1].seg[1].layer = TOP;
+    const std::vector<std::vector<int>> orders{{0, 1, 2, 3, 4, 5},
+                                               {4, 0, 1, 2, 3, 5},
+                                               {4, 1, 5, 0, 3, 2},
+                                               {4, 2, 1, 3, 5, 0},
+                                               {3, 0, 4, 1, 5, 2}};
+    for (const auto* connections : {&by_trace, &by_branch}) {
+        for (const std::vector<int>& order : orders) {
+            SCOPED_TRACE(fmt::format("{} order {}", connections == &by_trace ? "trace" : "branch",
+                                     fmt::join(order, " ")));
+            DrawnBoard board;
+            cnet& net = board.Build(false, order, *connections);
+            ASSERT_EQ(net.NumCons(), 4);
+            const std::vector<std::string> tidied = traces(board.nets, net);
+            for (int ic = 0; ic < net.NumCons(); ++ic)
+                for (int iv = 1; iv <= net.connect[ic].NumSegs(); ++iv)
+                    board.nets.UpdateVia(net, ic, iv, true);
+            EXPECT_EQ(traces(board.nets, net), tidied);
+            const auto tee = board.nets.FindTeeVertexInNet(net, TEE);
+            ASSERT_TRUE(tee);
+            EXPECT_TRUE(board.nets.TeeJoinsLayers(net, TEE));
+            EXPECT_TRUE(net.connect[tee->first].vtx[tee->second].HasVia());
+        }
+    }
 }
 
 } // namespace
