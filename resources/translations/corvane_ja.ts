@@ -1039,6 +1039,355 @@ to all instances of package &quot;%2&quot; ?</source>
     </message>
 </context>
 <context>
+    <name>CDlgAddPin</name>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>round</source>
+        <translation>円形</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>rect</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>rounded-rect</source>
+        <translation>角丸長方形</translation>
+    </message>
+    <message>
+        <source>oval</source>
+        <translation>長円</translation>
+    </message>
+    <message>
+        <source>octagon</source>
+        <translation>八角形</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>no connect</source>
+        <translation>接続なし</translation>
+    </message>
+    <message>
+        <source>thermal</source>
+        <translation>サーマル</translation>
+    </message>
+    <message>
+        <source>no thermal</source>
+        <translation>サーマルなし</translation>
+    </message>
+    <message>
+        <source>Add/Edit Pin</source>
+        <translation>ピンの追加/編集</translation>
+    </message>
+    <message>
+        <source>Add pin(s)</source>
+        <translation>ピンを追加</translation>
+    </message>
+    <message>
+        <source>Single pin</source>
+        <translation>単一ピン</translation>
+    </message>
+    <message>
+        <source>Row of pins</source>
+        <translation>ピン列</translation>
+    </message>
+    <message>
+        <source>horiz</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>vert</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Pin name/number</source>
+        <translation>ピン名/番号</translation>
+    </message>
+    <message>
+        <source># of pins</source>
+        <translation>ピン数</translation>
+    </message>
+    <message>
+        <source>increment</source>
+        <translation>増分</translation>
+    </message>
+    <message>
+        <source>orientation</source>
+        <translation>向き</translation>
+    </message>
+    <message>
+        <source>spacing</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>mil</source>
+        <translation>mil</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Same as pin name</source>
+        <translation>ピン名と同じ</translation>
+    </message>
+    <message>
+        <source>SMT (top)</source>
+        <translation>SMT (表面)</translation>
+    </message>
+    <message>
+        <source>SMT (bottom)</source>
+        <translation>SMT (裏面)</translation>
+    </message>
+    <message>
+        <source>Through-hole, diameter</source>
+        <translation>スルーホール、穴径</translation>
+    </message>
+    <message>
+        <source>Orientation of length axis (rectangular pads only)</source>
+        <translation>長さ方向の向き (長方形パッドのみ)</translation>
+    </message>
+    <message>
+        <source>&lt;default&gt;</source>
+        <translation>&lt;既定&gt;</translation>
+    </message>
+    <message>
+        <source>Top copper and mask pads</source>
+        <translation>表面の銅箔パッドとマスク</translation>
+    </message>
+    <message>
+        <source>Inner copper pad -- Shape  &quot;none&quot; is recommended -- see User Guide</source>
+        <translation>内層の銅箔パッド -- 形状は &quot;なし&quot; を推奨 -- ユーザーガイドを参照</translation>
+    </message>
+    <message>
+        <source>Bottom copper and mask pads</source>
+        <translation>裏面の銅箔パッドとマスク</translation>
+    </message>
+    <message>
+        <source>Same as top pad</source>
+        <translation>表面パッドと同じ</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Corner radius</source>
+        <translation>角丸半径</translation>
+    </message>
+    <message>
+        <source>Copper pad</source>
+        <translation>銅箔パッド</translation>
+    </message>
+    <message>
+        <source>Solder mask cutout</source>
+        <translation>ソルダーマスク切り抜き</translation>
+    </message>
+    <message>
+        <source>Paste mask cutout</source>
+        <translation>ペーストマスク切り抜き</translation>
+    </message>
+    <message>
+        <source>Copper area connection</source>
+        <translation>銅箔エリアとの接続</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Drag to position</source>
+        <translation>ドラッグして配置</translation>
+    </message>
+    <message>
+        <source>Set:</source>
+        <translation>指定:</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Also apply to pins</source>
+        <translation>他のピンにも適用</translation>
+    </message>
+    <message>
+        <source>Pin name must consist of zero or more letters
+</source>
+        <translation>ピン名は 0 文字以上の英字と、
+</translation>
+    </message>
+    <message>
+        <source>Followed by zero or more numbers
+</source>
+        <translation>それに続く 0 桁以上の数字でなければなりません
+</translation>
+    </message>
+    <message>
+        <source>The characters &quot; .,;:/!@#$%^&amp;*(){}[]|&lt;&gt;?\~&apos;&quot; are illegal
+</source>
+        <translation>文字 &quot; .,;:/!@#$%^&amp;*(){}[]|&lt;&gt;?\~&apos;&quot; は使えません
+</translation>
+    </message>
+    <message>
+        <source>For example: 1, 23, A12, SOURCE are legal
+</source>
+        <translation>例えば 1、23、A12、SOURCE は正しく、
+</translation>
+    </message>
+    <message>
+        <source>while 1A, A2B3, A:3 are not
+</source>
+        <translation>1A、A2B3、A:3 は正しくありません
+</translation>
+    </message>
+    <message>
+        <source>Radius of top rounded-rect pad &gt; length/2 or width/2.</source>
+        <translation>表面の角丸長方形パッドの半径が 長さ/2 または 幅/2 を超えています。</translation>
+    </message>
+    <message>
+        <source>Radius of top mask rounded-rect pad &gt; length/2 or width/2.</source>
+        <translation>表面マスクの角丸長方形パッドの半径が 長さ/2 または 幅/2 を超えています。</translation>
+    </message>
+    <message>
+        <source>Radius of top paste rounded-rect pad &gt; length/2 or width/2.</source>
+        <translation>表面ペーストの角丸長方形パッドの半径が 長さ/2 または 幅/2 を超えています。</translation>
+    </message>
+    <message>
+        <source>Radius of inner rounded-rect pad &gt; length/2 or width/2.</source>
+        <translation>内層の角丸長方形パッドの半径が 長さ/2 または 幅/2 を超えています。</translation>
+    </message>
+    <message>
+        <source>Radius of bottom rounded-rect pad &gt; length/2 or width/2.</source>
+        <translation>裏面の角丸長方形パッドの半径が 長さ/2 または 幅/2 を超えています。</translation>
+    </message>
+    <message>
+        <source>Radius of bottom mask rounded-rect pad &gt; length/2 or width/2.</source>
+        <translation>裏面マスクの角丸長方形パッドの半径が 長さ/2 または 幅/2 を超えています。</translation>
+    </message>
+    <message>
+        <source>Radius of bottom paste rounded-rect pad &gt; length/2 or width/2.</source>
+        <translation>裏面ペーストの角丸長方形パッドの半径が 長さ/2 または 幅/2 を超えています。</translation>
+    </message>
+    <message>
+        <source>Illegal top pad width.</source>
+        <translation>表面パッドの幅が不正です。</translation>
+    </message>
+    <message>
+        <source>Illegal inner pad width.</source>
+        <translation>内層パッドの幅が不正です。</translation>
+    </message>
+    <message>
+        <source>Illegal bottom pad width.</source>
+        <translation>裏面パッドの幅が不正です。</translation>
+    </message>
+    <message>
+        <source>For through-hole pin, hole diameter must be &gt; 0.</source>
+        <translation>スルーホールピンの穴径は 0 より大きくしてください。</translation>
+    </message>
+    <message>
+        <source>SMT pad shape can&apos;t be &quot;none&quot;.</source>
+        <translation>SMT パッドの形状を &quot;なし&quot; にはできません。</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number between %1 and %2.</source>
+        <translation>%1 から %2 までの整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>To create a row of pins, the pin name must end in a number.</source>
+        <translation>ピン列を作成するには、ピン名の末尾を数字にしてください。</translation>
+    </message>
+    <message>
+        <source>Pin name &quot;%1&quot; is already in use</source>
+        <translation>ピン名 &quot;%1&quot; は既に使われています</translation>
+    </message>
+    <message>
+        <source>Pin name &quot;%1&quot; conflicts with an existing pin
+Shift the existing pin name up?</source>
+        <translation>ピン名 &quot;%1&quot; が既存のピンと重なります
+既存のピン名を繰り上げますか?</translation>
+    </message>
+    <message>
+        <source>Pin names &quot;%1%2&quot; through &quot;%3%4&quot; conflict with existing pins
+Shift existing pin names up?</source>
+        <translation>ピン名 &quot;%1%2&quot; から &quot;%3%4&quot; が既存のピンと重なります
+既存のピン名を繰り上げますか?</translation>
+    </message>
+    <message>
+        <source>illegal row spacing</source>
+        <translation>ピン列の間隔が不正です</translation>
+    </message>
+    <message>
+        <source>Pin name for a row of pins must end in a number</source>
+        <translation>ピン列のピン名は末尾を数字にしてください</translation>
+    </message>
+    <message>
+        <source>The pin numbers of this row are too large.</source>
+        <translation>このピン列のピン番号が大きすぎます。</translation>
+    </message>
+    <message>
+        <source>You are applying new pad parameters to SMT pads
+on both top and bottom layers.
+
+Click YES to preserve the layers of these pads,
+or NO to set them all to the layer of the new pad</source>
+        <translation>新しいパッドのパラメーターを、表面と裏面の両方の
+SMT パッドに適用しようとしています。
+
+これらのパッドのレイヤーを保つには「はい」を、
+すべて新しいパッドのレイヤーにするには「いいえ」をクリックしてください</translation>
+    </message>
+</context>
+<context>
     <name>CDlgAddPoly</name>
     <message>
         <source>Open</source>
@@ -1640,10 +1989,6 @@ Remove it from &quot;%4&quot;? </source>
         <translation>詳細モード</translation>
     </message>
     <message>
-        <source>Just display PCB info, don&apos;t create file</source>
-        <translation>基板の情報を表示するだけで、ファイルは作成しない</translation>
-    </message>
-    <message>
         <source>Export .dsn file for autorouting</source>
         <translation>自動配線用の .dsn ファイルを書き出す</translation>
     </message>
@@ -1664,6 +2009,10 @@ The router tool cvproute writes it from the saved project file.</source>
     <message>
         <source>Board outline # for signals</source>
         <translation>信号用の基板外形の番号</translation>
+    </message>
+    <message>
+        <source>Just display PCB info,don&apos;t create file</source>
+        <translation>基板の情報を表示するだけで、ファイルは作成しない</translation>
     </message>
 </context>
 <context>
@@ -2122,8 +2471,12 @@ If the import is successful, the project name will be extended to &quot;..._rout
         <translation>開く</translation>
     </message>
     <message>
-        <source>Session files (*.ses);;All Files (*)</source>
-        <translation>セッションファイル (*.ses);;すべてのファイル (*)</translation>
+        <source>Session files (*.ses)</source>
+        <translation>セッションファイル (*.ses)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -3031,7 +3384,7 @@ If the import is successful, the project name will be extended to &quot;..._rout
     </message>
     <message>
         <source>Routed Slot</source>
-        <translation>ルーター加工の長穴</translation>
+        <translation>ルーテッドスロット</translation>
     </message>
     <message>
         <source>RIGHT</source>
@@ -3119,6 +3472,81 @@ If the import is successful, the project name will be extended to &quot;..._rout
     <message>
         <source>The via hole must be smaller than the via pad</source>
         <translation>ビアの穴はビアのパッドより小さくなければなりません</translation>
+    </message>
+</context>
+<context>
+    <name>CFootprintView</name>
+    <message>
+        <source>arc(cw)</source>
+        <translation>円弧(時計回り)</translation>
+    </message>
+    <message>
+        <source>arc(ccw)</source>
+        <translation>円弧(反時計回り)</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Polyline %1, corner %2</source>
+        <translation>ポリライン %1、コーナー %2</translation>
+    </message>
+    <message>
+        <source>Polyline %1, side %2, style = %3</source>
+        <translation>ポリライン %1、辺 %2、スタイル = %3</translation>
+    </message>
+    <message>
+        <source>Moving corner %1 of polyline %2</source>
+        <translation>ポリライン %2 のコーナー %1 を移動中</translation>
+    </message>
+    <message>
+        <source>defined</source>
+        <translation>指定位置</translation>
+    </message>
+    <message>
+        <source>default position</source>
+        <translation>既定の位置</translation>
+    </message>
+    <message>
+        <source>Centroid (%1), x %2, y %3, angle %4</source>
+        <translation>重心 (%1)、x %2、y %3、角度 %4</translation>
+    </message>
+    <message>
+        <source>&lt;project default&gt;</source>
+        <translation>&lt;プロジェクトの既定値&gt;</translation>
+    </message>
+    <message>
+        <source>Adhesive spot %1: w %2, x %3, y %4</source>
+        <translation>接着剤スポット %1: 幅 %2、x %3、y %4</translation>
+    </message>
+    <message>
+        <source>Adhesive spot %1: w %2 at &lt;centroid&gt;</source>
+        <translation>接着剤スポット %1: 幅 %2、位置 &lt;重心&gt;</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Inner</source>
+        <translation>内層</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>裏面</translation>
+    </message>
+    <message>
+        <source>No selection</source>
+        <translation>選択なし</translation>
+    </message>
+    <message>
+        <source>Pin %1</source>
+        <translation>ピン %1</translation>
+    </message>
+    <message>
+        <source>Moving pin %1</source>
+        <translation>ピン %1 を移動中</translation>
     </message>
 </context>
 <context>
@@ -3589,6 +4017,46 @@ can not be created. Please double check.</source>
         <source>Return to PCB layout</source>
         <translation>基板レイアウトに戻る</translation>
     </message>
+    <message>
+        <source>New Footprint</source>
+        <translation>新規フットプリント</translation>
+    </message>
+    <message>
+        <source>Import footprint...</source>
+        <translation>フットプリントの読み込み...</translation>
+    </message>
+    <message>
+        <source>Save Footprint As...</source>
+        <translation>フットプリントに名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Entire Footprint</source>
+        <translation>フットプリント全体</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>ピン</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>ポリライン</translation>
+    </message>
+    <message>
+        <source>Adhesive spot</source>
+        <translation>接着剤スポット</translation>
+    </message>
+    <message>
+        <source>Hole</source>
+        <translation>穴</translation>
+    </message>
+    <message>
+        <source>Routed Slot</source>
+        <translation>ルーテッドスロット</translation>
+    </message>
+    <message>
+        <source>Footprint Wizard...</source>
+        <translation>フットプリントウィザード...</translation>
+    </message>
 </context>
 <context>
     <name>DlgAssignNet</name>
@@ -3801,6 +4269,491 @@ Create it ?</source>
     <message>
         <source>Please enter a value from %1 to %2 %3.</source>
         <translation>%1 から %2 %3 までの値を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>FootprintCommands</name>
+    <message>
+        <source>Pin</source>
+        <translation>ピン</translation>
+    </message>
+    <message>
+        <source>Add Pin</source>
+        <translation>ピンを追加</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>ポリライン</translation>
+    </message>
+    <message>
+        <source>Add Polyline</source>
+        <translation>ポリラインを追加</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>定数</translation>
+    </message>
+    <message>
+        <source>Adhesive spot</source>
+        <translation>接着剤スポット</translation>
+    </message>
+    <message>
+        <source>Hole</source>
+        <translation>穴</translation>
+    </message>
+    <message>
+        <source>Routed Slot</source>
+        <translation>ルーテッドスロット</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Edit properties</source>
+        <translation>プロパティを編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Insert Corner</source>
+        <translation>コーナーを挿入</translation>
+    </message>
+    <message>
+        <source>Convert to Straight</source>
+        <translation>直線に変換</translation>
+    </message>
+    <message>
+        <source>Convert to Arc(cw)</source>
+        <translation>円弧に変換(時計回り)</translation>
+    </message>
+    <message>
+        <source>Convert to Arc(ccw)</source>
+        <translation>円弧に変換(反時計回り)</translation>
+    </message>
+    <message>
+        <source>Delete Polyline</source>
+        <translation>ポリラインを削除</translation>
+    </message>
+    <message>
+        <source>Set Position</source>
+        <translation>位置を設定</translation>
+    </message>
+    <message>
+        <source>Delete Corner</source>
+        <translation>コーナーを削除</translation>
+    </message>
+    <message>
+        <source>Edit centroid</source>
+        <translation>重心を編集</translation>
+    </message>
+    <message>
+        <source>Rotate axis (ccw)</source>
+        <translation>軸を回転 (反時計回り)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Move origin</source>
+        <translation>原点を移動</translation>
+    </message>
+    <message>
+        <source>Move Origin</source>
+        <translation>原点を移動</translation>
+    </message>
+    <message>
+        <source>Footprint Wizard...</source>
+        <translation>フットプリントウィザード...</translation>
+    </message>
+    <message>
+        <source>Make PDF from Library File...</source>
+        <translation>ライブラリファイルから PDF を作成...</translation>
+    </message>
+    <message>
+        <source>Entire Footprint</source>
+        <translation>フットプリント全体</translation>
+    </message>
+    <message>
+        <source>Import footprint...</source>
+        <translation>フットプリントの読み込み...</translation>
+    </message>
+    <message>
+        <source>Save Footprint As...</source>
+        <translation>フットプリントに名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>New Footprint</source>
+        <translation>新規フットプリント</translation>
+    </message>
+    <message>
+        <source>Return to PCB layout</source>
+        <translation>基板レイアウトに戻る</translation>
+    </message>
+    <message>
+        <source>Return to PCB</source>
+        <translation>基板に戻る</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>元に戻す(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>やり直し(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>FP_pad</source>
+        <translation>パッド</translation>
+    </message>
+    <message>
+        <source>FP_ref</source>
+        <translation>リファレンス文字</translation>
+    </message>
+    <message>
+        <source>FP_value</source>
+        <translation>定数</translation>
+    </message>
+    <message>
+        <source>FP_corner</source>
+        <translation>コーナー</translation>
+    </message>
+    <message>
+        <source>FP_side</source>
+        <translation>辺</translation>
+    </message>
+    <message>
+        <source>FP_text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Centroid</source>
+        <translation>重心</translation>
+    </message>
+    <message>
+        <source>Adhesive</source>
+        <translation>接着剤</translation>
+    </message>
+    <message>
+        <source>Save footprint ?</source>
+        <translation>フットプリントを保存しますか?</translation>
+    </message>
+    <message>
+        <source>Unable to save: empty footprint</source>
+        <translation>保存できません: フットプリントが空です</translation>
+    </message>
+    <message>
+        <source>Save footprint before exiting ?</source>
+        <translation>終了する前にフットプリントを保存しますか?</translation>
+    </message>
+    <message>
+        <source>Save footprint before launching Wizard ?</source>
+        <translation>ウィザードを起動する前にフットプリントを保存しますか?</translation>
+    </message>
+    <message>
+        <source>Corner Position</source>
+        <translation>コーナーの位置</translation>
+    </message>
+    <message>
+        <source>Polyline has too few corners</source>
+        <translation>ポリラインのコーナーが少なすぎます</translation>
+    </message>
+</context>
+<context>
+    <name>FootprintKeys</name>
+    <message>
+        <source> Move</source>
+        <translation> 移動</translation>
+    </message>
+    <message>
+        <source> Pad</source>
+        <translation> パッド</translation>
+    </message>
+    <message>
+        <source> Ref Text</source>
+        <translation> 部品番号</translation>
+    </message>
+    <message>
+        <source> Rotate</source>
+        <translation> 回転</translation>
+    </message>
+    <message>
+        <source> Change</source>
+        <translation> 変更</translation>
+    </message>
+    <message>
+        <source> Side</source>
+        <translation> 面</translation>
+    </message>
+    <message>
+        <source> Route</source>
+        <translation> 配線</translation>
+    </message>
+    <message>
+        <source> Segment</source>
+        <translation> 線分</translation>
+    </message>
+    <message>
+        <source> Unroute</source>
+        <translation> 未配線</translation>
+    </message>
+    <message>
+        <source> Reroute</source>
+        <translation> 再配線</translation>
+    </message>
+    <message>
+        <source> Complete</source>
+        <translation> 完了</translation>
+    </message>
+    <message>
+        <source> Add</source>
+        <translation> 追加</translation>
+    </message>
+    <message>
+        <source> Pin</source>
+        <translation> ピン</translation>
+    </message>
+    <message>
+        <source> Net</source>
+        <translation> ネット</translation>
+    </message>
+    <message>
+        <source> Text</source>
+        <translation> 文字</translation>
+    </message>
+    <message>
+        <source> Polyline</source>
+        <translation> 折れ線</translation>
+    </message>
+    <message>
+        <source> Recalc.</source>
+        <translation> 再計算</translation>
+    </message>
+    <message>
+        <source> Ratlines</source>
+        <translation> ラッツ</translation>
+    </message>
+    <message>
+        <source> Area</source>
+        <translation> エリア</translation>
+    </message>
+    <message>
+        <source> Delete</source>
+        <translation> 削除</translation>
+    </message>
+    <message>
+        <source> Vertex</source>
+        <translation> 頂点</translation>
+    </message>
+    <message>
+        <source> Corner</source>
+        <translation> コーナー</translation>
+    </message>
+    <message>
+        <source> Connect</source>
+        <translation> 接続</translation>
+    </message>
+    <message>
+        <source> Detach</source>
+        <translation> 切離し</translation>
+    </message>
+    <message>
+        <source> Set</source>
+        <translation> 設定</translation>
+    </message>
+    <message>
+        <source> Force</source>
+        <translation> 強制</translation>
+    </message>
+    <message>
+        <source> Via</source>
+        <translation> ビア</translation>
+    </message>
+    <message>
+        <source> Width</source>
+        <translation> 幅</translation>
+    </message>
+    <message>
+        <source> Lock</source>
+        <translation> ロック</translation>
+    </message>
+    <message>
+        <source> Unlock</source>
+        <translation> ロック解除</translation>
+    </message>
+    <message>
+        <source> Straight</source>
+        <translation> 直線</translation>
+    </message>
+    <message>
+        <source> Line</source>
+        <translation> ライン</translation>
+    </message>
+    <message>
+        <source> Arc</source>
+        <translation> 円弧</translation>
+    </message>
+    <message>
+        <source> (CW)</source>
+        <translation> (右)</translation>
+    </message>
+    <message>
+        <source> (CCW)</source>
+        <translation> (左)</translation>
+    </message>
+    <message>
+        <source> Edit</source>
+        <translation> 編集</translation>
+    </message>
+    <message>
+        <source> Glue</source>
+        <translation> 固定</translation>
+    </message>
+    <message>
+        <source> Part</source>
+        <translation> 部品</translation>
+    </message>
+    <message>
+        <source> Unglue</source>
+        <translation> 固定解除</translation>
+    </message>
+    <message>
+        <source> Undo</source>
+        <translation> 元に戻す</translation>
+    </message>
+    <message>
+        <source> Params</source>
+        <translation> 設定値</translation>
+    </message>
+    <message>
+        <source> Start</source>
+        <translation> 開始</translation>
+    </message>
+    <message>
+        <source> Stub</source>
+        <translation> スタブ</translation>
+    </message>
+    <message>
+        <source> Position</source>
+        <translation> 位置</translation>
+    </message>
+    <message>
+        <source> Centroid</source>
+        <translation> 重心</translation>
+    </message>
+    <message>
+        <source> Value</source>
+        <translation> 定数</translation>
+    </message>
+    <message>
+        <source> Return</source>
+        <translation> 戻る</translation>
+    </message>
+    <message>
+        <source> to PCB</source>
+        <translation> 基板へ</translation>
+    </message>
+    <message>
+        <source> Axis</source>
+        <translation> 軸</translation>
+    </message>
+    <message>
+        <source> Adhesive</source>
+        <translation> 接着剤</translation>
+    </message>
+    <message>
+        <source> ****</source>
+        <translation> ****</translation>
+    </message>
+</context>
+<context>
+    <name>FootprintLayers</name>
+    <message>
+        <source>selection</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>visible grid</source>
+        <translation>表示グリッド</translation>
+    </message>
+    <message>
+        <source>highlight</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>top silk</source>
+        <translation>表面シルク</translation>
+    </message>
+    <message>
+        <source>centroid</source>
+        <translation>重心</translation>
+    </message>
+    <message>
+        <source>adhesive</source>
+        <translation>接着剤</translation>
+    </message>
+    <message>
+        <source>drilled hole</source>
+        <translation>ドリル穴</translation>
+    </message>
+    <message>
+        <source>top mask</source>
+        <translation>表面マスク</translation>
+    </message>
+    <message>
+        <source>top paste</source>
+        <translation>表面ペースト</translation>
+    </message>
+    <message>
+        <source>bottom mask</source>
+        <translation>裏面マスク</translation>
+    </message>
+    <message>
+        <source>bottom paste</source>
+        <translation>裏面ペースト</translation>
+    </message>
+    <message>
+        <source>top copper</source>
+        <translation>表面銅箔</translation>
+    </message>
+    <message>
+        <source>inner</source>
+        <translation>内層銅箔</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>裏面銅箔</translation>
+    </message>
+    <message>
+        <source>* Use numeric</source>
+        <translation>* 数字キーで</translation>
+    </message>
+    <message>
+        <source>keys to display</source>
+        <translation>レイヤーを</translation>
+    </message>
+    <message>
+        <source>layer on top</source>
+        <translation>前面に表示</translation>
     </message>
 </context>
 <context>
@@ -4070,6 +5023,18 @@ to a part in the group to be copied</source>
     <message>
         <source>No items to drag</source>
         <translation>ドラッグする項目がありません</translation>
+    </message>
+    <message>
+        <source>The group cannot be turned: part of it would leave the range of coordinates.</source>
+        <translation>グループを回転できません。グループの一部が座標の範囲を超えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1</source>
+        <translation>ファイル %1 を開けません</translation>
+    </message>
+    <message>
+        <source>The group cannot be pasted there: part of it would leave the range of coordinates.</source>
+        <translation>グループをそこに貼り付けられません。グループの一部が座標の範囲を超えてしまいます。</translation>
     </message>
 </context>
 <context>

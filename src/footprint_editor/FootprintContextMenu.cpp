@@ -16,8 +16,6 @@
 
 namespace {
 
-#define CMD(text) QT_TRANSLATE_NOOP("FootprintCommands", text)
-
 struct PopupItem {
     int id;
     const char* text;
@@ -25,52 +23,52 @@ struct PopupItem {
 };
 
 constexpr PopupItem NONE_ITEMS[] = {
-    {ID_FP_NONE_ADD_PIN, CMD("Add Pin")},
-    {ID_FP_NONE_ADD_POLYLINE, CMD("Add Polyline")},
-    {ID_FP_NONE_ADD_TEXT, CMD("Add Text")},
-    {ID_FP_NONE_MOVE_ORIGIN, CMD("Move Origin"), true},
-    {ID_FP_NONE_RETURN_TO_PCB, CMD("Return to PCB"), true},
+    {ID_FP_NONE_ADD_PIN, QT_TRANSLATE_NOOP("FootprintCommands", "Add Pin")},
+    {ID_FP_NONE_ADD_POLYLINE, QT_TRANSLATE_NOOP("FootprintCommands", "Add Polyline")},
+    {ID_FP_NONE_ADD_TEXT, QT_TRANSLATE_NOOP("FootprintCommands", "Add Text")},
+    {ID_FP_NONE_MOVE_ORIGIN, QT_TRANSLATE_NOOP("FootprintCommands", "Move Origin"), true},
+    {ID_FP_NONE_RETURN_TO_PCB, QT_TRANSLATE_NOOP("FootprintCommands", "Return to PCB"), true},
 };
 constexpr PopupItem PAD_ITEMS[] = {
-    {ID_FP_PAD_MOVE, CMD("Move")},
-    {ID_FP_PAD_EDIT, CMD("Edit properties")},
-    {ID_FP_PAD_DELETE, CMD("Delete"), true},
+    {ID_FP_PAD_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move")},
+    {ID_FP_PAD_EDIT, QT_TRANSLATE_NOOP("FootprintCommands", "Edit properties")},
+    {ID_FP_PAD_DELETE, QT_TRANSLATE_NOOP("FootprintCommands", "Delete"), true},
 };
 constexpr PopupItem SIDE_ITEMS[] = {
-    {ID_FP_SIDE_INSERT_CORNER, CMD("Insert Corner")},
-    {ID_FP_SIDE_CONVERT_TO_STRAIGHT, CMD("Convert to Straight")},
-    {ID_FP_SIDE_CONVERT_TO_ARC_CW, CMD("Convert to Arc(cw)")},
-    {ID_FP_SIDE_CONVERT_TO_ARC_CCW, CMD("Convert to Arc(ccw)")},
-    {ID_FP_SIDE_DELETE_POLYLINE, CMD("Delete Polyline"), true},
+    {ID_FP_SIDE_INSERT_CORNER, QT_TRANSLATE_NOOP("FootprintCommands", "Insert Corner")},
+    {ID_FP_SIDE_CONVERT_TO_STRAIGHT, QT_TRANSLATE_NOOP("FootprintCommands", "Convert to Straight")},
+    {ID_FP_SIDE_CONVERT_TO_ARC_CW, QT_TRANSLATE_NOOP("FootprintCommands", "Convert to Arc(cw)")},
+    {ID_FP_SIDE_CONVERT_TO_ARC_CCW, QT_TRANSLATE_NOOP("FootprintCommands", "Convert to Arc(ccw)")},
+    {ID_FP_SIDE_DELETE_POLYLINE, QT_TRANSLATE_NOOP("FootprintCommands", "Delete Polyline"), true},
 };
 constexpr PopupItem CORNER_ITEMS[] = {
-    {ID_FP_CORNER_MOVE, CMD("Move")},
-    {ID_FP_CORNER_SET_POSITION, CMD("Set Position")},
-    {ID_FP_CORNER_DELETE, CMD("Delete Corner"), true},
-    {ID_FP_CORNER_DELETE_POLYLINE, CMD("Delete Polyline")},
+    {ID_FP_CORNER_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move")},
+    {ID_FP_CORNER_SET_POSITION, QT_TRANSLATE_NOOP("FootprintCommands", "Set Position")},
+    {ID_FP_CORNER_DELETE, QT_TRANSLATE_NOOP("FootprintCommands", "Delete Corner"), true},
+    {ID_FP_CORNER_DELETE_POLYLINE, QT_TRANSLATE_NOOP("FootprintCommands", "Delete Polyline")},
 };
 constexpr PopupItem REF_ITEMS[] = {
-    {ID_FP_REF_EDIT, CMD("Edit properties")},
-    {ID_FP_REF_MOVE, CMD("Move")},
+    {ID_FP_REF_EDIT, QT_TRANSLATE_NOOP("FootprintCommands", "Edit properties")},
+    {ID_FP_REF_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move")},
 };
 constexpr PopupItem TEXT_ITEMS[] = {
-    {ID_FP_TEXT_EDIT, CMD("Edit properties")},
-    {ID_FP_TEXT_MOVE, CMD("Move")},
-    {ID_FP_TEXT_DELETE, CMD("Delete"), true},
+    {ID_FP_TEXT_EDIT, QT_TRANSLATE_NOOP("FootprintCommands", "Edit properties")},
+    {ID_FP_TEXT_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move")},
+    {ID_FP_TEXT_DELETE, QT_TRANSLATE_NOOP("FootprintCommands", "Delete"), true},
 };
 constexpr PopupItem CENTROID_ITEMS[] = {
-    {ID_FP_CENTROID_EDIT, CMD("Edit centroid")},
-    {ID_FP_CENTROID_MOVE, CMD("Move")},
-    {ID_FP_CENTROID_ROTATE_AXIS, CMD("Rotate axis (ccw)")},
+    {ID_FP_CENTROID_EDIT, QT_TRANSLATE_NOOP("FootprintCommands", "Edit centroid")},
+    {ID_FP_CENTROID_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move")},
+    {ID_FP_CENTROID_ROTATE_AXIS, QT_TRANSLATE_NOOP("FootprintCommands", "Rotate axis (ccw)")},
 };
 constexpr PopupItem ADHESIVE_ITEMS[] = {
-    {ID_FP_ADHESIVE_EDIT, CMD("Edit")},
-    {ID_FP_ADHESIVE_MOVE, CMD("Move")},
-    {ID_FP_ADHESIVE_DELETE, CMD("Delete"), true},
+    {ID_FP_ADHESIVE_EDIT, QT_TRANSLATE_NOOP("FootprintCommands", "Edit")},
+    {ID_FP_ADHESIVE_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move")},
+    {ID_FP_ADHESIVE_DELETE, QT_TRANSLATE_NOOP("FootprintCommands", "Delete"), true},
 };
 constexpr PopupItem VALUE_ITEMS[] = {
-    {ID_FP_VALUE_EDIT, CMD("Edit properties")},
-    {ID_FP_VALUE_MOVE, CMD("Move")},
+    {ID_FP_VALUE_EDIT, QT_TRANSLATE_NOOP("FootprintCommands", "Edit properties")},
+    {ID_FP_VALUE_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move")},
 };
 
 struct Popup {
@@ -80,18 +78,16 @@ struct Popup {
 };
 
 constexpr Popup POPUPS[] = {
-    {FP_NONE_SELECTED, CMD("None"), NONE_ITEMS},
-    {FP_PAD_SELECTED, CMD("FP_pad"), PAD_ITEMS},
-    {FP_REF_SELECTED, CMD("FP_ref"), REF_ITEMS},
-    {FP_VALUE_SELECTED, CMD("FP_value"), VALUE_ITEMS},
-    {FP_CORNER_SELECTED, CMD("FP_corner"), CORNER_ITEMS},
-    {FP_SIDE_SELECTED, CMD("FP_side"), SIDE_ITEMS},
-    {FP_TEXT_SELECTED, CMD("FP_text"), TEXT_ITEMS},
-    {FP_CENTROID_SELECTED, CMD("Centroid"), CENTROID_ITEMS},
-    {FP_ADHESIVE_SELECTED, CMD("Adhesive"), ADHESIVE_ITEMS},
+    {FP_NONE_SELECTED, QT_TRANSLATE_NOOP("FootprintCommands", "None"), NONE_ITEMS},
+    {FP_PAD_SELECTED, QT_TRANSLATE_NOOP("FootprintCommands", "FP_pad"), PAD_ITEMS},
+    {FP_REF_SELECTED, QT_TRANSLATE_NOOP("FootprintCommands", "FP_ref"), REF_ITEMS},
+    {FP_VALUE_SELECTED, QT_TRANSLATE_NOOP("FootprintCommands", "FP_value"), VALUE_ITEMS},
+    {FP_CORNER_SELECTED, QT_TRANSLATE_NOOP("FootprintCommands", "FP_corner"), CORNER_ITEMS},
+    {FP_SIDE_SELECTED, QT_TRANSLATE_NOOP("FootprintCommands", "FP_side"), SIDE_ITEMS},
+    {FP_TEXT_SELECTED, QT_TRANSLATE_NOOP("FootprintCommands", "FP_text"), TEXT_ITEMS},
+    {FP_CENTROID_SELECTED, QT_TRANSLATE_NOOP("FootprintCommands", "Centroid"), CENTROID_ITEMS},
+    {FP_ADHESIVE_SELECTED, QT_TRANSLATE_NOOP("FootprintCommands", "Adhesive"), ADHESIVE_ITEMS},
 };
-
-#undef CMD
 
 QString CommandText(const char* text) {
     return QCoreApplication::translate("FootprintCommands", text);

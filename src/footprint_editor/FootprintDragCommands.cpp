@@ -14,21 +14,24 @@
 
 namespace {
 
-#define CMD(text) QT_TRANSLATE_NOOP("FootprintCommands", text)
-
 constexpr FootprintCommandRow DRAG_COMMANDS[] = {
-    {ID_FP_PAD_MOVE, CMD("Move"), [](CFootprintView& v) { v.OnPadMove(); }},
-    {ID_FP_REF_MOVE, CMD("Move"), [](CFootprintView& v) { v.OnRefMove(); }},
-    {ID_FP_VALUE_MOVE, CMD("Move"), [](CFootprintView& v) { v.OnValueMove(); }},
-    {ID_FP_TEXT_MOVE, CMD("Move"), [](CFootprintView& v) { v.OnTextMove(); }},
-    {ID_FP_CENTROID_MOVE, CMD("Move"), [](CFootprintView& v) { v.OnCentroidMove(); }},
-    {ID_FP_ADHESIVE_MOVE, CMD("Move"), [](CFootprintView& v) { v.OnAdhesiveMove(); }},
-    {ID_FP_CORNER_MOVE, CMD("Move"), [](CFootprintView& v) { v.OnCornerMove(); }},
-    {ID_FP_SIDE_INSERT_CORNER, CMD("Insert Corner"),
+    {ID_FP_PAD_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move"),
+     [](CFootprintView& v) { v.OnPadMove(); }},
+    {ID_FP_REF_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move"),
+     [](CFootprintView& v) { v.OnRefMove(); }},
+    {ID_FP_VALUE_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move"),
+     [](CFootprintView& v) { v.OnValueMove(); }},
+    {ID_FP_TEXT_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move"),
+     [](CFootprintView& v) { v.OnTextMove(); }},
+    {ID_FP_CENTROID_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move"),
+     [](CFootprintView& v) { v.OnCentroidMove(); }},
+    {ID_FP_ADHESIVE_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move"),
+     [](CFootprintView& v) { v.OnAdhesiveMove(); }},
+    {ID_FP_CORNER_MOVE, QT_TRANSLATE_NOOP("FootprintCommands", "Move"),
+     [](CFootprintView& v) { v.OnCornerMove(); }},
+    {ID_FP_SIDE_INSERT_CORNER, QT_TRANSLATE_NOOP("FootprintCommands", "Insert Corner"),
      [](CFootprintView& v) { v.OnSideInsertCorner(); }},
 };
-
-#undef CMD
 
 /// The selected outline, when the selection names one that exists.
 CPolyLine* SelectedOutline(CFootprintView& view) {

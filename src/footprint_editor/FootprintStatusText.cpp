@@ -10,9 +10,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CFootprintView", text);
-}
+/// The texts of this file, in the translation context "CFootprintView".
+struct StatusText {
+    Q_DECLARE_TR_FUNCTIONS(CFootprintView)
+};
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -26,11 +27,11 @@ QString LengthText(Length value, Units units) {
 QString SideStyleWord(SideStyle style) {
     switch (style) {
     case SideStyle::ARC_CW:
-        return Tr("arc(cw)");
+        return StatusText::tr("arc(cw)");
     case SideStyle::ARC_CCW:
-        return Tr("arc(ccw)");
+        return StatusText::tr("arc(ccw)");
     default:
-        return Tr("straight");
+        return StatusText::tr("straight");
     }
 }
 
@@ -40,24 +41,25 @@ const CPolyLine* Outline(const CShape& fp, int index) {
     return &fp.outlines[std::size_t(index)];
 }
 
-QString PinText(const char* format, const FootprintViewState& s, const CShape& fp) {
+/// `format` is translated and holds %1 for the pin's name.
+QString PinText(const QString& format, const FootprintViewState& s, const CShape& fp) {
     if (s.m_selId.i < 0 || s.m_selId.i >= fp.GetNumPins())
         return {};
-    return Tr(format).arg(Q(fp.GetPinNameByIndex(s.m_selId.i)));
+    return format.arg(Q(fp.GetPinNameByIndex(s.m_selId.i)));
 }
 
 QString CornerText(const FootprintViewState& s, const CShape& fp) {
     const CPolyLine* poly = Outline(fp, s.m_selId.i);
     if (!poly || s.m_selId.ii < 0 || s.m_selId.ii >= poly->CountCorners())
         return {};
-    return Tr("Polyline %1, corner %2").arg(s.m_selId.i + 1).arg(s.m_selId.ii + 1);
+    return StatusText::tr("Polyline %1, corner %2").arg(s.m_selId.i + 1).arg(s.m_selId.ii + 1);
 }
 
 QString SideText(const FootprintViewState& s, const CShape& fp) {
     const CPolyLine* poly = Outline(fp, s.m_selId.i);
     if (!poly || s.m_selId.ii < 0 || s.m_selId.ii >= poly->CountCorners())
         return {};
-    return Tr("Polyline %1, side %2, style = %3")
+    return StatusText::tr("Polyline %1, side %2, style = %3")
         .arg(s.m_selId.i + 1)
         .arg(s.m_selId.ii + 1)
         .arg(SideStyleWord(poly->GetSideStyle(s.m_selId.ii)));
@@ -66,13 +68,16 @@ QString SideText(const FootprintViewState& s, const CShape& fp) {
 QString MovingCornerText(const FootprintViewState& s, const CShape& fp) {
     if (!Outline(fp, s.m_selId.i))
         return {};
-    return Tr("Moving corner %1 of polyline %2").arg(s.m_selId.ii + 1).arg(s.m_selId.i + 1);
+    return StatusText::tr("Moving corner %1 of polyline %2")
+        .arg(s.m_selId.ii + 1)
+        .arg(s.m_selId.i + 1);
 }
 
 QString CentroidText(const FootprintViewState& s, const CShape& fp) {
     const Centroid& c = fp.centroid;
-    const QString where = c.type == CentroidType::Set ? Tr("defined") : Tr("default position");
-    return Tr("Centroid (%1), x %2, y %3, angle %4")
+    const QString where = c.type == CentroidType::Set ? StatusText::tr("defined")
+                                                      : StatusText::tr("default position");
+    return StatusText::tr("Centroid (%1), x %2, y %3, angle %4")
         .arg(where, LengthText(c.x, s.m_units), LengthText(c.y, s.m_units))
         .arg(c.angle);
 }
@@ -82,12 +87,13 @@ QString AdhesiveText(const FootprintViewState& s, const CShape& fp) {
     if (j < 0 || std::size_t(j) >= fp.adhesive_spots.size())
         return {};
     const glue& g = fp.adhesive_spots[std::size_t(j)];
-    const QString width = g.width < 1 ? Tr("<project default>") : LengthText(g.width, s.m_units);
+    const QString width =
+        g.width < 1 ? StatusText::tr("<project default>") : LengthText(g.width, s.m_units);
     if (g.position_type == GluePosition::Set)
-        return Tr("Adhesive spot %1: w %2, x %3, y %4")
+        return StatusText::tr("Adhesive spot %1: w %2, x %3, y %4")
             .arg(j + 1)
             .arg(width, LengthText(g.x, s.m_units), LengthText(g.y, s.m_units));
-    return Tr("Adhesive spot %1: w %2 at <centroid>").arg(j + 1).arg(width);
+    return StatusText::tr("Adhesive spot %1: w %2 at <centroid>").arg(j + 1).arg(width);
 }
 
 } // namespace
@@ -103,11 +109,11 @@ QString FootprintCursorText(char axis, Length value, Units units) {
 QString FootprintActiveLayerText(int layer) {
     switch (layer) {
     case FP_TOP_COPPER:
-        return Tr("Top");
+        return StatusText::tr("Top");
     case FP_INNER_COPPER:
-        return Tr("Inner");
+        return StatusText::tr("Inner");
     case FP_BOTTOM_COPPER:
-        return Tr("Bottom");
+        return StatusText::tr("Bottom");
     default:
         return {};
     }
@@ -116,9 +122,9 @@ QString FootprintActiveLayerText(int layer) {
 QString FootprintSelectionStatus(const FootprintViewState& s, const CShape& fp) {
     switch (s.m_cursorMode) {
     case FP_NONE_SELECTED:
-        return Tr("No selection");
+        return StatusText::tr("No selection");
     case FP_PAD_SELECTED:
-        return PinText("Pin %1", s, fp);
+        return PinText(StatusText::tr("Pin %1"), s, fp);
     case FP_CORNER_SELECTED:
         return CornerText(s, fp);
     case FP_SIDE_SELECTED:
@@ -128,7 +134,7 @@ QString FootprintSelectionStatus(const FootprintViewState& s, const CShape& fp) 
     case FP_ADHESIVE_SELECTED:
         return AdhesiveText(s, fp);
     case FP_DRAG_PAD:
-        return PinText("Moving pin %1", s, fp);
+        return PinText(StatusText::tr("Moving pin %1"), s, fp);
     case FP_DRAG_CORNER:
         return MovingCornerText(s, fp);
     default:

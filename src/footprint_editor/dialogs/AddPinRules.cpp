@@ -17,12 +17,14 @@
 
 namespace {
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("CDlgAddPin", text);
-}
+/// The texts of this file, in the translation context of the dialog, "CDlgAddPin".
+struct PinDialogText {
+    Q_DECLARE_TR_FUNCTIONS(CDlgAddPin)
+};
 
+/// A text of a table, marked there for translation, translated as UTF-8.
 std::string Message(const char* text) {
-    return Translated(text).toStdString();
+    return QCoreApplication::translate("CDlgAddPin", text).toStdString();
 }
 
 QString Q(std::string_view text) {
@@ -247,11 +249,12 @@ PinFocus FocusBox(PinBox box) {
 }
 
 std::string IllegalNameMessage() {
-    return Message("Pin name must consist of zero or more letters\n") +
-           Message("Followed by zero or more numbers\n") +
-           Message("The characters \" .,;:/!@#$%^&*(){}[]|<>?\\~'\" are illegal\n") +
-           Message("For example: 1, 23, A12, SOURCE are legal\n") +
-           Message("while 1A, A2B3, A:3 are not\n");
+    return PinDialogText::tr("Pin name must consist of zero or more letters\n").toStdString() +
+           PinDialogText::tr("Followed by zero or more numbers\n").toStdString() +
+           PinDialogText::tr("The characters \" .,;:/!@#$%^&*(){}[]|<>?\\~'\" are illegal\n")
+               .toStdString() +
+           PinDialogText::tr("For example: 1, 23, A12, SOURCE are legal\n").toStdString() +
+           PinDialogText::tr("while 1A, A2B3, A:3 are not\n").toStdString();
 }
 
 bool OnTop(PinKind kind) {
@@ -309,8 +312,9 @@ constexpr WidthCheck WIDTH_CHECKS[] = {
 /// The pad stack's own checks: hole, copper widths, SMT copper, corner radii.
 std::optional<Refusal> CheckPadStack(const PinDialogValues& v) {
     if (v.kind == PinKind::ThroughHole && v.hole <= 0)
-        return Refusal{Message("For through-hole pin, hole diameter must be > 0."),
-                       FocusBox(BOX_HOLE)};
+        return Refusal{
+            PinDialogText::tr("For through-hole pin, hole diameter must be > 0.").toStdString(),
+            FocusBox(BOX_HOLE)};
     for (const WidthCheck& check : WIDTH_CHECKS) {
         const PinPadValues& p = v.pads[check.layer];
         if (InLayerOfKind(check.layer, v.kind) && p.shape != PadShape::NONE && p.width <= 0)
@@ -319,7 +323,7 @@ std::optional<Refusal> CheckPadStack(const PinDialogValues& v) {
     }
     if ((v.kind == PinKind::SmtTop && v.pads[PIN_TOP_COPPER].shape == PadShape::NONE) ||
         (v.kind == PinKind::SmtBottom && v.pads[PIN_BOTTOM_COPPER].shape == PadShape::NONE))
-        return Refusal{Message("SMT pad shape can't be \"none\"."), {}};
+        return Refusal{PinDialogText::tr("SMT pad shape can't be \"none\".").toStdString(), {}};
     for (const RadiusCheck& check : RADIUS_CHECKS) {
         const PinPadValues& p = v.pads[check.layer];
         if (InLayerOfKind(check.layer, v.kind) && p.shape == PadShape::RRECT &&
@@ -336,7 +340,7 @@ std::optional<int> ReadCount(const std::string& text) {
 }
 
 std::string CountRangeMessage() {
-    return Translated("Please enter a whole number between %1 and %2.")
+    return PinDialogText::tr("Please enter a whole number between %1 and %2.")
         .arg(std::numeric_limits<int>::min())
         .arg(std::numeric_limits<int>::max())
         .toStdString();
@@ -362,11 +366,13 @@ std::optional<Refusal> CheckNames(const CShape& fp, const PinDialogState& state,
     const PinFocus at_name{PinFocus::Name};
     if (name.number < 0) {
         if (v.pin_count > 1)
-            return Refusal{Message("To create a row of pins, the pin name must end in a number."),
-                           at_name};
+            return Refusal{
+                PinDialogText::tr("To create a row of pins, the pin name must end in a number.")
+                    .toStdString(),
+                at_name};
         if (NameTaken(fp, state, v.name))
             return Refusal{
-                Translated("Pin name \"%1\" is already in use").arg(Q(v.name)).toStdString(),
+                PinDialogText::tr("Pin name \"%1\" is already in use").arg(Q(v.name)).toStdString(),
                 at_name};
         return std::nullopt;
     }
@@ -377,14 +383,14 @@ std::optional<Refusal> CheckNames(const CShape& fp, const PinDialogState& state,
         return std::nullopt;
     std::string question;
     if (v.pin_count == 1)
-        question = Translated("Pin name \"%1\" conflicts with an existing pin\n"
-                              "Shift the existing pin name up?")
+        question = PinDialogText::tr("Pin name \"%1\" conflicts with an existing pin\n"
+                                     "Shift the existing pin name up?")
                        .arg(Q(v.name))
                        .toStdString();
     else
         question =
-            Translated("Pin names \"%1%2\" through \"%3%4\" conflict with existing pins\n"
-                       "Shift existing pin names up?")
+            PinDialogText::tr("Pin names \"%1%2\" through \"%3%4\" conflict with existing pins\n"
+                              "Shift existing pin names up?")
                 .arg(Q(name.prefix))
                 .arg(name.number)
                 .arg(Q(name.prefix))
@@ -403,16 +409,19 @@ std::optional<Refusal> CheckPinDialog(const CShape& fp, const PinDialogState& st
         return Refusal{IllegalNameMessage(), {PinFocus::Name}};
     if (v.pin_count > 1) {
         if (v.spacing == 0)
-            return Refusal{Message("illegal row spacing"), FocusBox(BOX_SPACING)};
+            return Refusal{PinDialogText::tr("illegal row spacing").toStdString(),
+                           FocusBox(BOX_SPACING)};
         if (name->number < 0)
-            return Refusal{Message("Pin name for a row of pins must end in a number"),
-                           {PinFocus::Name}};
+            return Refusal{
+                PinDialogText::tr("Pin name for a row of pins must end in a number").toStdString(),
+                {PinFocus::Name}};
         // Every name of the row must be a number that the names can hold.
         const std::int64_t last =
             std::int64_t{name->number} + std::int64_t{v.pin_count - 1} * v.increment;
         if (last > std::numeric_limits<int>::max() || last < std::numeric_limits<int>::min())
-            return Refusal{Message("The pin numbers of this row are too large."),
-                           {PinFocus::Increment}};
+            return Refusal{
+                PinDialogText::tr("The pin numbers of this row are too large.").toStdString(),
+                {PinFocus::Increment}};
     }
     if (std::optional<Refusal> refusal = CheckPadStack(v))
         return refusal;
@@ -488,11 +497,13 @@ void ApplyToOtherPins(CShape& fp, const PinDialogState& state, const std::vector
     }
     bool preserve = false;
     if (any_top && any_bottom)
-        preserve = prompter.Ask(Message("You are applying new pad parameters to SMT pads\n"
-                                        "on both top and bottom layers.\n\n"
-                                        "Click YES to preserve the layers of these pads,\n"
-                                        "or NO to set them all to the layer of the new pad"),
-                                PromptButtons::YesNo) == PromptAnswer::Yes;
+        preserve =
+            prompter.Ask(PinDialogText::tr("You are applying new pad parameters to SMT pads\n"
+                                           "on both top and bottom layers.\n\n"
+                                           "Click YES to preserve the layers of these pads,\n"
+                                           "or NO to set them all to the layer of the new pad")
+                             .toStdString(),
+                         PromptButtons::YesNo) == PromptAnswer::Yes;
     for (int pin : pins) {
         padstack& p = fp.pins[std::size_t(pin)];
         const bool swap = preserve && SwapsSides(p, ps);
