@@ -3,6 +3,10 @@
 
 #include "foundation/outlines/PolyLine.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 int SideShape(SideStyle style) {
@@ -37,9 +41,15 @@ dl_element* CPolyLine::AddSideElement(int side, int end, SideStyle style, bool s
 
 dl_element* CPolyLine::AddCornerSelector(int corner) {
     const CPolyPt& c = m_corner[corner];
-    const Length s = m_sel_box;
+    const std::int64_t s = m_sel_box;
+    // A corner at the edge of the coordinate range keeps its box within the range.
+    const auto at = [](std::int64_t v) {
+        return Length(std::clamp<std::int64_t>(v, std::numeric_limits<Length>::min(),
+                                               std::numeric_limits<Length>::max()));
+    };
     return m_dlist->AddSelector(ElementId(ID_SEL_CORNER, corner), m_ptr, m_layer, DL_HOLLOW_RECT,
-                                true, 0, 0, c.x - s, c.y - s, c.x + s, c.y + s, 0, 0);
+                                true, 0, 0, at(c.x - s), at(c.y - s), at(c.x + s), at(c.y + s), 0,
+                                0);
 }
 
 void CPolyLine::ShowOnDisplayList(CDisplayList* dlist) {
