@@ -4057,6 +4057,10 @@ can not be created. Please double check.</source>
         <source>Footprint Wizard...</source>
         <translation>フットプリントウィザード...</translation>
     </message>
+    <message>
+        <source>Print &amp;Directly</source>
+        <translation>直接印刷(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>DlgAssignNet</name>
@@ -4472,6 +4476,10 @@ Create it ?</source>
     <message>
         <source>Polyline has too few corners</source>
         <translation>ポリラインのコーナーが少なすぎます</translation>
+    </message>
+    <message>
+        <source>The origin cannot be moved there: parts of the footprint would lie farther than 2147 mm from it. The footprint is unchanged.</source>
+        <translation>原点をそこに移動できません。フットプリントの一部が原点から 2147 mm より遠くなってしまいます。フットプリントは変更されていません。</translation>
     </message>
 </context>
 <context>
