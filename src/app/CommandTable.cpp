@@ -30,6 +30,8 @@ bool RuleHolds(EnableRule rule, int id, const CommandState& state) {
         return state.project_open && state.add_part_dialog;
     case EnableRule::ClipboardFilled:
         return state.project_open && state.clipboard_filled;
+    case EnableRule::ProjectHasParts:
+        return state.project_open && state.can_save_as_library;
     case EnableRule::Never:
         return false;
     case EnableRule::FootprintCanUndo:

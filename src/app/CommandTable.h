@@ -25,6 +25,7 @@ enum CommandId : int {
     ID_FILE_CONVERT_LIBRARY = 250,
     ID_FILE_IMPORT_NETLIST = 244,
     ID_FILE_EXPORT_NETLIST = 32792,
+    ID_FILE_SAVE_PROJECT_AS_LIBRARY = 32943,
     ID_EDIT_UNDO = 57643,
     ID_EDIT_REDO = 57644,
     ID_APP_ABOUT = 57664,
@@ -55,6 +56,7 @@ enum CommandId : int {
     ID_PROJECT_PARTS = 239,
     ID_TOOLS_AUTOROUTER = 32887,
     ID_TOOLS_MAKE_PDF = 32791,
+    ID_TOOLS_FOOTPRINT_WIZARD = 274,
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
     ID_VIEW_GRID_TOOLBAR = 32941,
@@ -81,6 +83,8 @@ struct CommandState {
     bool add_part_dialog = false;
     /// The last copy of a group copied something.
     bool clipboard_filled = false;
+    /// The project has parts and the document its save-as-library dialog.
+    bool can_save_as_library = false;
     /// The footprint editor's snapshot stacks hold something to undo or redo.
     bool footprint_can_undo = false;
     bool footprint_can_redo = false;
@@ -105,6 +109,8 @@ enum class EnableRule {
     AddPart,
     /// Edit/Paste: with a project open once a copy has filled the clipboard.
     ClipboardFilled,
+    /// File/Save project as library: with a project that has parts.
+    ProjectHasParts,
     /// Shown, never chosen.
     Never,
     /// The footprint editor's Undo and Redo.

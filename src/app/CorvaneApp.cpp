@@ -23,7 +23,10 @@
 #include "board_editor/dialogs/EditCornerDlg.h"
 #include "board_editor/dialogs/MoveOriginDlg.h"
 #include "board_editor/dialogs/NetCombineDlg.h"
+#include "footprint_editor/FootprintDialogs.h"
 #include "footprint_editor/FootprintView.h"
+#include "footprint_editor/dialogs/SaveLibDlg.h"
+#include "footprint_editor/dialogs/WizQuadDlg.h"
 #include "model/footprints/Shape.h"
 #include "model/parts/PartList.h"
 #include "project/CorvaneDoc.h"
@@ -103,6 +106,21 @@ void CCorvaneApp::SetDialogHooks() {
         return RunImportSesDialog(m_frame.get(), choice);
     };
     dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
+    dialogs.save_project_as_library = [this](const std::vector<const CShape*>& footprints,
+                                             const std::string& folder) {
+        RunSaveLibDialog(m_frame.get(), m_prompter, footprints, folder);
+    };
+    dialogs.footprint_wizard = [this](FootprintCache& footprints, CFootLibFolderMap& libraries) {
+        LibraryContext context{footprints,
+                               libraries,
+                               m_footprint_memory->library,
+                               m_add_part_memory.local_cache_expanded,
+                               *m_log,
+                               m_prompter,
+                               m_doc->StrokeFont()};
+        RunStandaloneWizard(m_frame.get(), context,
+                            FootprintDialogs::Real(m_frame.get()).save_footprint);
+    };
     dialogs.cam = [this](const CamJob& job, CamSettings& settings) {
         return RunCamDialog(
             m_frame.get(), *m_log, [this] { m_log->ShowLog(); }, job, settings);

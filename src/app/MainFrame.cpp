@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSettings>
@@ -76,6 +77,13 @@ CMainFrame::CMainFrame(CCorvaneApp& app, CCorvaneDoc& doc, CDlgLog& log, QSettin
     m_board_menus.Install(*menuBar());
     m_state.project_open = doc.IsProjectOpen();
     m_state.add_part_dialog = static_cast<bool>(doc.Dialogs().add_part);
+    m_state.can_save_as_library = doc.CanSaveProjectAsLibrary();
+    // Parts come and go without a signal; the File menu looks again each time it opens.
+    if (QMenu* file = m_board_menus.Menu(MenuName::File))
+        connect(file, &QMenu::aboutToShow, this, [this] {
+            m_state.can_save_as_library = m_doc.CanSaveProjectAsLibrary();
+            RefreshCommands();
+        });
     RefreshCommands();
     restoreState(m_settings.value(DOCK_STATE_KEY).toByteArray());
     for (QToolBar* bar : {m_basic_toolbar, static_cast<QToolBar*>(m_grid_toolbar)})
@@ -172,6 +180,7 @@ void CMainFrame::ConnectDocument() {
     connect(&m_doc, &CCorvaneDoc::projectStateChanged, this, [this](bool open) {
         m_state.project_open = open;
         m_state.add_part_dialog = static_cast<bool>(m_doc.Dialogs().add_part);
+        m_state.can_save_as_library = m_doc.CanSaveProjectAsLibrary();
         if (!open)
             ShowNoProjectStatus();
         RefreshCommands();

@@ -90,7 +90,8 @@ void GroupCommands::OnGroupRotate() {
         return;
     if (!CanTurnGroup()) {
         m_view.Doc().GetPrompter().Message(
-            GroupText::tr("The group cannot be turned: part of it would leave the range of coordinates.")
+            GroupText::tr(
+                "The group cannot be turned: part of it would leave the range of coordinates.")
                 .toStdString());
         return;
     }

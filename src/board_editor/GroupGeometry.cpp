@@ -420,6 +420,15 @@ void GrowExtentByPart(std::optional<Rect>& extent, const cpart& part) {
         for (const Rect& r : {part.shape->sel_rect, part.shape->GetBounds()})
             for (const Length v : {r.left, r.right, r.bottom, r.top})
                 reach = std::max<std::int64_t>(reach, std::llabs(v));
+    // The reference and value texts may lie anywhere beside the footprint: their offset and
+    // a generous length of their strokes (each character no wider than two heights).
+    const auto text_reach = [](const PartText& text, const std::string& str) {
+        return std::max(std::llabs(text.x), std::llabs(text.y)) +
+               (2 * static_cast<std::int64_t>(str.size()) + 2) * std::llabs(text.size) +
+               std::llabs(text.w);
+    };
+    reach = std::max<std::int64_t>(
+        {reach, text_reach(part.m_ref, part.ref_des), text_reach(part.m_value, part.value)});
     constexpr std::int64_t low = std::numeric_limits<Length>::min();
     constexpr std::int64_t high = std::numeric_limits<Length>::max();
     const auto clamped = [&](std::int64_t v) { return Length(std::clamp(v, low, high)); };

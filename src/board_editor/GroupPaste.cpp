@@ -375,9 +375,10 @@ void CCorvaneView::PasteClipboardGroup() {
     if (!options)
         return;
     if (!OffsetFits(limits, options->dx, options->dy)) {
-        m_doc.GetPrompter().Message(PasteText::tr("The group cannot be pasted there: part of it would "
-                                       "leave the range of coordinates.")
-                                        .toStdString());
+        m_doc.GetPrompter().Message(
+            PasteText::tr("The group cannot be pasted there: part of it would "
+                          "leave the range of coordinates.")
+                .toStdString());
         return;
     }
     Paster paster(*this, *options);

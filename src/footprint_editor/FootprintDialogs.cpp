@@ -9,7 +9,10 @@
 #include "footprint_editor/dialogs/FpTextDlg.h"
 #include "footprint_editor/dialogs/GlueDlg.h"
 #include "footprint_editor/dialogs/HoleDlg.h"
+#include "footprint_editor/dialogs/ImportFootprintDlg.h"
+#include "footprint_editor/dialogs/SaveFootprintDlg.h"
 #include "footprint_editor/dialogs/SlotDlg.h"
+#include "footprint_editor/dialogs/WizQuadDlg.h"
 #include "model/footprints/EditShape.h"
 #include "ui/QtPrompter.h"
 
@@ -87,6 +90,16 @@ FootprintDialogs FootprintDialogs::Real(QWidget* parent,
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.Result();
+    };
+    dialogs.import_footprint = [parent](LibraryContext& context) {
+        return RunImportFootprintDialog(parent, context);
+    };
+    dialogs.save_footprint = [parent](const SaveFootprintRequest& request, CShape& fp,
+                                      LibraryContext& context) {
+        return RunSaveFootprintDialog(parent, context, request.name, fp, request.units);
+    };
+    dialogs.wizard = [parent](CShape& fp, LibraryContext& context) {
+        return RunWizardInEditor(parent, fp, context);
     };
     return dialogs;
 }

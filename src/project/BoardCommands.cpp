@@ -6,6 +6,7 @@
 #include "project/CorvaneDoc.h"
 
 #include "model/footprints/FootLib.h"
+#include "model/footprints/Shape.h"
 #include "model/nets/NetInfo.h"
 #include "model/parts/PartList.h"
 #include "platform/Prompter.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <set>
 
 namespace {
 
@@ -333,6 +335,33 @@ void CCorvaneDoc::OnToolsFootprintWizard() {
 void CCorvaneDoc::OnFileConvertLibrary() {
     if (m_dialogs.convert_library)
         m_dialogs.convert_library();
+}
+
+namespace {
+
+/// The footprints the parts use, each once, in the order of the part list.
+std::vector<const CShape*> FootprintsOfParts(const CPartList& parts) {
+    std::vector<const CShape*> footprints;
+    std::set<std::string, std::less<>> seen;
+    for (const cpart& part : parts.Parts())
+        if (part.shape && seen.insert(part.shape->name).second)
+            footprints.push_back(part.shape);
+    return footprints;
+}
+
+} // namespace
+
+bool CCorvaneDoc::CanSaveProjectAsLibrary() const {
+    return m_project_open && m_dialogs.save_project_as_library &&
+           std::ranges::any_of(m_plist->Parts(), [](const cpart& part) { return part.shape; });
+}
+
+void CCorvaneDoc::OnFileSaveProjectAsLibrary() {
+    if (!CanSaveProjectAsLibrary())
+        return;
+    const std::string& libraries = m_footlibfoldermap->GetLastFolder();
+    m_dialogs.save_project_as_library(FootprintsOfParts(*m_plist),
+                                      libraries.empty() ? m_path_to_folder : libraries);
 }
 
 void CCorvaneDoc::OnFileGenerateCamFiles() {

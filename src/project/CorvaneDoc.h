@@ -111,6 +111,11 @@ public:
     void OnPartProperties();
     void OnToolsFootprintWizard();
     void OnFileConvertLibrary();
+    /// File/Save project as library: the footprints the placed parts use, each once in the
+    /// order of the part list, put into order in the dialog and written into a library file.
+    void OnFileSaveProjectAsLibrary();
+    /// Whether that command can run: a project with parts, and the dialog there.
+    bool CanSaveProjectAsLibrary() const;
     /// Refused with a message without a board outline.
     void OnFileGenerateCamFiles();
     void OnFileGenerateReportFile();

@@ -210,6 +210,10 @@ struct DialogHooks {
     std::function<void(FootprintCache& footprints, CFootLibFolderMap& libraries)> footprint_wizard;
     /// File/Convert library: converts a library file by itself.
     std::function<void()> convert_library;
+    /// File/Save project as library: lets the user order and strike out the footprints, then
+    /// writes them into a library file itself; the chooser starts in `folder`.
+    std::function<void(const std::vector<const CShape*>& footprints, const std::string& folder)>
+        save_project_as_library;
     /// File/Generate CAM files: writes the files itself; edits `settings`.
     std::function<bool(const CamJob& job, CamSettings& settings)> cam;
     /// File/Import netlist: the file to read, the chooser starting at `initial_path` (a file,

@@ -133,6 +133,13 @@ TEST(CommandTableTest, TheViewsMenuItemsWaitForTheirCommandsAndAddPartForItsDial
         EXPECT_EQ(IsCommandEnabled(Row(id), WithProject()), command && command->handler) << id;
     }
     CommandState state = WithProject();
+    // Saving the project as a library needs parts to save.
+    EXPECT_FALSE(IsCommandEnabled(Row(ID_FILE_SAVE_PROJECT_AS_LIBRARY), state));
+    state.can_save_as_library = true;
+    EXPECT_TRUE(IsCommandEnabled(Row(ID_FILE_SAVE_PROJECT_AS_LIBRARY), state));
+    state.project_open = false;
+    EXPECT_FALSE(IsCommandEnabled(Row(ID_FILE_SAVE_PROJECT_AS_LIBRARY), state));
+    state = WithProject();
     EXPECT_FALSE(IsCommandEnabled(Row(ID_NONE_ADD_PART), state));
     state.add_part_dialog = true;
     EXPECT_TRUE(IsCommandEnabled(Row(ID_NONE_ADD_PART), state));

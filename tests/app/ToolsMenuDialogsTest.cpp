@@ -8,8 +8,12 @@
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/dialogs/MoveOriginDlg.h"
 #include "board_editor/dialogs/NetCombineDlg.h"
+#include "footprint_editor/dialogs/SaveLibDlg.h"
+#include "footprint_editor/dialogs/WizQuadDlg.h"
 #include "model/drc/DRErrorList.h"
+#include "model/footprints/FootLib.h"
 #include "model/parts/PartList.h"
+#include "platform/Log.h"
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
 #include "support/QtTestApplication.h"
@@ -19,6 +23,7 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -76,6 +81,17 @@ TEST_F(ToolsMenuDialogsTest, DesignRuleCheckRunsFromItsDialog) {
     EXPECT_TRUE(app->Document().IsProjectModified());
 }
 
+TEST_F(ToolsMenuDialogsTest, FootprintWizardOpensStandalone) {
+    QString save_text;
+    WhenModal<CDlgWizQuad>([&](CDlgWizQuad* dialog) {
+        save_text = dialog->findChild<QPushButton*>(QStringLiteral("save"))->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("exit")), Qt::LeftButton);
+    });
+    Trigger(ID_TOOLS_FOOTPRINT_WIZARD);
+    EXPECT_EQ(save_text, QStringLiteral("Save"));
+    EXPECT_FALSE(app->Document().IsProjectModified());
+}
+
 TEST_F(ToolsMenuDialogsTest, MoveOriginTypedThroughItsDialog) {
     WhenModal<CDlgMoveOrigin>([](CDlgMoveOrigin* dialog) {
         QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("set")), Qt::LeftButton);
@@ -98,6 +114,36 @@ TEST_F(ToolsMenuDialogsTest, CombineNetsOpensItsDialog) {
     Trigger(ID_PROJECT_COMBINE_NETS);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(app->Document().IsProjectModified());
+}
+
+TEST_F(ToolsMenuDialogsTest, SaveProjectAsLibraryWritesThePartsFootprintsIntoTheChosenFile) {
+    const fs::path library = temp / "project.cvl";
+    prompter.file_answers.push_back(library.string());
+    QStringList rows;
+    WhenModal<CDlgSaveLib>([&](CDlgSaveLib* dialog) {
+        for (const SaveLibRow& row : dialog->Rows())
+            rows << QString::fromStdString(row.text);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("save_as")),
+                          Qt::LeftButton);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Trigger(ID_FILE_SAVE_PROJECT_AS_LIBRARY);
+    EXPECT_EQ(rows, QStringList{"R 0603"});
+    CFootLibFolder index;
+    StringLog log;
+    index.IndexAllLibs(temp.Path().string(), log, prompter);
+    ASSERT_EQ(index.GetNumLibs(), 1);
+    ASSERT_EQ(index.GetNumFootprints(0), 1);
+    EXPECT_EQ(index.GetFootprintName(0, 0), "R 0603");
+    EXPECT_FALSE(app->Document().IsProjectModified());
+
+    // Once the parts are gone the File menu offers it no more.
+    app->Document().NetList().RemoveAllNets();
+    app->Document().PartList().RemoveAllParts();
+    QMenu* file = app->MainFrame().BoardMenus().Menu(MenuName::File);
+    emit file->aboutToShow();
+    EXPECT_FALSE(
+        app->MainFrame().BoardMenus().Action(ID_FILE_SAVE_PROJECT_AS_LIBRARY)->isEnabled());
 }
 
 } // namespace

@@ -574,3 +574,22 @@ TEST_F(GroupCommandsTest, AGroupFileKeepsItsForcedViasAndIsRefusedWithTooManyLay
 }
 
 } // namespace
+
+TEST_F(GroupCommandsTest, APastedPartsTextFarFromItsFootprintStaysInRange) {
+    OpenGroupBoard();
+    cpart& r1 = *Part("R1");
+    doc->PartList().MoveRefText(r1, r1.x + 60 * NM_PER_MM, r1.y, 0, r1.m_ref.size, r1.m_ref.w);
+    SelectAll();
+    ASSERT_TRUE(view->RunCommand(ID_GROUP_COPY));
+    paste_options.position = PastePosition::Offset;
+    paste_options.dx = std::numeric_limits<Length>::max() - 20 * NM_PER_MM;
+    ASSERT_TRUE(view->RunCommand(ID_EDIT_PASTE)); // refused; tells the offsets that fit
+    paste_options.dx = pasted_limits.x.max;
+    ASSERT_TRUE(view->RunCommand(ID_EDIT_PASTE));
+    ASSERT_EQ(doc->PartList().GetNumParts(), 8);
+    // Every stroke of every reference lies right of the origin: none wrapped around.
+    for (cpart* part = doc->PartList().GetFirstPart(); part;
+         part = doc->PartList().GetNextPart(*part))
+        for (const stroke& s : part->ref_text_stroke)
+            EXPECT_TRUE(s.x1 > 0 && s.x2 > 0) << part->ref_des;
+}

@@ -4,6 +4,7 @@
 #include "CommandFixture.h"
 
 #include "model/footprints/FootLib.h"
+#include "model/footprints/Shape.h"
 #include "model/nets/NetInfo.h"
 
 #include <gmock/gmock.h>
@@ -446,6 +447,43 @@ TEST_F(BoardCommands, ReportOptionsAreKeptAsTheDialogClosedAndToolsTakeNothingBa
     EXPECT_EQ(converter, 1);
     EXPECT_EQ(Summary(doc), before);
     EXPECT_FALSE(doc.IsProjectModified());
+}
+
+TEST_F(BoardCommands, SaveProjectAsLibraryGivesEachFootprintOnceInPartListOrder) {
+    OpenThreeNets();
+    auto other = std::make_unique<CShape>();
+    other->Copy(*doc.Footprints().at("R"));
+    other->name = "C2";
+    const CShape* c2 = other.get();
+    doc.Footprints()["C2"] = std::move(other);
+    for (const char* ref : {"R1", "R4"})
+        doc.PartList().PartFootprintChanged(*doc.PartList().FindPart(ref), c2);
+    EXPECT_FALSE(doc.CanSaveProjectAsLibrary());
+
+    std::vector<std::string> given;
+    std::string folder;
+    int runs = 0;
+    doc.Dialogs().save_project_as_library = [&](const std::vector<const CShape*>& footprints,
+                                                const std::string& start) {
+        for (const CShape* fp : footprints)
+            given.push_back(fp->name);
+        folder = start;
+        ++runs;
+    };
+    ASSERT_TRUE(doc.CanSaveProjectAsLibrary());
+    const std::string before = Summary(doc);
+    doc.OnFileSaveProjectAsLibrary();
+    EXPECT_THAT(given, ElementsAre("C2", "R"));
+    EXPECT_EQ(folder, doc.LibraryFolders().GetLastFolder());
+    EXPECT_EQ(Summary(doc), before);
+    EXPECT_FALSE(doc.IsProjectModified());
+
+    // Without parts there is nothing to save.
+    doc.NetList().RemoveAllNets();
+    doc.PartList().RemoveAllParts();
+    EXPECT_FALSE(doc.CanSaveProjectAsLibrary());
+    doc.OnFileSaveProjectAsLibrary();
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(BoardCommands, CommandsWithoutTheirDialogDoNothing) {

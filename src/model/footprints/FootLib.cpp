@@ -23,17 +23,6 @@ namespace {
 constexpr std::string_view NAME_KEY = "name:";
 constexpr std::string_view LIBRARY_EXTENSION = ".cvl";
 
-/// The footprint name of a "name:" line: the rest of the line, trimmed, without one closing
-/// and one opening quote, trimmed again.
-std::string NameOfLine(std::string_view line) {
-    std::string_view name = trim(line.substr(NAME_KEY.size()));
-    if (name.ends_with('"'))
-        name.remove_suffix(1);
-    if (name.starts_with('"'))
-        name.remove_prefix(1);
-    return std::string(trim(name));
-}
-
 /// Library files are named "*.cvl" in any letter case, as they come from other systems too.
 bool IsLibraryFileName(const fs::path& name) {
     const std::string extension = name.extension().string();
@@ -64,6 +53,20 @@ std::optional<std::vector<std::string>> LibraryFileNames(const std::string& fold
 }
 
 } // namespace
+
+bool IsFootprintNameLine(std::string_view line) {
+    return line.starts_with(NAME_KEY);
+}
+
+// The rest of the line, trimmed, without one closing and one opening quote, trimmed again.
+std::string FootprintNameOfLine(std::string_view line) {
+    std::string_view name = trim(line.substr(std::min(line.size(), NAME_KEY.size())));
+    if (name.ends_with('"'))
+        name.remove_suffix(1);
+    if (name.starts_with('"'))
+        name.remove_prefix(1);
+    return std::string(trim(name));
+}
 
 std::string LibraryFolderKey(std::string_view folder_path) {
     std::string key = fs::path(folder_path).lexically_normal().string();
@@ -124,11 +127,11 @@ void CFootLibFolder::ReadLib(int lib, Prompter& prompter) {
         const std::optional<std::string> line = file->ReadLine();
         if (!line)
             break;
-        if (!line->starts_with(NAME_KEY))
+        if (!IsFootprintNameLine(*line))
             continue;
         if (!library.entries.empty())
             library.entries.back().end_offset = file->Position();
-        library.entries.push_back({start, NameOfLine(*line)});
+        library.entries.push_back({start, FootprintNameOfLine(*line)});
         m_name_map.insert_or_assign(library.entries.back().name, lib);
     }
     library.entries.shrink_to_fit();

@@ -134,6 +134,13 @@ private:
     std::string m_last_folder;
 };
 
+/// Whether a line of a library file starts a footprint, as the index reads it: "name:" at
+/// the very start of the line.
+bool IsFootprintNameLine(std::string_view line);
+/// The footprint name of such a line: the rest of the line without the blanks and the quotes
+/// around it.
+std::string FootprintNameOfLine(std::string_view line);
+
 /// The key of a folder in the map: the path with "." and ".." parts and a closing separator
 /// taken away. Letter case counts, as it does in the file system.
 std::string LibraryFolderKey(std::string_view folder_path);

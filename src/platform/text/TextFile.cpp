@@ -276,6 +276,23 @@ void CheckCanWrite(const std::filesystem::path& target_path) {
     const TemporaryFile probe(target);
 }
 
+void CheckCanReplace(const std::filesystem::path& target_path) {
+    CheckCanWrite(target_path);
+    const std::filesystem::path target = ResolvedTarget(target_path);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    if (error || !std::filesystem::exists(status))
+        return;
+    if (::access(target.c_str(), W_OK) != 0)
+        ThrowFileError("Cannot write", target, errno);
+    // The super-user passes access() for any file; a file without a single write permission
+    // is read-only for everyone all the same.
+    using std::filesystem::perms;
+    constexpr perms ANY_WRITE = perms::owner_write | perms::group_write | perms::others_write;
+    if ((status.permissions() & ANY_WRITE) == perms::none)
+        ThrowFileError("Cannot write", target, EACCES);
+}
+
 bool MakeBackupCopy(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))

@@ -75,6 +75,11 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 /// CorvaneError saying why not; changes nothing on disk.
 void CheckCanWrite(const std::filesystem::path& target);
 
+/// CheckCanWrite, and more for a `target` that exists: it must be writable itself. A rename
+/// over a read-only file would go through, so without this check a file that the user has
+/// protected would be replaced all the same. Throws CorvaneError saying why not.
+void CheckCanReplace(const std::filesystem::path& target);
+
 /// Keeps the current `file` as `file` + ".bak" (board.cvp becomes board.cvp.bak), replacing
 /// an older backup: a hard link where the file system allows it, else a copy. `file` itself
 /// stays in place throughout. Returns false when there is no `file` to keep; throws

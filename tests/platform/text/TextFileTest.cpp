@@ -157,6 +157,18 @@ TEST_F(TextFileTest, CheckCanWriteRefusesWhatAWriteWouldAndLeavesNothingBehind) 
     EXPECT_EQ(Names(), (Lines{"board.cvp", "taken"}));
 }
 
+TEST_F(TextFileTest, CheckCanReplaceRefusesAReadOnlyFileThatARenameWouldReplace) {
+    Put(Path("library.cvl"), "old");
+    EXPECT_NO_THROW(CheckCanReplace(Path("library.cvl")));
+    EXPECT_NO_THROW(CheckCanReplace(Path("new.cvl")));
+    ::chmod(Path("library.cvl").c_str(), 0444);
+    EXPECT_THROW(CheckCanReplace(Path("library.cvl")), CorvaneError);
+    // The folder is writable, so the write beside and the rename alone would not notice.
+    EXPECT_NO_THROW(CheckCanWrite(Path("library.cvl")));
+    EXPECT_EQ(Get(Path("library.cvl")), "old");
+    EXPECT_EQ(Names(), (Lines{"library.cvl"}));
+}
+
 TEST_F(TextFileTest, UnwritableFolderRefusesWritesAndBackups) {
     const fs::path locked = Path("locked");
     fs::create_directory(locked);
