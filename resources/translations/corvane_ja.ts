@@ -2356,6 +2356,41 @@ You must choose how to handle the parts and nets in the group.</source>
     </message>
 </context>
 <context>
+    <name>CDlgImportFootprint</name>
+    <message>
+        <source>Import Footprint from library file</source>
+        <translation>ライブラリファイルからフットプリントを読み込む</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作成者</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>出典</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Select footprint library folder</source>
+        <translation>フットプリントライブラリのフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Unable to read footprint &quot;%1&quot; from library &quot;%2&quot;</source>
+        <translation>ライブラリ &quot;%2&quot; からフットプリント &quot;%1&quot; を読み込めません</translation>
+    </message>
+</context>
+<context>
     <name>CDlgImportOptions</name>
     <message>
         <source>Remove parts</source>
@@ -3137,6 +3172,162 @@ If the import is successful, the project name will be extended to &quot;..._rout
     </message>
 </context>
 <context>
+    <name>CDlgSaveFootprint</name>
+    <message>
+        <source>Save Footprint to Library</source>
+        <translation>フットプリントをライブラリに保存</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作成者</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>出典</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>参照(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Library folder</source>
+        <translation>ライブラリフォルダー</translation>
+    </message>
+    <message>
+        <source>Library file</source>
+        <translation>ライブラリファイル</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> mil</source>
+        <translation> mil</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Select footprint library folder</source>
+        <translation>フットプリントライブラリのフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Folder &quot;%1&quot; doesn&apos;t exist
+Create it ?</source>
+        <translation>フォルダー &quot;%1&quot; がありません
+作成しますか?</translation>
+    </message>
+    <message>
+        <source>Unable to create folder &quot;%1&quot;</source>
+        <translation>フォルダー &quot;%1&quot; を作成できません</translation>
+    </message>
+    <message>
+        <source>Footprint &quot;%1&quot; already exists in file &quot;%2&quot;
+Overwrite ?</source>
+        <translation>フットプリント &quot;%1&quot; はファイル &quot;%2&quot; に既にあります
+上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Footprint &quot;%1&quot; already exists in another library file &quot;%2&quot;
+Do you want to change the name?</source>
+        <translation>フットプリント &quot;%1&quot; は別のライブラリファイル &quot;%2&quot; に既にあります
+名前を変更しますか?</translation>
+    </message>
+    <message>
+        <source>Unable to save footprint &quot;%1&quot;: a name or text of it cannot be stored in a library file</source>
+        <translation>フットプリント &quot;%1&quot; を保存できません: その名前またはテキストはライブラリファイルに格納できません</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1
+%2</source>
+        <translation>ファイル %1 を開けません
+%2</translation>
+    </message>
+    <message>
+        <source>File system error: Unable to modify library file
+File could be read-only or you don&apos;t have permission to modify it
+%1
+The library file &quot;%2&quot; has not been changed</source>
+        <translation>ファイルシステムのエラー: ライブラリファイルを変更できません
+ファイルが読み取り専用か、変更する権限がありません
+%1
+ライブラリファイル &quot;%2&quot; は変更されていません</translation>
+    </message>
+    <message>
+        <source>Name too long, can&apos;t exceed %1 characters</source>
+        <translation>名前が長すぎます。%1 文字以内にしてください</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSaveLib</name>
+    <message>
+        <source>Save footprints to library</source>
+        <translation>フットプリントをライブラリに保存</translation>
+    </message>
+    <message>
+        <source>Selected item(s)</source>
+        <translation>選択した項目</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>先頭へ</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>末尾へ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Sort...</source>
+        <translation>並べ替え...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Footprints will be saved in this order</source>
+        <translation>フットプリントはこの順に保存されます</translation>
+    </message>
+    <message>
+        <source>Library files (*.cvl);;All Files (*)</source>
+        <translation>ライブラリファイル (*.cvl);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Unable to save footprint &quot;%1&quot;: a name or text of it cannot be stored in a library file</source>
+        <translation>フットプリント &quot;%1&quot; を保存できません: その名前またはテキストはライブラリファイルに格納できません</translation>
+    </message>
+    <message>
+        <source>Unable to write library file %1
+%2
+Nothing has been changed</source>
+        <translation>ライブラリファイル %1 を書き込めません
+%2
+何も変更されていません</translation>
+    </message>
+</context>
+<context>
     <name>CDlgSetAreaHatch</name>
     <message>
         <source>Set Hatch Style</source>
@@ -3472,6 +3663,283 @@ If the import is successful, the project name will be extended to &quot;..._rout
     <message>
         <source>The via hole must be smaller than the via pad</source>
         <translation>ビアの穴はビアのパッドより小さくなければなりません</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgWizQuad</name>
+    <message>
+        <source>Illegal name</source>
+        <translation>不正な名前です</translation>
+    </message>
+    <message>
+        <source>Illegal number of pins</source>
+        <translation>ピン数が不正です</translation>
+    </message>
+    <message>
+        <source>Too many pins</source>
+        <translation>ピンが多すぎます</translation>
+    </message>
+    <message>
+        <source>Illegal number of pins per horizontal row</source>
+        <translation>水平列あたりのピン数が不正です</translation>
+    </message>
+    <message>
+        <source>Illegal number of pins per vertical row</source>
+        <translation>垂直列あたりのピン数が不正です</translation>
+    </message>
+    <message>
+        <source>Too many rows</source>
+        <translation>列が多すぎます</translation>
+    </message>
+    <message>
+        <source>Illegal pad width (X)</source>
+        <translation>パッドの幅 (X) が不正です</translation>
+    </message>
+    <message>
+        <source>Illegal pad length (Y)</source>
+        <translation>パッドの長さ (Y) が不正です</translation>
+    </message>
+    <message>
+        <source>Illegal pad corner radius</source>
+        <translation>パッドの角丸半径が不正です</translation>
+    </message>
+    <message>
+        <source>Pad corner radius too large</source>
+        <translation>パッドの角丸半径が大きすぎます</translation>
+    </message>
+    <message>
+        <source>Illegal hole diameter</source>
+        <translation>穴径が不正です</translation>
+    </message>
+    <message>
+        <source>Pad shape &quot;None&quot; requires a non-zero hole width</source>
+        <translation>パッド形状 &quot;なし&quot; には 0 より大きい穴径が必要です</translation>
+    </message>
+    <message>
+        <source>Illegal pad spacing (E)</source>
+        <translation>パッドの間隔 (E) が不正です</translation>
+    </message>
+    <message>
+        <source>Illegal distance between top and bottom rows</source>
+        <translation>上下の列の間隔が不正です</translation>
+    </message>
+    <message>
+        <source>Illegal distance between left and right rows</source>
+        <translation>左右の列の間隔が不正です</translation>
+    </message>
+    <message>
+        <source>Illegal pad shape for edge connector
+Use rectangle, rounded-rect or oval</source>
+        <translation>エッジコネクターには使えないパッド形状です
+長方形、角丸長方形または長円を使ってください</translation>
+    </message>
+    <message>
+        <source>CShape::MakeFromString() failed to make footprint from:
+
+</source>
+        <translation>CShape::MakeFromString() は次の文字列からフットプリントを作れませんでした:
+
+</translation>
+    </message>
+    <message>
+        <source>SIP</source>
+        <translation>SIP</translation>
+    </message>
+    <message>
+        <source>DIP</source>
+        <translation>DIP</translation>
+    </message>
+    <message>
+        <source>QUAD</source>
+        <translation>QUAD</translation>
+    </message>
+    <message>
+        <source>HEADER</source>
+        <translation>HEADER</translation>
+    </message>
+    <message>
+        <source>HEADER2</source>
+        <translation>HEADER2</translation>
+    </message>
+    <message>
+        <source>PGA/BGA</source>
+        <translation>PGA/BGA</translation>
+    </message>
+    <message>
+        <source>EDGE</source>
+        <translation>EDGE</translation>
+    </message>
+    <message>
+        <source>EDGE2</source>
+        <translation>EDGE2</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>円形</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Pin 1 square, others round</source>
+        <translation>1番ピンは正方形、他は円形</translation>
+    </message>
+    <message>
+        <source>Octagon</source>
+        <translation>八角形</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>Rounded Rect</source>
+        <translation>角丸長方形</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>長円</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>top row, center pin</source>
+        <translation>上の列、中央のピン</translation>
+    </message>
+    <message>
+        <source>bottom row, left-most pin</source>
+        <translation>下の列、左端のピン</translation>
+    </message>
+    <message>
+        <source>top row, left-most pin</source>
+        <translation>上の列、左端のピン</translation>
+    </message>
+    <message>
+        <source>Hole &amp;diameter (blank or 0 for SMT)</source>
+        <translation>穴径(&amp;D) (SMT は空欄か 0)</translation>
+    </message>
+    <message>
+        <source>Width (&amp;X)</source>
+        <translation>幅 (&amp;X)</translation>
+    </message>
+    <message>
+        <source>Length (&amp;Y)</source>
+        <translation>長さ (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Spacing (&amp;E)</source>
+        <translation>間隔 (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Corner radius (Rounded Rect) </source>
+        <translation>角丸半径 (角丸長方形) </translation>
+    </message>
+    <message>
+        <source>Distance between top and bottom rows</source>
+        <translation>上下の列の間隔</translation>
+    </message>
+    <message>
+        <source>Inner-inner (G1)</source>
+        <translation>内側-内側 (G1)</translation>
+    </message>
+    <message>
+        <source>Center-center (C1)</source>
+        <translation>中心-中心 (C1)</translation>
+    </message>
+    <message>
+        <source>Outer-outer (Z1)</source>
+        <translation>外側-外側 (Z1)</translation>
+    </message>
+    <message>
+        <source>Distance between left and right rows</source>
+        <translation>左右の列の間隔</translation>
+    </message>
+    <message>
+        <source>Inner-inner (G2)</source>
+        <translation>内側-内側 (G2)</translation>
+    </message>
+    <message>
+        <source>Center-center (C2)</source>
+        <translation>中心-中心 (C2)</translation>
+    </message>
+    <message>
+        <source>Outer-outer (Z2)</source>
+        <translation>外側-外側 (Z2)</translation>
+    </message>
+    <message>
+        <source>Footprint Wizard</source>
+        <translation>フットプリントウィザード</translation>
+    </message>
+    <message>
+        <source>mils</source>
+        <translation>mil</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>名前(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>種類(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>単位(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Number of pins</source>
+        <translation>ピン数</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Per horizontal row</source>
+        <translation>水平列あたり</translation>
+    </message>
+    <message>
+        <source>Per vertical row</source>
+        <translation>垂直列あたり</translation>
+    </message>
+    <message>
+        <source>Pin 1 position</source>
+        <translation>1番ピンの位置</translation>
+    </message>
+    <message>
+        <source>Pads</source>
+        <translation>パッド</translation>
+    </message>
+    <message>
+        <source>&amp;Shape</source>
+        <translation>形状(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -4057,6 +4525,14 @@ can not be created. Please double check.</source>
         <source>Footprint Wizard...</source>
         <translation>フットプリントウィザード...</translation>
     </message>
+    <message>
+        <source>Print &amp;Directly</source>
+        <translation>直接印刷(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save project as library...</source>
+        <translation>プロジェクトをライブラリとして保存...</translation>
+    </message>
 </context>
 <context>
     <name>DlgAssignNet</name>
@@ -4472,6 +4948,10 @@ Create it ?</source>
     <message>
         <source>Polyline has too few corners</source>
         <translation>ポリラインのコーナーが少なすぎます</translation>
+    </message>
+    <message>
+        <source>The origin cannot be moved there: parts of the footprint would lie farther than 2147 mm from it. The footprint is unchanged.</source>
+        <translation>原点をそこに移動できません。フットプリントの一部が原点から 2147 mm より遠くなってしまいます。フットプリントは変更されていません。</translation>
     </message>
 </context>
 <context>
