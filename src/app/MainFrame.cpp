@@ -160,7 +160,13 @@ void CMainFrame::BuildGridToolBar() {
 }
 
 void CMainFrame::ConnectBoardView() {
-    connect(m_board_view, &CCorvaneView::statusTextChanged, this, &CMainFrame::SetStatusText);
+    // A command that switches to the footprint editor ends in the board view, which then
+    // still reports its selection: only the active view's texts reach the status bar.
+    connect(m_board_view, &CCorvaneView::statusTextChanged, this,
+            [this](int pane, const QString& text) {
+                if (BoardViewActive())
+                    SetStatusText(pane, text);
+            });
     connect(m_board_view, &CCorvaneView::mainMenuChanged, this, [this](bool full_menu) {
         m_state.dragging = !full_menu;
         RefreshCommands();

@@ -239,8 +239,9 @@ TEST_F(ShellTest, TheFootprintEditorEditsTheSelectedPartsFootprintAndOffersItBac
     cpart* r1 = Doc().PartList().FindPart("R1");
     ASSERT_NE(r1, nullptr);
     board.SelectPart(r1);
-    Doc().m_edit_footprint = true;
-    app->OnViewFootprintEditor();
+    // Through the part's Edit Footprint key, as the user goes: what the board view shows after the
+    // command no longer reaches the status bar.
+    QTest::keyClick(&board, Qt::Key_F2);
     auto* view = qobject_cast<CFootprintView*>(app->FootprintView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Frame().ActiveView(), view);
