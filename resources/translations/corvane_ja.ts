@@ -5014,11 +5014,11 @@ Create it ?</source>
     </message>
     <message>
         <source> Text</source>
-        <translation> 文字</translation>
+        <translation> テキスト</translation>
     </message>
     <message>
         <source> Polyline</source>
-        <translation> 折れ線</translation>
+        <translation> ポリライン</translation>
     </message>
     <message>
         <source> Recalc.</source>
@@ -5319,7 +5319,7 @@ Create it ?</source>
     </message>
     <message>
         <source> Text</source>
-        <translation> 文字</translation>
+        <translation> テキスト</translation>
     </message>
     <message>
         <source> Graphics</source>
