@@ -3,14 +3,16 @@
 
 #include "foundation/display/DisplayList.h"
 
-#include "foundation/display/ElementShapes.h"
-
 #include "foundation/display/ElementGrid.h"
+#include "foundation/display/ElementShapes.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include <QLine>
 #include <QPainter>
+#include <QPen>
 #include <QPolygonF>
 
 namespace {
@@ -35,6 +37,42 @@ constexpr double MIN_GRID_PIXELS = 5.0;
 /// The origin mark: ticks from 100 to 25 mil along the axes and a circle of 25 mil.
 constexpr int ORIGIN_TICK_OUTER_NM = 2540000;
 constexpr int ORIGIN_TICK_INNER_NM = 635000;
+
+/// Consecutive lines of a layer that share a pen, given to the painter in one call: it strokes
+/// them as it would one by one, without a pen of their own and a call for each.
+class LineRun {
+public:
+    explicit LineRun(double world_per_pixel) : m_world_per_pixel(world_per_pixel) {}
+
+    void Add(QPainter& painter, const dl_element& el, const QColor& color) {
+        const std::int64_t width = PenWidth(el.w);
+        if (!m_lines.empty() && (width != m_width || color != m_color))
+            Flush(painter);
+        m_width = width;
+        m_color = color;
+        m_lines.emplace_back(QPoint(el.x, el.y), QPoint(el.x2, el.y2));
+    }
+
+    void Flush(QPainter& painter) {
+        if (m_lines.empty())
+            return;
+        painter.setPen(world_pen(m_color, double(m_width), m_world_per_pixel));
+        painter.drawLines(m_lines.data(), int(m_lines.size()));
+        m_lines.clear();
+    }
+
+private:
+    /// The width that tells pens apart: world_pen draws every line of at most a pixel alike.
+    std::int64_t PenWidth(std::int32_t w) const {
+        const std::int64_t width = std::abs(std::int64_t{w});
+        return world_pen_is_pixel(double(width), m_world_per_pixel) ? 0 : width;
+    }
+
+    double m_world_per_pixel;
+    std::vector<QLine> m_lines;
+    std::int64_t m_width = 0;
+    QColor m_color;
+};
 
 } // namespace
 
@@ -133,10 +171,17 @@ void CDisplayList::PaintLayer(QPainter& painter, int layer, const HighlightPredi
     const bool may_dim = highlight_box_checked && highlighted && is_copper(layer);
     const QColor dim = may_dim ? quarter_color(m_color[layer]) : normal;
     ShapePaint paint{dim, QColor(m_color[LAY_BACKGND]), m_map.world_per_pixel};
+    LineRun lines(m_map.world_per_pixel);
     for (const dl_element* el : GetPaintedElements(layer)) {
         paint.color = may_dim && highlighted(*el) ? normal : dim;
+        if (el->gtype == DL_LINE) {
+            lines.Add(painter, *el, paint.color);
+            continue;
+        }
+        lines.Flush(painter);
         paint_element(painter, *el, paint);
     }
+    lines.Flush(painter);
 }
 
 void CDisplayList::PaintOriginMark(QPainter& painter) const {

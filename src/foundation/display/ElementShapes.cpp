@@ -98,8 +98,12 @@ void x_mark(QPainter& painter, const dl_element& el) {
 
 } // namespace
 
+bool world_pen_is_pixel(double w, double world_per_pixel) {
+    return world_per_pixel <= 0.0 || std::abs(w) / world_per_pixel <= 1.0;
+}
+
 QPen world_pen(const QColor& color, double w, double world_per_pixel) {
-    if (world_per_pixel <= 0.0 || std::abs(w) / world_per_pixel <= 1.0)
+    if (world_pen_is_pixel(w, world_per_pixel))
         return pixel_pen(color);
     return QPen(QBrush(color), std::abs(w), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }

@@ -21,6 +21,8 @@ struct ShapePaint {
 /// A pen `w` world units wide with round ends, or a one-pixel pen when that is at most a
 /// pixel wide, as a window system's geometric pens are.
 QPen world_pen(const QColor& color, double w, double world_per_pixel);
+/// Whether world_pen gives the one-pixel pen for that width.
+bool world_pen_is_pixel(double w, double world_per_pixel);
 
 /// Paints one element; unknown shapes paint nothing.
 void paint_element(QPainter& painter, const dl_element& el, const ShapePaint& paint);
