@@ -43,6 +43,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,10 @@ constexpr int IMAGE_WIDTH = 1600;
 constexpr int IMAGE_HEIGHT = 1000;
 /// The fitted board leaves this much of the image around it (the view's own margin).
 constexpr double FIT_MARGIN = 1.1;
-/// paint_zoomed shows this fraction of the board's width and height: a sixteenth of its area.
-constexpr double ZOOM_FRACTION = 0.25;
+/// paint_zoomed shows the board at one mil a pixel, as a user zoomed in to route sees it: 40 mm
+/// by 25 mm of any board, however large, where it holds the most parts, so its time says
+/// what a frame costs at the busiest place.
+constexpr double ZOOMED_NM_PER_PIXEL = 25400;
 /// What a board without anything on it is shown as: one inch around the origin.
 constexpr Rect EMPTY_BOARD{-12700000, 12700000, 12700000, -12700000};
 
@@ -102,16 +105,59 @@ Rect BoardExtent(const CCorvaneDoc& doc) {
     return extent.value_or(EMPTY_BOARD);
 }
 
-/// Paints the board around its centre, `fraction` of its extent across the image, and
-/// writes the image; the time is that of the painting alone.
-double PaintJob(BenchContext& c, double fraction, const std::string& file_name) {
-    const Rect extent = BoardExtent(c.doc);
+/// The scale at which the whole board fills the image, with the view's margin around it.
+double FittedNmPerPixel(const CCorvaneDoc& doc) {
+    const Rect extent = BoardExtent(doc);
     const double width = double(std::int64_t{extent.right} - extent.left);
     const double height = double(std::int64_t{extent.top} - extent.bottom);
-    const double nm_per_pixel =
-        std::max(1.0, std::max(width / IMAGE_WIDTH, height / IMAGE_HEIGHT) * FIT_MARGIN * fraction);
-    const double centre_x = (double(extent.left) + extent.right) / 2;
-    const double centre_y = (double(extent.bottom) + extent.top) / 2;
+    return std::max(1.0, std::max(width / IMAGE_WIDTH, height / IMAGE_HEIGHT) * FIT_MARGIN);
+}
+
+struct BoardPoint {
+    double x = 0;
+    double y = 0;
+};
+
+BoardPoint BoardCentre(const CCorvaneDoc& doc) {
+    const Rect extent = BoardExtent(doc);
+    return {(double(extent.left) + extent.right) / 2, (double(extent.bottom) + extent.top) / 2};
+}
+
+/// The centre of the image-sized window at `nm_per_pixel` that holds the most parts: where a
+/// user zoomed in finds the most to draw. The board is cut into cells of half a window; the
+/// window is the block of two by two cells with the most parts.
+BoardPoint BusiestWindowCentre(const CCorvaneDoc& doc, double nm_per_pixel) {
+    const double cell_w = nm_per_pixel * IMAGE_WIDTH / 2;
+    const double cell_h = nm_per_pixel * IMAGE_HEIGHT / 2;
+    std::map<std::pair<std::int64_t, std::int64_t>, int> cells;
+    for (const cpart& part : doc.PartList().Parts())
+        ++cells[{std::int64_t(std::floor(part.x / cell_w)),
+                 std::int64_t(std::floor(part.y / cell_h))}];
+    if (cells.empty())
+        return BoardCentre(doc);
+    std::pair<std::int64_t, std::int64_t> best{};
+    int most = -1;
+    for (const auto& [cell, count] : cells) {
+        int block = 0;
+        for (std::int64_t dx = 0; dx <= 1; ++dx)
+            for (std::int64_t dy = 0; dy <= 1; ++dy)
+                if (const auto it = cells.find({cell.first + dx, cell.second + dy});
+                    it != cells.end())
+                    block += it->second;
+        if (block > most) {
+            most = block;
+            best = cell;
+        }
+    }
+    return {double(best.first + 1) * cell_w, double(best.second + 1) * cell_h};
+}
+
+/// Paints the board around `centre` at `nm_per_pixel` and writes the image; the time is that
+/// of the painting alone.
+double PaintJob(BenchContext& c, BoardPoint centre, double nm_per_pixel,
+                const std::string& file_name) {
+    const double centre_x = centre.x;
+    const double centre_y = centre.y;
     const QRect client(0, 0, IMAGE_WIDTH, IMAGE_HEIGHT);
     CDisplayList& dlist = c.doc.BoardDisplayList();
     dlist.SetMapping(client, client, 0, 0, nm_per_pixel,
@@ -446,9 +492,15 @@ struct Job {
 const std::vector<Job> JOBS{
     {"open", nullptr},
     {"save", SaveJob},
-    {"paint", [](BenchContext& c) { return PaintJob(c, 1.0, "paint.png"); }},
+    {"paint",
+     [](BenchContext& c) {
+         return PaintJob(c, BoardCentre(c.doc), FittedNmPerPixel(c.doc), "paint.png");
+     }},
     {"paint_zoomed",
-     [](BenchContext& c) { return PaintJob(c, ZOOM_FRACTION, "paint_zoomed.png"); }},
+     [](BenchContext& c) {
+         return PaintJob(c, BusiestWindowCentre(c.doc, ZOOMED_NM_PER_PIXEL), ZOOMED_NM_PER_PIXEL,
+                         "paint_zoomed.png");
+     }},
     {"drc", DrcJob},
     {"cam", CamJobRun},
     {"report", ReportJob},
