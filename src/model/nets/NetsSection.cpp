@@ -103,6 +103,8 @@ void NetsSectionReader::ReadNet(const KeyLine& line) {
     net.visible = line.params.size() < 8 || my_atoi(line.params[7]) != 0;
     for (int ip = 0; ip < npins; ++ip)
         ReadPin(net);
+    // Ended by the clean-up below, or by LoadNetsSection when the text is refused.
+    m_nets.IndexTeesWhileInstalling(net);
     for (int ic = 0; ic < ncons; ++ic)
         ReadConnection(net);
     for (int ia = 0; ia < nareas; ++ia)
@@ -221,6 +223,10 @@ void CNetList::LoadNetsSection(TextFileReader& file, double file_version,
             break;
     }
     ClearTeeIds();
+    struct IndexDropper {
+        CNetList& nets;
+        ~IndexDropper() { nets.DropTeeIndex(); }
+    } dropper{*this};
     NetsSectionReader reader(*this, file, file_version, layers);
     for (;;) {
         const std::uint64_t position = file.Position();
