@@ -215,6 +215,7 @@ void CNetList::ApplyVertexData(cnet& net, int ic, int is, const ConnectionData& 
     if (v.force_via && ((c.IsStub() && last) || how.interior_forced_vias))
         SetForcedVia(net, ic, is + 1, true);
     c.vtx[is + 1].tee_ID = v.tee_id;
+    TeeIndexVertexTagged(net, ic, v.tee_id);
     AddTeeId(v.tee_id);
     if (is > 0) {
         const ConnectionData::Vertex& own = data.vtx[is];

@@ -174,6 +174,13 @@ public:
     /// from every connection of the net, logging each repair when a log is given, and draws
     /// every connection it keeps again, from the last to the first.
     void TidyConnection(cnet& net, Log* log);
+    /// For a reader that installs the connections of a new net one after another: the net's
+    /// tees are found through an index that grows with each installed connection, rather
+    /// than by walking the whole net for every via. It lasts until TidyConnection, which
+    /// ends every index, or DropTeeIndex; meanwhile no connection of the net may be erased
+    /// or reordered.
+    void IndexTeesWhileInstalling(const cnet& net) { BuildTeeIndex(net); }
+    void DropTeeIndex() { m_tee_index.reset(); }
 
     // --- Nets section of the project file (NetsSection.cpp) -----------------------------
     /// Writes "[nets]" with every net; Failed when the file fails or a net or pin name cannot
@@ -424,12 +431,16 @@ private:
     };
     /// Builds the index of the net's tees for TeeJoinsLayers and FindTeeVertexInNet, which
     /// otherwise walk every connection of the net on each call. Until DropTeeIndex the caller
-    /// adds no tee id to a vertex and changes no segment's layer (vertices may go, as a
-    /// clean-up removes them), and erases connections only from the last towards the first,
-    /// telling each erase to TeeIndexConnectionErased.
+    /// adds no tee id to a vertex without telling TeeIndexVertexTagged (vertices may go, as a
+    /// clean-up removes them; the lookups read layers and ids from the connections), and
+    /// erases connections only from the last towards the first, telling each erase to
+    /// TeeIndexConnectionErased.
     void BuildTeeIndex(const cnet& net);
     void TeeIndexConnectionErased(int ic);
-    void DropTeeIndex() { m_tee_index.reset(); }
+    /// Files connection ic under the tee id that one of its vertices now carries. Only the
+    /// last connection, while nothing has been erased, keeps the index true; any other case
+    /// drops it, and the lookups walk the net again.
+    void TeeIndexVertexTagged(const cnet& net, int ic, int tee_id);
     /// The present positions of the connections that may carry the tee id, in order; none
     /// when the net is not indexed.
     std::optional<std::vector<int>> IndexedTeeConnections(const cnet& net, int tee_id) const;

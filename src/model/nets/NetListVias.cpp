@@ -159,6 +159,22 @@ void CNetList::BuildTeeIndex(const cnet& net) {
     m_tee_index = std::move(index);
 }
 
+void CNetList::TeeIndexVertexTagged(const cnet& net, int ic, int tee_id) {
+    if (!m_tee_index || m_tee_index->net != &net || tee_id == 0)
+        return;
+    std::vector<int>& holders = m_tee_index->connections[tee_id];
+    if (!holders.empty() && holders.back() == ic)
+        return;
+    // The lists hold positions at the time of filing in rising order, which a new last
+    // connection keeps only while no erase has moved the others.
+    if (!m_tee_index->erased.empty() || ic != net.NumCons() - 1 ||
+        (!holders.empty() && holders.back() > ic)) {
+        DropTeeIndex();
+        return;
+    }
+    holders.push_back(ic);
+}
+
 void CNetList::TeeIndexConnectionErased(int ic) {
     if (m_tee_index)
         m_tee_index->erased.push_back(ic);

@@ -17,6 +17,7 @@
 
 #include <QtGlobal>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 namespace {
@@ -103,6 +104,8 @@ void NetsSectionReader::ReadNet(const KeyLine& line) {
     net.visible = line.params.size() < 8 || my_atoi(line.params[7]) != 0;
     for (int ip = 0; ip < npins; ++ip)
         ReadPin(net);
+    // Ended by the clean-up below, or by LoadNetsSection when the text is refused.
+    m_nets.IndexTeesWhileInstalling(net);
     for (int ic = 0; ic < ncons; ++ic)
         ReadConnection(net);
     for (int ia = 0; ia < nareas; ++ia)
@@ -221,6 +224,10 @@ void CNetList::LoadNetsSection(TextFileReader& file, double file_version,
             break;
     }
     ClearTeeIds();
+    struct IndexDropper {
+        CNetList& nets;
+        ~IndexDropper() { nets.DropTeeIndex(); }
+    } dropper{*this};
     NetsSectionReader reader(*this, file, file_version, layers);
     for (;;) {
         const std::uint64_t position = file.Position();
@@ -242,25 +249,27 @@ void CNetList::LoadNetsSection(TextFileReader& file, double file_version,
 namespace {
 
 void write_connection(TextFileWriter& file, int ic, const cconnect& c) {
-    file.Write(fmt::format("  connect: {} {} {} {} {}\n", ic + 1, c.start_pin,
+    file.Write(fmt::format(FMT_COMPILE("  connect: {} {} {} {} {}\n"), ic + 1, c.start_pin,
                            c.end_pin.value_or(-1), c.NumSegs(), c.locked ? 1 : 0));
     for (int iv = 0; iv < static_cast<int>(c.vtx.size()); ++iv) {
         const cvertex& v = c.vtx[iv];
-        file.Write(fmt::format("    vtx: {} {} {} {} {} {} {} {}\n", iv + 1, v.x, v.y, v.pad_layer,
-                               v.force_via_flag ? 1 : 0, v.via_w, v.via_hole_w, v.tee_ID));
+        file.Write(fmt::format(FMT_COMPILE("    vtx: {} {} {} {} {} {} {} {}\n"), iv + 1, v.x, v.y,
+                               v.pad_layer, v.force_via_flag ? 1 : 0, v.via_w, v.via_hole_w,
+                               v.tee_ID));
         if (iv < c.NumSegs())
-            file.Write(
-                fmt::format("    seg: {} {} {} 0 0\n", iv + 1, c.seg[iv].layer, c.seg[iv].width));
+            file.Write(fmt::format(FMT_COMPILE("    seg: {} {} {} 0 0\n"), iv + 1, c.seg[iv].layer,
+                                   c.seg[iv].width));
     }
 }
 
 void write_area(TextFileWriter& file, int ia, const carea& a) {
     const CPolyLine& poly = *a.poly;
-    file.Write(fmt::format("  area: {} {} {} {}\n", ia + 1, poly.CountCorners(),
+    file.Write(fmt::format(FMT_COMPILE("  area: {} {} {} {}\n"), ia + 1, poly.CountCorners(),
                            poly.GetLayerNumber(), poly.GetHatch()));
     for (int j = 0; j < poly.CountCorners(); ++j)
-        file.Write(fmt::format("    corner: {} {} {} {} {}\n", j + 1, poly.GetCornerX(j),
-                               poly.GetCornerY(j), static_cast<int>(poly.GetSideStyle(j)),
+        file.Write(fmt::format(FMT_COMPILE("    corner: {} {} {} {} {}\n"), j + 1,
+                               poly.GetCornerX(j), poly.GetCornerY(j),
+                               static_cast<int>(poly.GetSideStyle(j)),
                                poly.IsContourEnd(j) ? 1 : 0));
 }
 
@@ -272,12 +281,12 @@ bool write_net(TextFileWriter& file, const cnet& net) {
         if (!is_bare_word(pin.ref_des) || !is_bare_word(pin.pin_name) ||
             pin.ref_des.find('.') != std::string::npos)
             return false;
-    file.Write(fmt::format("net: \"{}\" {} {} {} {} {} {} {}\n", net.name, net.NumPins(),
-                           net.NumCons(), net.NumAreas(), net.def_w, net.def_via_w,
+    file.Write(fmt::format(FMT_COMPILE("net: \"{}\" {} {} {} {} {} {} {}\n"), net.name,
+                           net.NumPins(), net.NumCons(), net.NumAreas(), net.def_w, net.def_via_w,
                            net.def_via_hole_w, net.visible ? 1 : 0));
     for (int ip = 0; ip < net.NumPins(); ++ip)
-        file.Write(
-            fmt::format("  pin: {} {}.{}\n", ip + 1, net.pin[ip].ref_des, net.pin[ip].pin_name));
+        file.Write(fmt::format(FMT_COMPILE("  pin: {} {}.{}\n"), ip + 1, net.pin[ip].ref_des,
+                               net.pin[ip].pin_name));
     for (int ic = 0; ic < net.NumCons(); ++ic)
         write_connection(file, ic, net.connect[ic]);
     for (int ia = 0; ia < net.NumAreas(); ++ia)

@@ -17,6 +17,7 @@
 
 #include <QtGlobal>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -48,8 +49,8 @@ bool is_writable(const cpart& part) {
 
 /// Size, stroke width, angle, x and y of a part text, then its visible flag.
 std::string text_numbers(const PartText& t) {
-    return fmt::format("{} {} {} {} {} {}", t.size, t.w, normalize_angle(t.angle), t.x, t.y,
-                       t.visible ? 1 : 0);
+    return fmt::format(FMT_COMPILE("{} {} {} {} {} {}"), t.size, t.w, normalize_angle(t.angle), t.x,
+                       t.y, t.visible ? 1 : 0);
 }
 
 /// The same five numbers read from `params` from `first` on; without the visible flag a
@@ -169,7 +170,7 @@ bool find_section(TextFileReader& file) {
 
 bool CPartList::SavePartsSection(TextFileWriter& file) const {
     try {
-        file.Write(fmt::format("{}\n\n", SECTION));
+        file.Write(fmt::format(FMT_COMPILE("{}\n\n"), SECTION));
         for (const cpart& part : m_parts) {
             if (!is_writable(part))
                 return false;
@@ -183,17 +184,17 @@ bool CPartList::SavePartsSection(TextFileWriter& file) const {
 }
 
 std::string CPartList::FormatPartRecord(const cpart& part) const {
-    std::string out = fmt::format("part: {}\n", part.ref_des);
-    out += part.shape ? fmt::format("  ref_text: {}\n", text_numbers(part.m_ref))
+    std::string out = fmt::format(FMT_COMPILE("part: {}\n"), part.ref_des);
+    out += part.shape ? fmt::format(FMT_COMPILE("  ref_text: {}\n"), text_numbers(part.m_ref))
                       : std::string("  ref_text: \n");
-    out += fmt::format("  package: \"{}\"\n", part.package);
+    out += fmt::format(FMT_COMPILE("  package: \"{}\"\n"), part.package);
     if (!part.value.empty())
-        out += part.shape
-                   ? fmt::format("  value: \"{}\" {}\n", part.value, text_numbers(part.m_value))
-                   : fmt::format("  value: \"{}\"\n", part.value);
-    out += part.shape ? fmt::format("  shape: \"{}\"\n", part.shape->name)
+        out += part.shape ? fmt::format(FMT_COMPILE("  value: \"{}\" {}\n"), part.value,
+                                        text_numbers(part.m_value))
+                          : fmt::format(FMT_COMPILE("  value: \"{}\"\n"), part.value);
+    out += part.shape ? fmt::format(FMT_COMPILE("  shape: \"{}\"\n"), part.shape->name)
                       : std::string("  shape: \n");
-    out += fmt::format("  pos: {} {} {} {} {}\n\n", part.x, part.y, part.side,
+    out += fmt::format(FMT_COMPILE("  pos: {} {} {} {} {}\n\n"), part.x, part.y, part.side,
                        normalize_angle(part.angle), part.glued ? 1 : 0);
     return out;
 }

@@ -47,6 +47,24 @@ std::vector<ConnectionData> ground_connections() {
     return {branch, trunk, bends, forced, lone};
 }
 
+/// The traces as the project file keeps them, with the vias that the rules decided.
+std::vector<std::string> traces(const CNetList& nets, const cnet& net) {
+    std::vector<std::string> lines;
+    for (int ic = 0; ic < net.NumCons(); ++ic) {
+        const ConnectionData data = nets.GetConnectionData(net, ic);
+        lines.push_back(fmt::format("connect {} {} {}", data.start_pin, data.end_pin.value_or(-1),
+                                    data.locked));
+        for (const ConnectionData::Segment& s : data.seg)
+            lines.push_back(fmt::format("  seg {} {}", s.layer, s.width));
+        for (const Vertex& v : data.vtx)
+            lines.push_back(fmt::format("  vtx {} {} {} {} {} {}", v.x, v.y, v.force_via, v.via_w,
+                                        v.via_hole_w, v.tee_id));
+    }
+    for (const carea& a : net.area)
+        lines.push_back(fmt::format("area: {} pins, {} vias", a.pins.size(), a.vias.size()));
+    return lines;
+}
+
 /// A board drawn on its own display list.
 struct DrawnBoard {
     DrawnBoard() {
@@ -62,8 +80,11 @@ struct DrawnBoard {
         cnet& net = *nets.AddNet("GND", 3, 0, 0, 0);
         for (const char* ref : {"U1", "R1", "C1"})
             nets.AddPinToNet(net, ref, "1", true);
+        if (index_tees)
+            nets.IndexTeesWhileInstalling(net);
         for (const int k : order)
             nets.InstallConnection(net, connections.at(k), {.draw = draw});
+        installed = traces(nets, net);
         const int ia = nets.NewArea(net, BOT, -1000000, -1000000, CPolyLine::DIAGONAL_EDGE);
         nets.AddAreaCorner(net, ia, 7000000, -1000000, 0, false);
         nets.AddAreaCorner(net, ia, 7000000, 7000000, 0, false);
@@ -95,25 +116,11 @@ struct DrawnBoard {
     CDisplayList dlist{1};
     FakeParts parts;
     CNetList nets{&dlist, &parts};
+    /// Whether Build installs the connections through the reader's index of tees.
+    bool index_tees = false;
+    /// The traces as Build installed them, before the clean-up.
+    std::vector<std::string> installed;
 };
-
-/// The traces as the project file keeps them, with the vias that the rules decided.
-std::vector<std::string> traces(const CNetList& nets, const cnet& net) {
-    std::vector<std::string> lines;
-    for (int ic = 0; ic < net.NumCons(); ++ic) {
-        const ConnectionData data = nets.GetConnectionData(net, ic);
-        lines.push_back(fmt::format("connect {} {} {}", data.start_pin, data.end_pin.value_or(-1),
-                                    data.locked));
-        for (const ConnectionData::Segment& s : data.seg)
-            lines.push_back(fmt::format("  seg {} {}", s.layer, s.width));
-        for (const Vertex& v : data.vtx)
-            lines.push_back(fmt::format("  vtx {} {} {} {} {} {}", v.x, v.y, v.force_via, v.via_w,
-                                        v.via_hole_w, v.tee_id));
-    }
-    for (const carea& a : net.area)
-        lines.push_back(fmt::format("area: {} pins, {} vias", a.pins.size(), a.vias.size()));
-    return lines;
-}
 
 TEST(InstallConnection, UndrawnThenTidiedDrawsWhatDrawingEveryStepDid) {
     DrawnBoard stepwise;
@@ -140,6 +147,34 @@ TEST(InstallConnection, UndrawnThenTidiedDrawsWhatDrawingEveryStepDid) {
         board->nets.RemoveConnection(net, 3, true);
     }
     EXPECT_EQ(deferred.Elements(), stepwise.Elements());
+}
+
+TEST(InstallConnection, ReadersIndexOfTeesDecidesWhatWalkingTheNetDid) {
+    // The reader installs a net's connections one after another with an index of its tees
+    // that grows with them; in every order, with the tee joining layers through its trace
+    // or only through its branch, the vias, the tidied traces and the display are those of
+    // walking the whole net for every via.
+    std::vector<ConnectionData> by_trace = ground_connections();
+    std::vector<ConnectionData> by_branch = by_trace;
+    for (ConnectionData::Segment& s : by_branch[0].seg)
+        s.layer = BOT;
+    by_branch[1].seg[1].layer = TOP;
+    const std::vector<std::vector<int>> orders{
+        {0, 1, 2, 3, 4}, {1, 0, 2, 3, 4}, {4, 2, 1, 3, 0}, {3, 1, 4, 0, 2}};
+    for (const auto* connections : {&by_trace, &by_branch}) {
+        for (const std::vector<int>& order : orders) {
+            SCOPED_TRACE(fmt::format("{} order {}", connections == &by_trace ? "trace" : "branch",
+                                     fmt::join(order, " ")));
+            DrawnBoard walked;
+            const cnet& plain = walked.Build(false, order, *connections);
+            DrawnBoard indexed;
+            indexed.index_tees = true;
+            const cnet& fast = indexed.Build(false, order, *connections);
+            EXPECT_EQ(indexed.installed, walked.installed);
+            EXPECT_EQ(traces(indexed.nets, fast), traces(walked.nets, plain));
+            EXPECT_EQ(indexed.Elements(), walked.Elements());
+        }
+    }
 }
 
 TEST(TidyConnection, ViasDecidedWhileTidyingAreThoseOfAFreshWalkOfTheNet) {
