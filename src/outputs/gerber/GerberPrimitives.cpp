@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -26,6 +27,13 @@ std::int64_t to_file_units(std::int64_t nm) {
 bool breaks_comment(char c) {
     const auto u = static_cast<unsigned char>(c);
     return c == '*' || c == '%' || u < 0x20 || u >= 0x7f;
+}
+
+/// Appends the decimal text of `v`, as "{}" formats it. A file holds a coordinate line per
+/// point, so these are appended piece by piece rather than through a format string.
+void append_number(std::string& out, std::int64_t v) {
+    const fmt::format_int text(v);
+    out.append(text.data(), text.size());
 }
 
 } // namespace
@@ -52,14 +60,21 @@ void SelectAperture(GerberContext& ctx, const CAperture& aperture) {
     if (!index)
         throw std::logic_error("Gerber aperture selected only in the write pass");
     ctx.current = aperture;
-    fmt::format_to(std::back_inserter(ctx.out), "G54D{:2d}*\n", FIRST_APERTURE_D_CODE + *index);
+    ctx.out += fmt::format(FMT_COMPILE("G54D{:2d}*\n"), FIRST_APERTURE_D_CODE + *index);
 }
 
 void GerberLineTo(GerberContext& ctx, std::int64_t x, std::int64_t y, GerberDCode d) {
     if (!ctx.Writing() || d == GerberDCode::NONE)
         return;
-    fmt::format_to(std::back_inserter(ctx.out), "G01X{}Y{}D0{}*\n", to_file_units(x),
-                   to_file_units(y), static_cast<int>(d));
+    // "G01X<x>Y<y>D0<d>*"
+    std::string& out = ctx.out;
+    out.append("G01X");
+    append_number(out, to_file_units(x));
+    out.push_back('Y');
+    append_number(out, to_file_units(y));
+    out.append("D0");
+    out.push_back(static_cast<char>('0' + static_cast<int>(d)));
+    out.append("*\n");
 }
 
 void GerberArcTo(GerberContext& ctx, Length x1, Length y1, Length x2, Length y2, SideStyle style,
