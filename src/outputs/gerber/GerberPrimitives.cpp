@@ -47,16 +47,31 @@ void GerberContext::Comment(std::string_view text) {
     out.append("*\n");
 }
 
+std::optional<int> GerberContext::FindAperture(const CAperture& aperture, bool add) {
+    const std::optional<ApertureKey> key = ApertureKeyOf(aperture);
+    if (!key) // equal to nothing, not even itself: the list decides as it always did
+        return AddUniqueAperture(aperture, apertures, add);
+    for (; m_indexed < apertures.size(); ++m_indexed)
+        if (const std::optional<ApertureKey> k = ApertureKeyOf(apertures[m_indexed]))
+            m_index.try_emplace(*k, static_cast<int>(m_indexed));
+    if (const auto it = m_index.find(*key); it != m_index.end())
+        return it->second;
+    if (!add)
+        return std::nullopt;
+    apertures.push_back(aperture);
+    return static_cast<int>(apertures.size() - 1);
+}
+
 void SelectAperture(GerberContext& ctx, const CAperture& aperture) {
     if (aperture.SameAs(ctx.current))
         return;
     if (!ctx.Writing()) {
-        AddUniqueAperture(aperture, ctx.apertures, true);
+        ctx.FindAperture(aperture, true);
         return;
     }
     // Both passes make the same selections, so the list holds every aperture by now; one
     // missing would be a fault of the writer, never to be written undefined.
-    const std::optional<int> index = AddUniqueAperture(aperture, ctx.apertures, false);
+    const std::optional<int> index = ctx.FindAperture(aperture, false);
     if (!index)
         throw std::logic_error("Gerber aperture selected only in the write pass");
     ctx.current = aperture;
