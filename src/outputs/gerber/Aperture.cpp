@@ -113,6 +113,18 @@ bool CAperture::SameAs(const CAperture& other) const {
     return true;
 }
 
+std::optional<ApertureKey> ApertureKeyOf(const CAperture& aperture) {
+    const int t = static_cast<int>(aperture.type);
+    if (t < 0 || t >= static_cast<int>(SIZES_COMPARED.size()))
+        return std::nullopt;
+    const std::array<Length, 4> sizes = {aperture.size1, aperture.size2, aperture.size3,
+                                         aperture.size4};
+    ApertureKey key{t, 0, 0, 0, 0};
+    for (int i = 0; i < SIZES_COMPARED[static_cast<std::size_t>(t)]; ++i)
+        key[static_cast<std::size_t>(i) + 1] = sizes[static_cast<std::size_t>(i)];
+    return key;
+}
+
 std::optional<int> AddUniqueAperture(const CAperture& aperture, std::vector<CAperture>& list,
                                      bool add) {
     for (std::size_t i = 0; i < list.size(); ++i)

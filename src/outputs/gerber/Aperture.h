@@ -6,6 +6,7 @@
 
 #include "foundation/text/Units.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ struct CAperture {
     Length size3 = 0;
     Length size4 = 0;
 };
+
+/// What decides equality of apertures: the type, then the sizes that it uses, the others 0.
+using ApertureKey = std::array<Length, 5>;
+
+/// The aperture's key; none for a type outside the enumeration, which equals no aperture.
+std::optional<ApertureKey> ApertureKeyOf(const CAperture& aperture);
 
 /// The D code of list entry `index`.
 inline constexpr int FIRST_APERTURE_D_CODE = 10;

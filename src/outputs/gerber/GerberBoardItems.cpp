@@ -23,17 +23,21 @@ bool is_copper_layer(int layer) {
     return layer >= GERBER_LAYER_TOP_COPPER;
 }
 
-/// The via's flash on the layer, when it has one there.
+/// Whether vias show on the layer at all: as pads on copper, as openings on an unmasked mask.
+bool draws_vias(const GerberLayerArgs& a) {
+    return is_copper_layer(a.layer) ||
+           (is_mask_layer(a.layer) && !(a.cam_flags & GERBER_MASK_VIAS));
+}
+
+/// The via's flash on a layer that draws vias, when it has one there.
 void draw_via(GerberContext& ctx, Length pad_w, const cvertex& v) {
     const GerberLayerArgs& a = ctx.args;
     if (pad_w <= 0)
         return;
     if (is_mask_layer(a.layer)) {
-        if (a.cam_flags & GERBER_MASK_VIAS)
-            return;
         const std::int64_t opening = std::int64_t{pad_w} + 2 * std::int64_t{a.mask_clearance};
         GerberFlash(ctx, CAperture(ApertureType::ROUND, static_cast<Length>(opening)), v.x, v.y);
-    } else if (is_copper_layer(a.layer)) {
+    } else {
         GerberFlash(ctx, CAperture(ApertureType::ROUND, pad_w), v.x, v.y);
     }
 }
@@ -52,17 +56,20 @@ void DrawTracesAndVias(GerberContext& ctx) {
     if (!a.net_list)
         return;
     ctx.Write("\nG04 Draw traces*\n");
+    // The via query walks the net's areas: asked only where a via can show.
+    const bool vias = draws_vias(a);
     for (const auto& [name, net] : a.net_list->Nets())
         for (int ic = 0; ic < net->NumCons(); ++ic) {
             const cconnect& c = net->connect[static_cast<std::size_t>(ic)];
             for (int is = 0; is < c.NumSegs(); ++is) {
-                const ViaPad via = a.net_list->GetViaPadOnLayer(*net, ic, is + 1, a.layer);
                 const cseg& s = c.seg.at(static_cast<std::size_t>(is));
                 const cvertex& v1 = c.vtx.at(static_cast<std::size_t>(is));
                 const cvertex& v2 = c.vtx.at(static_cast<std::size_t>(is) + 1);
                 if (s.layer == a.layer)
                     GerberStroke(ctx, s.width, v1.x, v1.y, v2.x, v2.y);
-                draw_via(ctx, via.pad_w, v2);
+                if (vias)
+                    draw_via(ctx, a.net_list->GetViaPadOnLayer(*net, ic, is + 1, a.layer).pad_w,
+                             v2);
             }
         }
 }

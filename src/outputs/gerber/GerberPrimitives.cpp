@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -28,6 +29,13 @@ bool breaks_comment(char c) {
     return c == '*' || c == '%' || u < 0x20 || u >= 0x7f;
 }
 
+/// Appends the decimal text of `v`, as "{}" formats it. A file holds a coordinate line per
+/// point, so these are appended piece by piece rather than through a format string.
+void append_number(std::string& out, std::int64_t v) {
+    const fmt::format_int text(v);
+    out.append(text.data(), text.size());
+}
+
 } // namespace
 
 void GerberContext::Comment(std::string_view text) {
@@ -39,27 +47,49 @@ void GerberContext::Comment(std::string_view text) {
     out.append("*\n");
 }
 
+std::optional<int> GerberContext::FindAperture(const CAperture& aperture, bool add) {
+    const std::optional<ApertureKey> key = ApertureKeyOf(aperture);
+    if (!key) // equal to nothing, not even itself: the list decides as it always did
+        return AddUniqueAperture(aperture, apertures, add);
+    for (; m_indexed < apertures.size(); ++m_indexed)
+        if (const std::optional<ApertureKey> k = ApertureKeyOf(apertures[m_indexed]))
+            m_index.try_emplace(*k, static_cast<int>(m_indexed));
+    if (const auto it = m_index.find(*key); it != m_index.end())
+        return it->second;
+    if (!add)
+        return std::nullopt;
+    apertures.push_back(aperture);
+    return static_cast<int>(apertures.size() - 1);
+}
+
 void SelectAperture(GerberContext& ctx, const CAperture& aperture) {
     if (aperture.SameAs(ctx.current))
         return;
     if (!ctx.Writing()) {
-        AddUniqueAperture(aperture, ctx.apertures, true);
+        ctx.FindAperture(aperture, true);
         return;
     }
     // Both passes make the same selections, so the list holds every aperture by now; one
     // missing would be a fault of the writer, never to be written undefined.
-    const std::optional<int> index = AddUniqueAperture(aperture, ctx.apertures, false);
+    const std::optional<int> index = ctx.FindAperture(aperture, false);
     if (!index)
         throw std::logic_error("Gerber aperture selected only in the write pass");
     ctx.current = aperture;
-    fmt::format_to(std::back_inserter(ctx.out), "G54D{:2d}*\n", FIRST_APERTURE_D_CODE + *index);
+    ctx.out += fmt::format(FMT_COMPILE("G54D{:2d}*\n"), FIRST_APERTURE_D_CODE + *index);
 }
 
 void GerberLineTo(GerberContext& ctx, std::int64_t x, std::int64_t y, GerberDCode d) {
     if (!ctx.Writing() || d == GerberDCode::NONE)
         return;
-    fmt::format_to(std::back_inserter(ctx.out), "G01X{}Y{}D0{}*\n", to_file_units(x),
-                   to_file_units(y), static_cast<int>(d));
+    // "G01X<x>Y<y>D0<d>*"
+    std::string& out = ctx.out;
+    out.append("G01X");
+    append_number(out, to_file_units(x));
+    out.push_back('Y');
+    append_number(out, to_file_units(y));
+    out.append("D0");
+    out.push_back(static_cast<char>('0' + static_cast<int>(d)));
+    out.append("*\n");
 }
 
 void GerberArcTo(GerberContext& ctx, Length x1, Length y1, Length x2, Length y2, SideStyle style,

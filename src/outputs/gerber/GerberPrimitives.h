@@ -11,6 +11,7 @@
 #include "outputs/gerber/Aperture.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ struct GerberContext {
     /// Makes the next selection write its line even for the same aperture (after a polarity
     /// change or at a section start).
     void ForgetAperture() { current = CAperture{}; }
+    /// As AddUniqueAperture on `apertures`, through an index of their keys: a file selects
+    /// an aperture for nearly every pad and stroke.
+    std::optional<int> FindAperture(const CAperture& aperture, bool add);
 
     const GerberLayerArgs& args; ///< the layer being written, its settings and the board
     const GerberPass pass;
@@ -55,6 +59,12 @@ struct GerberContext {
     std::vector<CAperture> apertures; ///< every aperture of the file, in order of first use
     CAperture current;                ///< the selected aperture; NONE after ForgetAperture
     std::string out;                  ///< what the write pass wrote, "\n" line ends
+
+private:
+    /// The first index of each key among apertures[0, indexed); `apertures` is only appended
+    /// to, or set whole before the first selection.
+    std::map<ApertureKey, int> m_index;
+    std::size_t m_indexed = 0;
 };
 
 /// Does nothing when `aperture` is the current one. Otherwise the collect pass adds it to the

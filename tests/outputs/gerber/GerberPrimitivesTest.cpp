@@ -64,6 +64,43 @@ TEST_F(PrimitivesTest, TheCollectPassWritesNothingAndGathersEveryApertureInOrder
     EXPECT_EQ(ctx.out, "G54D104*\n");
 }
 
+// The context finds apertures through an index of their keys; it must answer exactly as the
+// scan of the list does: sizes a type does not use are ignored, NONE equals NONE, and a type
+// outside the enumeration equals nothing, not even itself.
+TEST_F(PrimitivesTest, TheApertureIndexAnswersAsTheListScan) {
+    const std::vector<CAperture> selections = {
+        {ApertureType::ROUND, 100},
+        {ApertureType::ROUND, 100, 7},
+        {ApertureType::NONE, 0},
+        {ApertureType::NONE, 5, 6, 7, 8},
+        {ApertureType::RECT, 10, 20},
+        {ApertureType::RECT, 20, 10},
+        {ApertureType::RECT, 10, 20, 99},
+        {ApertureType::OVAL_THERMAL, 1, 2, 3, 4},
+        {ApertureType::OVAL_THERMAL, 1, 2, 3, 5},
+        {static_cast<ApertureType>(11), 100},
+        {static_cast<ApertureType>(11), 100},
+        {static_cast<ApertureType>(-1), 0},
+        {ApertureType::ROUND, 100},
+        {ApertureType::THERMAL, 100, 50},
+        {ApertureType::THERMAL, 100, 50, 1},
+        {ApertureType::RECT_THERMAL, 1, 2, 3},
+        {ApertureType::RECT_THERMAL, 1, 2, 4},
+    };
+    GerberContext collect(args, GerberPass::COLLECT, false);
+    collect.apertures = {{ApertureType::SQUARE, 100}, {ApertureType::ROUND, 100, 1}};
+    std::vector<CAperture> scanned = collect.apertures;
+    for (std::size_t i = 0; i < selections.size(); ++i) {
+        EXPECT_EQ(collect.FindAperture(selections[i], false),
+                  AddUniqueAperture(selections[i], scanned, false))
+            << "lookup of selection " << i;
+        EXPECT_EQ(collect.FindAperture(selections[i], true),
+                  AddUniqueAperture(selections[i], scanned, true))
+            << "addition of selection " << i;
+        EXPECT_EQ(collect.apertures.size(), scanned.size()) << "after selection " << i;
+    }
+}
+
 TEST_F(PrimitivesTest, CommentsCannotBeEndedByTheirText) {
     ctx.Comment("part R*1 %LPC\r\n\u00e9");
     EXPECT_EQ(ctx.out, "G04 part R_1 _LPC____*\n");
