@@ -234,6 +234,8 @@ private:
     void PlaceDraggedItem();
     /// The right button or Esc in a drag mode.
     void CancelDrag();
+    /// A drag still under way is cancelled as the right button cancels it.
+    void EndDrag();
     /// Restores a snapshot into the footprint and draws it.
     void RestoreSnapshot(const CShape& snapshot);
     /// The keys of the drag modes: turning the image and the style of the next side.

@@ -24,6 +24,13 @@ std::optional<std::size_t> FunctionKeyIndex(int key) {
     return std::nullopt;
 }
 
+/// Whether a command cancels the drag under way before it runs: every one but zooming to the
+/// footprint, which keeps the drag, and undo and redo, which replace the footprint and the
+/// dragged item with it (cancelling first would take a new item back as a further step).
+bool EndsDrag(int id) {
+    return id != ID_FP_VIEW_ENTIRE_FOOTPRINT && id != ID_FP_EDIT_UNDO && id != ID_FP_EDIT_REDO;
+}
+
 } // namespace
 
 void CFootprintView::keyPressEvent(QKeyEvent* event) {
@@ -40,6 +47,8 @@ bool CFootprintView::RunCommand(int id) {
         row = FindFootprintCommand(id);
     if (!row || !row->handler)
         return false;
+    if (EndsDrag(id))
+        EndDrag();
     row->handler(*this);
     return true;
 }
