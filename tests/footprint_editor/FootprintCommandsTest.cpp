@@ -452,6 +452,39 @@ TEST_F(FootprintCommandsTest, EditPinWithDragMovesThePinFromWhereItStood) {
     EXPECT_EQ(Written(), Written(small));
 }
 
+TEST_F(FootprintCommandsTest, EditPinWithDragCancelledKeepsTheDialogsChangesMarkedModified) {
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        OpenSmallWithoutDialogs();
+        Select(PIN_2, FP_PAD_SELECTED);
+        D().add_pin = [changed](CEditShape& fp, const AddPinRequest&, Prompter&) {
+            if (changed) {
+                fp.pins[1].x = Mil(900);
+                fp.pins[1].top.width = Mil(70);
+            }
+            fp.Undraw();
+            return std::optional(AddPinResult{1, 1, true});
+        };
+        view->RunCommand(ID_FP_PAD_EDIT);
+        ASSERT_EQ(Mode(), FP_DRAG_PAD);
+        Click(Px(100, 150), Qt::RightButton);
+        EXPECT_EQ(Mode(), FP_PAD_SELECTED);
+        EXPECT_EQ(Fp().pins[1].x, Mil(100));
+        EXPECT_EQ(Fp().pins[1].y, 0);
+        EXPECT_EQ(doc->IsFootprintModified(), changed);
+        // What the board is handed back is what the editor shows.
+        const std::unique_ptr<CShape> handed = view->CopyEditedFootprint();
+        ASSERT_EQ(handed != nullptr, changed);
+        if (!changed)
+            continue;
+        EXPECT_EQ(handed->pins[1].top.width, Mil(70));
+        EXPECT_EQ(Written(*handed), Written());
+        ASSERT_EQ(view->UndoCount(), 1);
+        view->OnEditUndo();
+        EXPECT_EQ(Written(), Written(small));
+    }
+}
+
 /// The small footprint with its outline replaced by one of `corners` corners.
 void ReplaceOutline(CShape& fp, int corners, bool closed) {
     CPolyLine& outline = fp.outlines[0];
