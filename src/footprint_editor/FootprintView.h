@@ -129,8 +129,8 @@ public:
     /// Runs the command `id` (FootprintCommandIds.h); false when no command has it.
     bool RunCommand(int id);
     /// The key handler (a Qt::Key), also reached by clicks on the function keys and layer
-    /// names.
-    void OnKeyPressed(int key);
+    /// names. `keypad`: the key is one of the numeric keypad's, whose digits choose no layer.
+    void OnKeyPressed(int key, bool keypad = false);
     void OnContextMenu(QPoint screen_point);
     /// The pop-up of the cursor mode with the items the selection does not allow greyed, or
     /// null for a mode without one. Each action's data is its command id.

@@ -37,7 +37,7 @@ void CFootprintView::keyPressEvent(QKeyEvent* event) {
     // A held key repeats as presses: a command key runs once.
     if (!event->isAutoRepeat() || event->key() == Qt::Key_PageUp ||
         event->key() == Qt::Key_PageDown)
-        OnKeyPressed(event->key());
+        OnKeyPressed(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
     event->accept();
 }
 
@@ -53,12 +53,12 @@ bool CFootprintView::RunCommand(int id) {
     return true;
 }
 
-void CFootprintView::OnKeyPressed(int key) {
+void CFootprintView::OnKeyPressed(int key, bool keypad) {
     FootprintViewState& s = m_state;
     int code = FK_FP_NONE;
     if (const std::optional<std::size_t> k = FunctionKeyIndex(key))
         code = s.m_fkeyOption[*k];
-    if (key >= Qt::Key_1 && key <= Qt::Key_3)
+    if (!keypad && key >= Qt::Key_1 && key <= Qt::Key_3)
         SetActiveLayer(FP_TOP_COPPER + (key - Qt::Key_1));
     if (!DisplayList())
         return;
