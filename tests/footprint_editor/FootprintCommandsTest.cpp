@@ -8,6 +8,8 @@
 #include "footprint_editor/FootprintCommandIds.h"
 #include "footprint_editor/FootprintCommands.h"
 
+#include <QCursor>
+
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -411,6 +413,28 @@ TEST_F(FootprintCommandsTest, ANewItemDraggedToItsPlaceIsTakenBackByTheRightButt
     EXPECT_EQ(Fp().pins[3].y, Mil(200));
     EXPECT_EQ(view->UndoCount(), 1);
     view->OnEditUndo();
+    EXPECT_EQ(Written(), Written(small));
+}
+
+TEST_F(FootprintCommandsTest, ARowBroughtToThePointerStopsAtTheEdgeOfTheCoordinateRange) {
+    D().add_pin = [](CEditShape& fp, const AddPinRequest&, Prompter&) {
+        for (const Length x : {-2'000'000'000, 2'000'000'000}) {
+            padstack& pin = fp.pins.emplace_back();
+            pin.name = std::to_string(fp.GetNumPins());
+            pin.x = x;
+            pin.top = pad{PadShape::ROUND, 0, 0, Mil(50)};
+        }
+        fp.Undraw();
+        return std::optional(AddPinResult{3, 2, true});
+    };
+    const Point pointer = view->ScreenToPcb(QCursor::pos());
+    view->RunCommand(ID_FP_ADD_PIN);
+    ASSERT_EQ(Mode(), FP_DRAG_PAD);
+    ASSERT_EQ(Fp().GetNumPins(), 5);
+    EXPECT_EQ(Fp().pins[3].x, pointer.x);
+    // The second pin, 4e9 nm to the right of the first, is kept at the range's end.
+    EXPECT_EQ(Fp().pins[4].x, std::numeric_limits<Length>::max());
+    Click(Px(50, 50), Qt::RightButton);
     EXPECT_EQ(Written(), Written(small));
 }
 
