@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -68,6 +69,21 @@ void CommandMenuBar::SetRecentFiles(const std::vector<std::string>& paths) {
             action->setText(Translated(row.text));
         }
     }
+}
+
+void CommandMenuBar::YieldShortcutsTo(const CommandMenuBar* other) {
+    for (const CommandRow& row : m_table.commands) {
+        if (!*row.shortcut)
+            continue;
+        const QKeySequence own(QString::fromLatin1(row.shortcut));
+        m_actions.at(row.id)->setShortcut(other && other->UsesShortcut(own) ? QKeySequence() : own);
+    }
+}
+
+bool CommandMenuBar::UsesShortcut(const QKeySequence& shortcut) const {
+    return std::ranges::any_of(m_table.commands, [&shortcut](const CommandRow& row) {
+        return *row.shortcut && QKeySequence(QString::fromLatin1(row.shortcut)) == shortcut;
+    });
 }
 
 QAction* CommandMenuBar::Action(int id) const {

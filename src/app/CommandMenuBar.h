@@ -14,6 +14,7 @@
 
 class CCorvaneApp;
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -32,6 +33,13 @@ public:
     void Apply(const CommandState& state);
     /// The recent-file entries' texts: "&1 path" and so on.
     void SetRecentFiles(const std::vector<std::string>& paths);
+    /// Actions of this table that stay in the window while `other`'s menus are installed
+    /// (those of the toolbars) would share a shortcut with `other`'s, and Qt runs neither of
+    /// two actions on one key: they give up every shortcut that `other` uses. Null gives
+    /// each action its own shortcut back.
+    void YieldShortcutsTo(const CommandMenuBar* other);
+    /// Whether a command of this table has `shortcut`.
+    bool UsesShortcut(const QKeySequence& shortcut) const;
 
     /// The action of a command; null when the table has none.
     QAction* Action(int id) const;

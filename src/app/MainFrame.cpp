@@ -313,6 +313,9 @@ void CMainFrame::RemoveView(QWidget* view) {
 
 void CMainFrame::ShowView(QWidget* view, bool board_menus) {
     (board_menus ? m_board_menus : m_footprint_menus).Install(*menuBar());
+    // The basic toolbar keeps the board's File actions in the window: the keys they share
+    // with the footprint editor (Ctrl+N, Ctrl+S, Ctrl+P) are its own while its menus are in.
+    m_board_menus.YieldShortcutsTo(board_menus ? nullptr : &m_footprint_menus);
     m_views->setCurrentWidget(view);
     m_board_view->SetActiveView(view == m_board_view);
     view->setFocus();

@@ -6,6 +6,7 @@
 #include "footprint_editor/FootprintCommands.h"
 
 #include "footprint_editor/FootprintCommandSupport.h"
+#include "footprint_editor/FootprintLengths.h"
 #include "footprint_editor/FootprintView.h"
 #include "model/texts/TextList.h"
 #include "project/CorvaneDoc.h"
@@ -29,13 +30,14 @@ void FootprintCommands::OnAddPin() {
     const int count = result->pin_count;
     const bool row_exists = first >= 0 && count >= 1 && first + count <= fp.GetNumPins();
     if (result->drag && row_exists) {
-        // The row keeps its shape; its first pin comes to the pointer.
+        // The row keeps its shape; its first pin comes to the pointer. A pin pushed past the
+        // range of a coordinate stops at its edge, as the placing click keeps it.
         const Point p = MousePoint(m_view);
         const std::int64_t dx = std::int64_t{p.x} - fp.pins[first].x;
         const std::int64_t dy = std::int64_t{p.y} - fp.pins[first].y;
         for (int i = first; i < first + count; ++i) {
-            fp.pins[i].x = static_cast<Length>(fp.pins[i].x + dx);
-            fp.pins[i].y = static_cast<Length>(fp.pins[i].y + dy);
+            fp.pins[i].x = ClampToLength(fp.pins[i].x + dx);
+            fp.pins[i].y = ClampToLength(fp.pins[i].y + dy);
         }
         m_view.Redraw();
         m_view.State().m_selId = id(ID_PART, EDIT_PIN_SEL, first);

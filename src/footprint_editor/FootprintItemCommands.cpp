@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 using namespace footprint_commands;
 
 // --- Pins ------------------------------------------------------------------------------------
@@ -27,6 +29,7 @@ void FootprintCommands::EditPad(int pin) {
     CEditShape& fp = m_view.Footprint();
     if (!dialogs.add_pin || pin < 0 || pin >= fp.GetNumPins())
         return;
+    const std::vector<padstack> pins_before = fp.pins;
     const padstack before = fp.pins[pin];
     m_view.PushUndo();
     const AddPinRequest request{
@@ -52,6 +55,10 @@ void FootprintCommands::EditPad(int pin) {
         ps.x = before.x;
         ps.y = before.y;
         ps.angle = before.angle;
+        // What the dialog changed stays when the drag is cancelled, so it is marked now: the
+        // board gets it back, and undo takes it back in one step.
+        if (fp.pins != pins_before)
+            m_view.MarkModified();
         m_view.Redraw();
         m_view.State().m_selId = id(ID_PART, EDIT_PIN_SEL, edited);
         m_view.StartDraggingPad(edited, 1);

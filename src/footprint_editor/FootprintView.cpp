@@ -27,8 +27,11 @@ CFootprintView::CFootprintView(CCorvaneDoc& doc, FootprintEditorMemory& memory, 
 }
 
 CFootprintView::~CFootprintView() {
-    // The footprint takes its elements off the document's list before the list outlives it.
+    // The footprint takes its elements, and the view its drag image, off the document's list
+    // before the list outlives them.
     m_fp.Undraw();
+    if (CDisplayList* dlist = DisplayList())
+        dlist->StopDragging();
 }
 
 void CFootprintView::InitializeView(const CShape* footprint) {
@@ -54,6 +57,8 @@ void CFootprintView::InitializeView(const CShape* footprint) {
     CFootLibFolderMap& folders = m_doc.LibraryFolders();
     if (folders.GetDefaultFolder().empty())
         m_doc.SetLibraryFolder(m_doc.Options().full_library_folder);
+    // A drag of an earlier session may still be drawn; it ends with the footprint it moved.
+    dlist.StopDragging();
     dlist.RemoveAll();
     m_fp.Draw(dlist, m_doc.StrokeFont());
     // Fitted once drawn: the texts have their strokes, and so their extent, only then.

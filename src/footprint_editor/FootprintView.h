@@ -129,8 +129,8 @@ public:
     /// Runs the command `id` (FootprintCommandIds.h); false when no command has it.
     bool RunCommand(int id);
     /// The key handler (a Qt::Key), also reached by clicks on the function keys and layer
-    /// names.
-    void OnKeyPressed(int key);
+    /// names. `keypad`: the key is one of the numeric keypad's, whose digits choose no layer.
+    void OnKeyPressed(int key, bool keypad = false);
     void OnContextMenu(QPoint screen_point);
     /// The pop-up of the cursor mode with the items the selection does not allow greyed, or
     /// null for a mode without one. Each action's data is its command id.
@@ -234,6 +234,8 @@ private:
     void PlaceDraggedItem();
     /// The right button or Esc in a drag mode.
     void CancelDrag();
+    /// A drag still under way is cancelled as the right button cancels it.
+    void EndDrag();
     /// Restores a snapshot into the footprint and draws it.
     void RestoreSnapshot(const CShape& snapshot);
     /// The keys of the drag modes: turning the image and the style of the next side.

@@ -24,13 +24,20 @@ std::optional<std::size_t> FunctionKeyIndex(int key) {
     return std::nullopt;
 }
 
+/// Whether a command cancels the drag under way before it runs: every one but zooming to the
+/// footprint, which keeps the drag, and undo and redo, which replace the footprint and the
+/// dragged item with it (cancelling first would take a new item back as a further step).
+bool EndsDrag(int id) {
+    return id != ID_FP_VIEW_ENTIRE_FOOTPRINT && id != ID_FP_EDIT_UNDO && id != ID_FP_EDIT_REDO;
+}
+
 } // namespace
 
 void CFootprintView::keyPressEvent(QKeyEvent* event) {
     // A held key repeats as presses: a command key runs once.
     if (!event->isAutoRepeat() || event->key() == Qt::Key_PageUp ||
         event->key() == Qt::Key_PageDown)
-        OnKeyPressed(event->key());
+        OnKeyPressed(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
     event->accept();
 }
 
@@ -40,16 +47,18 @@ bool CFootprintView::RunCommand(int id) {
         row = FindFootprintCommand(id);
     if (!row || !row->handler)
         return false;
+    if (EndsDrag(id))
+        EndDrag();
     row->handler(*this);
     return true;
 }
 
-void CFootprintView::OnKeyPressed(int key) {
+void CFootprintView::OnKeyPressed(int key, bool keypad) {
     FootprintViewState& s = m_state;
     int code = FK_FP_NONE;
     if (const std::optional<std::size_t> k = FunctionKeyIndex(key))
         code = s.m_fkeyOption[*k];
-    if (key >= Qt::Key_1 && key <= Qt::Key_3)
+    if (!keypad && key >= Qt::Key_1 && key <= Qt::Key_3)
         SetActiveLayer(FP_TOP_COPPER + (key - Qt::Key_1));
     if (!DisplayList())
         return;

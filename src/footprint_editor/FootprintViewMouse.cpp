@@ -331,6 +331,15 @@ void CFootprintView::OnRButtonDown() {
     UpdateSelectionStatus();
 }
 
+void CFootprintView::EndDrag() {
+    if (!IsDragMode() || !DisplayList())
+        return;
+    CancelDrag();
+    m_state.m_draggingNewItem = false;
+    InvalidateView();
+    UpdateSelectionStatus();
+}
+
 void CFootprintView::CancelDrag() {
     FootprintViewState& s = m_state;
     CDisplayList& dlist = *DisplayList();

@@ -1,7 +1,7 @@
 // The whole program around a document of its own: opening from the command line, refused
 // projects, the menu states, the drag-time menu bar, the switch to a footprint editor made by
-// a test factory, closing, the launches and the hidden cursor. The program folder and the
-// profile lie in a temporary folder.
+// a test factory, the keys of both editors' menus, closing, the launches and the hidden
+// cursor. The program folder and the profile lie in a temporary folder.
 
 #include "app/CorvaneApp.h"
 #include "app/AboutDlg.h"
@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -68,6 +69,37 @@ public slots:
     void OnFootprintFileNew() { ++new_footprints; }
     void OnEditUndo() { ++undos; }
     void OnChangeVisibleGrid(int index) { visible_grid = index; }
+};
+
+/// Qt's warnings of a key that two actions of the window share, collected while it lives;
+/// other messages go on to the handler before it.
+class AmbiguousShortcuts {
+public:
+    AmbiguousShortcuts() {
+        Seen().clear();
+        Previous() = qInstallMessageHandler(&Collect);
+    }
+    ~AmbiguousShortcuts() { qInstallMessageHandler(Previous()); }
+    AmbiguousShortcuts(const AmbiguousShortcuts&) = delete;
+    AmbiguousShortcuts& operator=(const AmbiguousShortcuts&) = delete;
+
+    const QStringList& Warnings() const { return Seen(); }
+
+private:
+    static QStringList& Seen() {
+        static QStringList seen;
+        return seen;
+    }
+    static QtMessageHandler& Previous() {
+        static QtMessageHandler previous = nullptr;
+        return previous;
+    }
+    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains(QStringLiteral("Ambiguous shortcut")))
+            Seen() << text;
+        else if (Previous())
+            Previous()(type, context, text);
+    }
 };
 
 class ShellTest : public ::testing::Test {
@@ -285,6 +317,46 @@ TEST_F(ShellTest, TheFootprintEditorEditsTheSelectedPartsFootprintAndOffersItBac
     EXPECT_EQ(prompter.messages[0], "Save footprint before exiting ?");
     EXPECT_NE(prompter.messages[1].find("replace the footprint of part \"R1\""), std::string::npos);
     EXPECT_FALSE(Doc().m_edit_footprint);
+}
+
+TEST_F(ShellTest, CtrlNAndCtrlSAreTheFootprintEditorsThereAndTheBoardsAgainAfterIt) {
+    const fs::path project = temp / "two_parts.cvp";
+    fs::copy_file(TWO_PARTS, project);
+    ASSERT_TRUE(app->OpenProjectFile(project.string()));
+    Frame().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    const AmbiguousShortcuts ambiguous;
+    prompter.messages.clear();
+
+    Frame().BoardMenus().Action(ID_VIEW_FOOTPRINT_EDITOR)->trigger();
+    auto* view = qobject_cast<CFootprintView*>(app->FootprintView());
+    ASSERT_NE(view, nullptr);
+    // Save Footprint As, of the new empty footprint.
+    QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prompter.messages, std::vector<std::string>{"Unable to save: empty footprint"});
+    // New Footprint, of a changed one, asks first.
+    view->MarkModified();
+    prompter.messages.clear();
+    prompter.Script({PromptAnswer::No});
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(prompter.messages, std::vector<std::string>{"Save footprint ?"});
+    EXPECT_FALSE(Doc().IsFootprintModified());
+
+    Frame().FootprintMenus().Action(ID_FP_FILE_CLOSE)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Frame().ActiveView(), &Frame().BoardView());
+    // Back on the board, its Save and New have their keys again.
+    Doc().ProjectModified(true, true);
+    QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Doc().IsProjectModified());
+    bool new_project_asked = false;
+    WhenModal<QDialog>([&new_project_asked](QDialog* dialog) {
+        new_project_asked = true;
+        dialog->reject();
+    });
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(new_project_asked);
+    EXPECT_TRUE(ambiguous.Warnings().empty()) << ambiguous.Warnings().join('\n').toStdString();
 }
 
 TEST_F(ShellTest, TheFootprintEditorOpensWithoutAProjectOnANewFootprint) {

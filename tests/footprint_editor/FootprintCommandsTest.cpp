@@ -8,6 +8,8 @@
 #include "footprint_editor/FootprintCommandIds.h"
 #include "footprint_editor/FootprintCommands.h"
 
+#include <QCursor>
+
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -414,6 +416,28 @@ TEST_F(FootprintCommandsTest, ANewItemDraggedToItsPlaceIsTakenBackByTheRightButt
     EXPECT_EQ(Written(), Written(small));
 }
 
+TEST_F(FootprintCommandsTest, ARowBroughtToThePointerStopsAtTheEdgeOfTheCoordinateRange) {
+    D().add_pin = [](CEditShape& fp, const AddPinRequest&, Prompter&) {
+        for (const Length x : {-2'000'000'000, 2'000'000'000}) {
+            padstack& pin = fp.pins.emplace_back();
+            pin.name = std::to_string(fp.GetNumPins());
+            pin.x = x;
+            pin.top = pad{PadShape::ROUND, 0, 0, Mil(50)};
+        }
+        fp.Undraw();
+        return std::optional(AddPinResult{3, 2, true});
+    };
+    const Point pointer = view->ScreenToPcb(QCursor::pos());
+    view->RunCommand(ID_FP_ADD_PIN);
+    ASSERT_EQ(Mode(), FP_DRAG_PAD);
+    ASSERT_EQ(Fp().GetNumPins(), 5);
+    EXPECT_EQ(Fp().pins[3].x, pointer.x);
+    // The second pin, 4e9 nm to the right of the first, is kept at the range's end.
+    EXPECT_EQ(Fp().pins[4].x, std::numeric_limits<Length>::max());
+    Click(Px(50, 50), Qt::RightButton);
+    EXPECT_EQ(Written(), Written(small));
+}
+
 TEST_F(FootprintCommandsTest, AValueOfHeightZeroHasNothingToDragAndStaysAsTyped) {
     D().fp_text = [](const FpTextSetup&, Prompter&) {
         return std::optional(FpTextValues{true, Mil(10), Mil(-300), 0, 0, 0, "VALUE"});
@@ -450,6 +474,39 @@ TEST_F(FootprintCommandsTest, EditPinWithDragMovesThePinFromWhereItStood) {
     view->OnEditUndo();
     view->OnEditUndo();
     EXPECT_EQ(Written(), Written(small));
+}
+
+TEST_F(FootprintCommandsTest, EditPinWithDragCancelledKeepsTheDialogsChangesMarkedModified) {
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        OpenSmallWithoutDialogs();
+        Select(PIN_2, FP_PAD_SELECTED);
+        D().add_pin = [changed](CEditShape& fp, const AddPinRequest&, Prompter&) {
+            if (changed) {
+                fp.pins[1].x = Mil(900);
+                fp.pins[1].top.width = Mil(70);
+            }
+            fp.Undraw();
+            return std::optional(AddPinResult{1, 1, true});
+        };
+        view->RunCommand(ID_FP_PAD_EDIT);
+        ASSERT_EQ(Mode(), FP_DRAG_PAD);
+        Click(Px(100, 150), Qt::RightButton);
+        EXPECT_EQ(Mode(), FP_PAD_SELECTED);
+        EXPECT_EQ(Fp().pins[1].x, Mil(100));
+        EXPECT_EQ(Fp().pins[1].y, 0);
+        EXPECT_EQ(doc->IsFootprintModified(), changed);
+        // What the board is handed back is what the editor shows.
+        const std::unique_ptr<CShape> handed = view->CopyEditedFootprint();
+        ASSERT_EQ(handed != nullptr, changed);
+        if (!changed)
+            continue;
+        EXPECT_EQ(handed->pins[1].top.width, Mil(70));
+        EXPECT_EQ(Written(*handed), Written());
+        ASSERT_EQ(view->UndoCount(), 1);
+        view->OnEditUndo();
+        EXPECT_EQ(Written(), Written(small));
+    }
 }
 
 /// The small footprint with its outline replaced by one of `corners` corners.

@@ -1,8 +1,9 @@
 // The footprint editor's file and tool commands through the real view: saving into a library
 // (a failed write keeps the footprint as it was, modified), the save questions before New,
 // Import, the wizard and the return to the board (going on only after No or a save that
-// succeeded), what an import and the wizard leave behind, and the selection rectangle that
-// the return to the board computes.
+// succeeded), what an import and the wizard leave behind, the selection rectangle that the
+// return to the board computes, and the drag that every such command, and the end of the
+// view, ends first.
 
 #include "FootprintViewFixture.h"
 
@@ -250,6 +251,70 @@ TEST_F(FootprintFileCommandsTest, MakePdfOpensTheCatalogueDialog) {
     view->RunCommand(ID_FP_TOOLS_MAKE_PDF);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Written(), Written(small));
+}
+
+/// Moving the outline's first corner (its rubber band and cross-hair) or the second pin.
+void StartDrag(CFootprintView& view, bool corner) {
+    view.CancelSelection();
+    if (corner) {
+        view.State().m_selId = id(ID_PART, EDIT_OUTLINE, 0, ID_SEL_CORNER, 0);
+        view.EnterCursorMode(FP_CORNER_SELECTED);
+        view.RunCommand(ID_FP_CORNER_MOVE);
+    } else {
+        view.State().m_selId = id(ID_PART, EDIT_PIN_SEL, 1);
+        view.EnterCursorMode(FP_PAD_SELECTED);
+        view.RunCommand(ID_FP_PAD_MOVE);
+    }
+}
+
+TEST_F(FootprintFileCommandsTest, AFileAddOrToolsCommandEndsTheDragUnderWayFirst) {
+    const int commands[] = {ID_FP_FILE_NEW,   ID_FP_FILE_IMPORT,  ID_FP_FILE_SAVE_AS,
+                            ID_FP_FILE_CLOSE, ID_FP_FILE_RETURN,  ID_FP_TOOLS_FOOTPRINT_WIZARD,
+                            ID_FP_ADD_PIN,    ID_FP_ADD_POLYLINE, ID_FP_TOOLS_MOVE_ORIGIN};
+    for (const bool corner : {true, false})
+        for (const int command : commands) {
+            SCOPED_TRACE(::testing::Message() << command << (corner ? " corner" : " pin"));
+            OpenSmallWithHooks();
+            returns = 0;
+            FootprintDialogs& d = view->Dialogs();
+            d.import_footprint = [](LibraryContext&) { return nullptr; };
+            d.add_pin = [](CEditShape&, const AddPinRequest&, Prompter&) { return std::nullopt; };
+            d.add_poly = [](Units, Prompter&) { return std::nullopt; };
+            d.move_origin = [](Units, Prompter&) { return std::nullopt; };
+            d.wizard = [](CShape&, LibraryContext&) { return std::nullopt; };
+            StartDrag(*view, corner);
+            ASSERT_TRUE(view->IsDragMode());
+            ASSERT_TRUE(Dlist().HasDragImage());
+            view->RunCommand(command);
+            EXPECT_FALSE(view->IsDragMode());
+            EXPECT_FALSE(Dlist().HasDragImage());
+            // Nothing was asked: the cancelled drag left the footprint as it was.
+            EXPECT_TRUE(prompter.messages.empty());
+            if (command == ID_FP_FILE_CLOSE || command == ID_FP_FILE_RETURN) {
+                EXPECT_EQ(returns, 1);
+            } else if (command != ID_FP_FILE_NEW && command != ID_FP_FILE_SAVE_AS) {
+                EXPECT_EQ(Written(), Written(small));
+            }
+        }
+
+    // Zooming to the footprint keeps the drag.
+    OpenSmallWithHooks();
+    StartDrag(*view, true);
+    view->RunCommand(ID_FP_VIEW_ENTIRE_FOOTPRINT);
+    EXPECT_EQ(Mode(), FP_DRAG_CORNER);
+    EXPECT_TRUE(Dlist().HasDragImage());
+}
+
+TEST_F(FootprintFileCommandsTest, AViewThatStartsAnewOrGoesLeavesNoDragImage) {
+    StartDrag(*view, true);
+    view->InitializeView(&small);
+    EXPECT_FALSE(Dlist().HasDragImage());
+    EXPECT_EQ(Mode(), FP_NONE_SELECTED);
+
+    StartDrag(*view, true);
+    ASSERT_TRUE(Dlist().HasDragImage());
+    view.reset();
+    EXPECT_FALSE(Dlist().HasDragImage());
 }
 
 } // namespace

@@ -165,6 +165,12 @@ TEST_F(FootprintViewTest, TheActiveLayerIsPaintedAboveTheOtherCopper) {
         for (int layer = 0; layer < MAX_LAYERS; ++layer)
             EXPECT_EQ(order[std::size_t(Dlist().GetLayerDrawPosition(layer))], layer);
     }
+    // Only the main keyboard's digits: those of the keypad leave the layer as it is.
+    for (const Qt::Key key : {Qt::Key_3, Qt::Key_2}) {
+        QTest::keyClick(view.get(), key, Qt::KeypadModifier);
+        EXPECT_EQ(State().m_activeLayer, FP_TOP_COPPER);
+        EXPECT_EQ(status[FP_STATUS_LAYER], "Top");
+    }
 }
 
 TEST_F(FootprintViewTest, TheLayerListSwitchesLayersAndChoosesTheActiveOne) {

@@ -188,8 +188,15 @@ Rect CShape::GetPadBounds(int pin) const {
     default:
         break;
     }
-    return Rect{
-        .left = ps.x - to_left, .top = ps.y + up, .right = ps.x + to_right, .bottom = ps.y - down};
+    // A pin near the edge of the coordinate range has its box cut at the edge.
+    const auto reach = [](Length from, std::int64_t by) {
+        return static_cast<Length>(std::clamp<std::int64_t>(
+            from + by, std::numeric_limits<Length>::min(), std::numeric_limits<Length>::max()));
+    };
+    return Rect{.left = reach(ps.x, -std::int64_t{to_left}),
+                .top = reach(ps.y, up),
+                .right = reach(ps.x, to_right),
+                .bottom = reach(ps.y, -std::int64_t{down})};
 }
 
 Rect CShape::GetPadRowBounds(int first, int count) const {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -98,6 +99,8 @@ padstack WithTop(padstack ps, pad top) {
 }
 
 TEST(Shape, PadBoundsFollowTheShapeBothExtentsAndThePinAngle) {
+    constexpr Length MAX = std::numeric_limits<Length>::max();
+    constexpr Length MIN = std::numeric_limits<Length>::min();
     const pad rect = Pad(PadShape::RECT, 20, 40, 10); // width 20, left 40, right 10
     padstack bottom_only = Pin("b", 0, 0);
     bottom_only.bottom = Pad(PadShape::SQUARE, 30);
@@ -116,6 +119,9 @@ TEST(Shape, PadBoundsFollowTheShapeBothExtentsAndThePinAngle) {
         {"bottom pad only", bottom_only, {-15, 15, 15, -15}},
         {"hole only", hole_only, {-15, 15, 15, -15}},
         {"nothing", Pin("n", 7, 8), {7, 8, 7, 8}},
+        {"at the range's corner",
+         WithTop(Pin("e", MAX, MIN), Pad(PadShape::ROUND, 61)),
+         {MAX - 30, MIN + 30, MAX, MIN}},
     };
     for (const auto& c : cases) {
         CShape shape;
