@@ -548,18 +548,6 @@
 <context>
     <name>BoardStatus</name>
     <message>
-        <source>arc(cw)</source>
-        <translation>円弧(時計回り)</translation>
-    </message>
-    <message>
-        <source>arc(ccw)</source>
-        <translation>円弧(反時計回り)</translation>
-    </message>
-    <message>
-        <source>straight</source>
-        <translation>直線</translation>
-    </message>
-    <message>
         <source> (L)</source>
         <translation> (L)</translation>
     </message>
@@ -3945,18 +3933,6 @@ Use rectangle, rounded-rect or oval</source>
 <context>
     <name>CFootprintView</name>
     <message>
-        <source>arc(cw)</source>
-        <translation>円弧(時計回り)</translation>
-    </message>
-    <message>
-        <source>arc(ccw)</source>
-        <translation>円弧(反時計回り)</translation>
-    </message>
-    <message>
-        <source>straight</source>
-        <translation>直線</translation>
-    </message>
-    <message>
         <source>Polyline %1, corner %2</source>
         <translation>ポリライン %1、コーナー %2</translation>
     </message>
@@ -6067,6 +6043,21 @@ This error will also be returned if you attempt to print a file that is not prin
     <message>
         <source>Undefined Shell Error - 0x%1</source>
         <translation>未定義のシェルエラー - 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>SideStyleText</name>
+    <message>
+        <source>arc(cw)</source>
+        <translation>円弧(時計回り)</translation>
+    </message>
+    <message>
+        <source>arc(ccw)</source>
+        <translation>円弧(反時計回り)</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>直線</translation>
     </message>
 </context>
 <context>
