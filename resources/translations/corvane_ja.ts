@@ -2366,14 +2366,6 @@ You must choose how to handle the parts and nets in the group.</source>
         <translation>説明</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Select footprint library folder</source>
-        <translation>フットプリントライブラリのフォルダーを選択</translation>
-    </message>
-    <message>
         <source>Unable to read footprint &quot;%1&quot; from library &quot;%2&quot;</source>
         <translation>ライブラリ &quot;%2&quot; からフットプリント &quot;%1&quot; を読み込めません</translation>
     </message>
@@ -3200,14 +3192,6 @@ If the import is successful, the project name will be extended to &quot;..._rout
     <message>
         <source> mil</source>
         <translation> mil</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Select footprint library folder</source>
-        <translation>フットプリントライブラリのフォルダーを選択</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; doesn&apos;t exist
@@ -5647,6 +5631,17 @@ to a part in the group to be copied</source>
     <message>
         <source>Please enter a length between %1 and %2 %3.</source>
         <translation>%1 から %2 %3 までの長さを入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryFolderRow</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Select footprint library folder</source>
+        <translation>フットプリントライブラリのフォルダーを選択</translation>
     </message>
 </context>
 <context>
