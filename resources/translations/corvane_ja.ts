@@ -548,18 +548,6 @@
 <context>
     <name>BoardStatus</name>
     <message>
-        <source>arc(cw)</source>
-        <translation>円弧(時計回り)</translation>
-    </message>
-    <message>
-        <source>arc(ccw)</source>
-        <translation>円弧(反時計回り)</translation>
-    </message>
-    <message>
-        <source>straight</source>
-        <translation>直線</translation>
-    </message>
-    <message>
         <source> (L)</source>
         <translation> (L)</translation>
     </message>
@@ -2378,14 +2366,6 @@ You must choose how to handle the parts and nets in the group.</source>
         <translation>説明</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Select footprint library folder</source>
-        <translation>フットプリントライブラリのフォルダーを選択</translation>
-    </message>
-    <message>
         <source>Unable to read footprint &quot;%1&quot; from library &quot;%2&quot;</source>
         <translation>ライブラリ &quot;%2&quot; からフットプリント &quot;%1&quot; を読み込めません</translation>
     </message>
@@ -3214,14 +3194,6 @@ If the import is successful, the project name will be extended to &quot;..._rout
         <translation> mil</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Select footprint library folder</source>
-        <translation>フットプリントライブラリのフォルダーを選択</translation>
-    </message>
-    <message>
         <source>Folder &quot;%1&quot; doesn&apos;t exist
 Create it ?</source>
         <translation>フォルダー &quot;%1&quot; がありません
@@ -3944,18 +3916,6 @@ Use rectangle, rounded-rect or oval</source>
 </context>
 <context>
     <name>CFootprintView</name>
-    <message>
-        <source>arc(cw)</source>
-        <translation>円弧(時計回り)</translation>
-    </message>
-    <message>
-        <source>arc(ccw)</source>
-        <translation>円弧(反時計回り)</translation>
-    </message>
-    <message>
-        <source>straight</source>
-        <translation>直線</translation>
-    </message>
     <message>
         <source>Polyline %1, corner %2</source>
         <translation>ポリライン %1、コーナー %2</translation>
@@ -5674,6 +5634,17 @@ to a part in the group to be copied</source>
     </message>
 </context>
 <context>
+    <name>LibraryFolderRow</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Select footprint library folder</source>
+        <translation>フットプリントライブラリのフォルダーを選択</translation>
+    </message>
+</context>
+<context>
     <name>MilsField</name>
     <message>
         <source>Please enter an integer.</source>
@@ -6067,6 +6038,21 @@ This error will also be returned if you attempt to print a file that is not prin
     <message>
         <source>Undefined Shell Error - 0x%1</source>
         <translation>未定義のシェルエラー - 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>SideStyleText</name>
+    <message>
+        <source>arc(cw)</source>
+        <translation>円弧(時計回り)</translation>
+    </message>
+    <message>
+        <source>arc(ccw)</source>
+        <translation>円弧(反時計回り)</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>直線</translation>
     </message>
 </context>
 <context>

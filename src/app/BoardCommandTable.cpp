@@ -10,6 +10,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 CCorvaneDoc& Doc(CCorvaneApp& app) {
@@ -43,6 +45,36 @@ template <void (CFootprintView::*Print)(QPrinter&)> void PrintFootprint(CCorvane
 using E = EnableRule;
 using M = MenuName;
 
+/// The Help menu, the same in both editors' bars.
+constexpr std::array HELP_COMMANDS{
+    CommandRow{ID_HELP_KEYBOARD_SHORTCUTS, M::Help,
+               QT_TRANSLATE_NOOP("Commands", "Keyboard shortcuts"), "",
+               [](CCorvaneApp& a) { a.OnHelpKeyboardShortcuts(); }, E::Always},
+    CommandRow{ID_HELP_WEBSITE, M::Help, QT_TRANSLATE_NOOP("Commands", "Corvane website"), "",
+               [](CCorvaneApp& a) { a.OnHelpWebsite(); }, E::Always, true},
+    CommandRow{ID_HELP_AUTOROUTER_WEBSITE, M::Help,
+               QT_TRANSLATE_NOOP("Commands", "FreeRouting website"), "",
+               [](CCorvaneApp& a) { a.OnHelpAutorouterWebsite(); }, E::Always},
+    CommandRow{ID_HELP_USER_GUIDE, M::Help,
+               QT_TRANSLATE_NOOP("Commands", "Corvane User Guide (PDF)"), "",
+               [](CCorvaneApp& a) { a.OnHelpUserGuide(); }, E::Always, true},
+    CommandRow{ID_HELP_ROUTER_GUIDE, M::Help,
+               QT_TRANSLATE_NOOP("Commands", "CvpROUTE User Guide (PDF)"), "",
+               [](CCorvaneApp& a) { a.OnHelpRouterGuide(); }, E::Always},
+    CommandRow{ID_APP_ABOUT, M::Help, QT_TRANSLATE_NOOP("Commands", "&About Corvane..."), "",
+               [](CCorvaneApp& a) { a.OnAppAbout(); }, E::Always, true},
+};
+
+/// An editor's own rows with the Help menu's after them, as the last menu of the bar.
+template <std::size_t N>
+constexpr std::array<CommandRow, N + HELP_COMMANDS.size()>
+WithHelp(const std::array<CommandRow, N>& own) {
+    std::array<CommandRow, N + HELP_COMMANDS.size()> rows{};
+    std::ranges::copy(own, rows.begin());
+    std::ranges::copy(HELP_COMMANDS, rows.begin() + N);
+    return rows;
+}
+
 constexpr std::array BOARD_MENUS{
     MenuRow{M::File, QT_TRANSLATE_NOOP("Commands", "&File"), E::Always},
     MenuRow{M::Edit, QT_TRANSLATE_NOOP("Commands", "&Edit"), E::ProjectOpen},
@@ -53,7 +85,7 @@ constexpr std::array BOARD_MENUS{
     MenuRow{M::Help, QT_TRANSLATE_NOOP("Commands", "&Help"), E::Always},
 };
 
-constexpr std::array BOARD_COMMANDS{
+constexpr std::array BOARD_EDITOR_COMMANDS{
     CommandRow{ID_FILE_NEW, M::File, QT_TRANSLATE_NOOP("Commands", "&New"), "Ctrl+N",
                [](CCorvaneApp& a) { Doc(a).OnFileNew(); }, E::Always},
     CommandRow{ID_FILE_OPEN, M::File, QT_TRANSLATE_NOOP("Commands", "&Open..."), "Ctrl+O",
@@ -189,24 +221,9 @@ constexpr std::array BOARD_COMMANDS{
                &RunViewCommand<ID_ADD_SOLDER_MASK_CUTOUT>, E::ViewCommand},
     CommandRow{ID_ADD_TEXT, M::Add, QT_TRANSLATE_NOOP("Commands", "Text"), "",
                &RunViewCommand<ID_ADD_TEXT>, E::ViewCommand},
-
-    CommandRow{ID_HELP_KEYBOARD_SHORTCUTS, M::Help,
-               QT_TRANSLATE_NOOP("Commands", "Keyboard shortcuts"), "",
-               [](CCorvaneApp& a) { a.OnHelpKeyboardShortcuts(); }, E::Always},
-    CommandRow{ID_HELP_WEBSITE, M::Help, QT_TRANSLATE_NOOP("Commands", "Corvane website"), "",
-               [](CCorvaneApp& a) { a.OnHelpWebsite(); }, E::Always, true},
-    CommandRow{ID_HELP_AUTOROUTER_WEBSITE, M::Help,
-               QT_TRANSLATE_NOOP("Commands", "FreeRouting website"), "",
-               [](CCorvaneApp& a) { a.OnHelpAutorouterWebsite(); }, E::Always},
-    CommandRow{ID_HELP_USER_GUIDE, M::Help,
-               QT_TRANSLATE_NOOP("Commands", "Corvane User Guide (PDF)"), "",
-               [](CCorvaneApp& a) { a.OnHelpUserGuide(); }, E::Always, true},
-    CommandRow{ID_HELP_ROUTER_GUIDE, M::Help,
-               QT_TRANSLATE_NOOP("Commands", "CvpROUTE User Guide (PDF)"), "",
-               [](CCorvaneApp& a) { a.OnHelpRouterGuide(); }, E::Always},
-    CommandRow{ID_APP_ABOUT, M::Help, QT_TRANSLATE_NOOP("Commands", "&About Corvane..."), "",
-               [](CCorvaneApp& a) { a.OnAppAbout(); }, E::Always, true},
 };
+
+constexpr auto BOARD_COMMANDS = WithHelp(BOARD_EDITOR_COMMANDS);
 
 constexpr std::array FOOTPRINT_MENUS{
     MenuRow{M::File, QT_TRANSLATE_NOOP("Commands", "&File"), E::Always},
@@ -217,7 +234,7 @@ constexpr std::array FOOTPRINT_MENUS{
     MenuRow{M::Help, QT_TRANSLATE_NOOP("Commands", "&Help"), E::Always},
 };
 
-constexpr std::array FOOTPRINT_COMMANDS{
+constexpr std::array FOOTPRINT_EDITOR_COMMANDS{
     CommandRow{ID_FP_FILE_NEW, M::File, QT_TRANSLATE_NOOP("Commands", "New Footprint"), "Ctrl+N",
                [](CCorvaneApp& a) { a.OnFootprintFileNew(); }, E::FootprintCommand},
     CommandRow{ID_FP_FILE_IMPORT, M::File, QT_TRANSLATE_NOOP("Commands", "Import footprint..."), "",
@@ -262,23 +279,9 @@ constexpr std::array FOOTPRINT_COMMANDS{
     CommandRow{ID_FP_TOOLS_MAKE_PDF, M::Tools,
                QT_TRANSLATE_NOOP("Commands", "Make PDF from Library File..."), "",
                [](CCorvaneApp& a) { a.OnToolsMakePdf(); }, E::Always},
-    CommandRow{ID_HELP_KEYBOARD_SHORTCUTS, M::Help,
-               QT_TRANSLATE_NOOP("Commands", "Keyboard shortcuts"), "",
-               [](CCorvaneApp& a) { a.OnHelpKeyboardShortcuts(); }, E::Always},
-    CommandRow{ID_HELP_WEBSITE, M::Help, QT_TRANSLATE_NOOP("Commands", "Corvane website"), "",
-               [](CCorvaneApp& a) { a.OnHelpWebsite(); }, E::Always, true},
-    CommandRow{ID_HELP_AUTOROUTER_WEBSITE, M::Help,
-               QT_TRANSLATE_NOOP("Commands", "FreeRouting website"), "",
-               [](CCorvaneApp& a) { a.OnHelpAutorouterWebsite(); }, E::Always},
-    CommandRow{ID_HELP_USER_GUIDE, M::Help,
-               QT_TRANSLATE_NOOP("Commands", "Corvane User Guide (PDF)"), "",
-               [](CCorvaneApp& a) { a.OnHelpUserGuide(); }, E::Always, true},
-    CommandRow{ID_HELP_ROUTER_GUIDE, M::Help,
-               QT_TRANSLATE_NOOP("Commands", "CvpROUTE User Guide (PDF)"), "",
-               [](CCorvaneApp& a) { a.OnHelpRouterGuide(); }, E::Always},
-    CommandRow{ID_APP_ABOUT, M::Help, QT_TRANSLATE_NOOP("Commands", "&About Corvane..."), "",
-               [](CCorvaneApp& a) { a.OnAppAbout(); }, E::Always, true},
 };
+
+constexpr auto FOOTPRINT_COMMANDS = WithHelp(FOOTPRINT_EDITOR_COMMANDS);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "board_editor/CursorModes.h"
 #include "foundation/text/NumberText.h"
+#include "ui/SideStyleText.h"
 
 #include <QCoreApplication>
 
@@ -49,17 +50,6 @@ QString N(int v) {
 /// A width of the selection texts: whole mils, truncated.
 QString Mils(Length w) {
     return N(int(w / 25400));
-}
-
-QString SideStyleText(SideStyle style) {
-    switch (style) {
-    case SideStyle::ARC_CW:
-        return StatusText::tr("arc(cw)");
-    case SideStyle::ARC_CCW:
-        return StatusText::tr("arc(ccw)");
-    default:
-        return StatusText::tr("straight");
-    }
 }
 
 QString LockedMark(const ConnectionStatusFacts& c) {

@@ -7,12 +7,14 @@
 #include "board_editor/ContextMenuTable.h"
 #include "board_editor/ViewCommands.h"
 #include "project/CorvaneDoc.h"
+#include "ui/ContextMenu.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,9 +34,8 @@ std::unique_ptr<QMenu> CCorvaneView::BuildContextMenu() {
         // An item no topic offers yet is shown, greyed, under the text of the pop-up's table.
         const ViewCommandRow* row = FindViewCommand(item.id);
         const bool runs = row && row->handler;
-        QAction* action = menu->addAction(CommandText(row && *row->text ? row->text : item.text));
-        action->setData(item.id);
-        action->setEnabled(runs && std::ranges::find(greyed, item.id) == greyed.end());
+        AddContextItem(*menu, CommandText(row && *row->text ? row->text : item.text), item.id,
+                       runs && std::ranges::find(greyed, item.id) == greyed.end());
     }
     return menu;
 }
@@ -53,15 +54,8 @@ void CCorvaneView::OnContextMenu(QPoint screen_point) {
         ClearSelection();
         return;
     }
-    std::unique_ptr<QMenu> menu = BuildContextMenu();
-    if (!menu)
-        return;
-    const QAction* chosen = menu->exec(screen_point);
-    if (!chosen)
-        return;
-    const int command_id = chosen->data().toInt();
-    menu.reset();
-    RunCommand(command_id);
+    if (const std::optional<int> command_id = ChooseContextItem(BuildContextMenu(), screen_point))
+        RunCommand(*command_id);
 }
 
 void CCorvaneView::contextMenuEvent(QContextMenuEvent* event) {

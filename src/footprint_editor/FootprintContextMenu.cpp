@@ -5,12 +5,14 @@
 
 #include "footprint_editor/FootprintCommands.h"
 #include "footprint_editor/FootprintDragCommands.h"
+#include "ui/ContextMenu.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -138,10 +140,8 @@ std::unique_ptr<QMenu> CFootprintView::BuildContextMenu() {
     for (const PopupItem& item : popup->items) {
         if (item.separator_before)
             menu->addSeparator();
-        QAction* action = menu->addAction(CommandText(item.text));
-        action->setData(item.id);
-        action->setEnabled(HasCommand(item.id) &&
-                           std::ranges::find(greyed, item.id) == greyed.end());
+        AddContextItem(*menu, CommandText(item.text), item.id,
+                       HasCommand(item.id) && std::ranges::find(greyed, item.id) == greyed.end());
     }
     return menu;
 }
@@ -152,15 +152,8 @@ void CFootprintView::OnContextMenu(QPoint screen_point) {
         m_state.m_skipContextMenu = false;
         return;
     }
-    std::unique_ptr<QMenu> menu = BuildContextMenu();
-    if (!menu)
-        return;
-    const QAction* chosen = menu->exec(screen_point);
-    if (!chosen)
-        return;
-    const int command = chosen->data().toInt();
-    menu.reset();
-    RunCommand(command);
+    if (const std::optional<int> command = ChooseContextItem(BuildContextMenu(), screen_point))
+        RunCommand(*command);
 }
 
 void CFootprintView::contextMenuEvent(QContextMenuEvent* event) {

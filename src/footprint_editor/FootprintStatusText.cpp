@@ -3,6 +3,7 @@
 #include "footprint_editor/FootprintStatusText.h"
 
 #include "foundation/text/NumberText.h"
+#include "ui/SideStyleText.h"
 
 #include <QCoreApplication>
 
@@ -22,17 +23,6 @@ QString Q(const std::string& s) {
 /// A length in the editor's units with its unit word in lower case: "12.7 mil".
 QString LengthText(Length value, Units units) {
     return Q(length_to_text(value, units, true, true, UnitSpacing::Blank, 3, true));
-}
-
-QString SideStyleWord(SideStyle style) {
-    switch (style) {
-    case SideStyle::ARC_CW:
-        return StatusText::tr("arc(cw)");
-    case SideStyle::ARC_CCW:
-        return StatusText::tr("arc(ccw)");
-    default:
-        return StatusText::tr("straight");
-    }
 }
 
 const CPolyLine* Outline(const CShape& fp, int index) {
@@ -62,7 +52,7 @@ QString SideText(const FootprintViewState& s, const CShape& fp) {
     return StatusText::tr("Polyline %1, side %2, style = %3")
         .arg(s.m_selId.i + 1)
         .arg(s.m_selId.ii + 1)
-        .arg(SideStyleWord(poly->GetSideStyle(s.m_selId.ii)));
+        .arg(SideStyleText(poly->GetSideStyle(s.m_selId.ii)));
 }
 
 QString MovingCornerText(const FootprintViewState& s, const CShape& fp) {

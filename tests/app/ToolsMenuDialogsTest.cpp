@@ -19,6 +19,7 @@
 #include "support/QtTestApplication.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
+#include "support/TestProgramFolder.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -40,14 +41,7 @@ protected:
     ToolsMenuDialogsTest() {
         TestApplication();
         const fs::path root = temp.Path();
-        qputenv("XDG_CONFIG_HOME", (root / "user_config").string().c_str());
-        qputenv("XDG_CONFIG_DIRS", (root / "common_config").string().c_str());
-        fs::create_directories(root / "bin");
-        for (const char* file : {"Hershey.smf", "Hershey.xtb"})
-            fs::copy_file(fs::path(CORVANE_PROGRAM_FOLDER) / file, root / "bin" / file);
-        TextFileWriter config(root / "bin" / "default.cfg");
-        config.Write("[options]\n[end]\n");
-        config.Commit();
+        MakeTestProgramFolder(root);
         app = std::make_unique<CCorvaneApp>(
             root / "bin",
             std::make_unique<QSettings>(QString::fromStdString((root / "profile.ini").string()),

@@ -5,11 +5,11 @@
 
 #include "board_editor/BoardView.h"
 #include "platform/Log.h"
-#include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
 #include "support/QtTestApplication.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
+#include "support/TestProgramFolder.h"
 
 #include <QImage>
 
@@ -23,17 +23,7 @@ class BoardViewTest : public ::testing::Test {
 protected:
     BoardViewTest() {
         TestApplication();
-        const std::filesystem::path root = temp.Path();
-        qputenv("XDG_CONFIG_HOME", (root / "user_config").string().c_str());
-        qputenv("XDG_CONFIG_DIRS", (root / "common_config").string().c_str());
-        std::filesystem::create_directories(root / "bin");
-        for (const char* file : {"Hershey.smf", "Hershey.xtb"})
-            std::filesystem::copy_file(std::filesystem::path(CORVANE_PROGRAM_FOLDER) / file,
-                                       root / "bin" / file);
-        TextFileWriter config(root / "bin" / "default.cfg");
-        config.Write("[options]\n[end]\n");
-        config.Commit();
-        doc = std::make_unique<CCorvaneDoc>(root / "bin", prompter, log);
+        doc = std::make_unique<CCorvaneDoc>(MakeTestProgramFolder(temp.Path()), prompter, log);
         view = std::make_unique<CCorvaneView>(*doc);
         view->resize(1000, 644); // a drawing area of 860 x 600 pixels
         QObject::connect(view.get(), &CCorvaneView::statusTextChanged,

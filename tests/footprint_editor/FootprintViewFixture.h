@@ -13,6 +13,7 @@
 #include "support/QtTestApplication.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
+#include "support/TestProgramFolder.h"
 
 #include <QTest>
 
@@ -33,17 +34,7 @@ class FootprintViewTest : public ::testing::Test {
 protected:
     FootprintViewTest() {
         TestApplication();
-        const std::filesystem::path root = temp.Path();
-        qputenv("XDG_CONFIG_HOME", (root / "user_config").string().c_str());
-        qputenv("XDG_CONFIG_DIRS", (root / "common_config").string().c_str());
-        std::filesystem::create_directories(root / "bin");
-        for (const char* file : {"Hershey.smf", "Hershey.xtb"})
-            std::filesystem::copy_file(std::filesystem::path(CORVANE_PROGRAM_FOLDER) / file,
-                                       root / "bin" / file);
-        TextFileWriter config(root / "bin" / "default.cfg");
-        config.Write("[options]\n[end]\n");
-        config.Commit();
-        doc = std::make_unique<CCorvaneDoc>(root / "bin", prompter, log);
+        doc = std::make_unique<CCorvaneDoc>(MakeTestProgramFolder(temp.Path()), prompter, log);
         MakeSmallFootprint(small);
     }
 

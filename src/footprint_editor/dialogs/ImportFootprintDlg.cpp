@@ -4,9 +4,9 @@
 #include "model/footprints/FootLib.h"
 #include "model/footprints/Shape.h"
 #include "ui/DialogLayout.h"
-#include "ui/FolderChooser.h"
 #include "ui/FootprintPreview.h"
 #include "ui/FootprintTree.h"
+#include "ui/LibraryFolderRow.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -33,17 +33,16 @@ QLineEdit* ReadOnlyBox(const char* name) {
 CDlgImportFootprint::CDlgImportFootprint(QWidget* parent, LibraryContext& context)
     : QDialog(parent), m_context(context) {
     setWindowTitle(tr("Import Footprint from library file"));
-    m_folder_path = ReadOnlyBox("library_folder");
-    auto* browse = Named(new QPushButton(tr("Browse...")), "browse");
-    browse->setAutoDefault(false);
-    connect(browse, &QPushButton::clicked, this, &CDlgImportFootprint::OnBrowse);
+    const LibraryFolderRow folder = MakeLibraryFolderRow(tr("Browse..."));
+    m_folder_path = folder.path;
+    connect(folder.browse, &QPushButton::clicked, this, &CDlgImportFootprint::OnBrowse);
     m_tree = Named(new FootprintTree, "footprint_tree");
     m_tree->setMinimumSize(240, 280);
     connect(m_tree, &FootprintTree::footprintSelected, this,
             &CDlgImportFootprint::OnFootprintSelected);
     auto* library = new QGridLayout;
     library->addWidget(m_folder_path, 0, 0);
-    library->addWidget(browse, 0, 1);
+    library->addWidget(folder.browse, 0, 1);
     library->addWidget(m_tree, 1, 0, 1, 2);
 
     m_preview = Named(new FootprintPreview(context.font), "preview");
@@ -117,10 +116,7 @@ void CDlgImportFootprint::ShowSelection() {
 
 void CDlgImportFootprint::OnBrowse() {
     const std::string start = m_folder ? m_folder->GetPath() : m_context.folders.GetLastFolder();
-    const std::optional<std::string> chosen =
-        m_ask_folder
-            ? m_ask_folder(start)
-            : ChooseFolder(this, tr("Open Folder"), tr("Select footprint library folder"), start);
+    const std::optional<std::string> chosen = AskLibraryFolder(this, m_ask_folder, start);
     if (!chosen)
         return;
     StoreExpandedStates();

@@ -5,10 +5,10 @@
 // are in ImportFootprintRules.h.
 
 #include "footprint_editor/dialogs/ImportFootprintRules.h"
+#include "ui/LibraryFolderRow.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,9 +29,8 @@ public:
     /// Opens on the folder last chosen in the folder map (indexed first when it is not yet).
     void Initialize();
 
-    /// Asks for a library folder starting in the given one; the folder chooser when unset.
-    using FolderQuestion = std::function<std::optional<std::string>(const std::string& start)>;
-    void SetFolderQuestion(FolderQuestion ask) { m_ask_folder = std::move(ask); }
+    /// Asks for a library folder in place of the folder chooser.
+    void SetFolderQuestion(LibraryFolderQuestion ask) { m_ask_folder = std::move(ask); }
 
     /// The name of the selected footprint, "" when none.
     const std::string& SelectedName() const { return m_selection.name; }
@@ -53,7 +52,7 @@ private:
     LibraryContext& m_context;
     CFootLibFolder* m_folder = nullptr;
     ImportSelection m_selection;
-    FolderQuestion m_ask_folder;
+    LibraryFolderQuestion m_ask_folder;
 
     QLineEdit* m_folder_path;
     FootprintTree* m_tree;

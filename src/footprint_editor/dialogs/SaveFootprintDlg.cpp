@@ -4,8 +4,8 @@
 #include "model/footprints/FootLib.h"
 #include "model/footprints/Shape.h"
 #include "ui/DialogLayout.h"
-#include "ui/FolderChooser.h"
 #include "ui/FootprintPreview.h"
+#include "ui/LibraryFolderRow.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -45,18 +45,16 @@ CDlgSaveFootprint::CDlgSaveFootprint(QWidget* parent, LibraryContext& context)
     texts->addRow(tr("Source"), m_source);
     texts->addRow(tr("Description"), m_description);
 
-    m_folder_path = Named(new QLineEdit, "library_folder");
-    m_folder_path->setReadOnly(true);
-    auto* browse = Named(new QPushButton(tr("&Browse...")), "browse");
-    browse->setAutoDefault(false);
-    connect(browse, &QPushButton::clicked, this, &CDlgSaveFootprint::OnBrowse);
+    const LibraryFolderRow folder = MakeLibraryFolderRow(tr("&Browse..."));
+    m_folder_path = folder.path;
+    connect(folder.browse, &QPushButton::clicked, this, &CDlgSaveFootprint::OnBrowse);
     m_file = Named(new QComboBox, "library_file");
     m_file->setEditable(true);
     m_file->setInsertPolicy(QComboBox::NoInsert);
     auto* library = new QGridLayout;
     library->addWidget(new QLabel(tr("Library folder")), 0, 0);
     library->addWidget(m_folder_path, 0, 1);
-    library->addWidget(browse, 0, 2);
+    library->addWidget(folder.browse, 0, 2);
     library->addWidget(new QLabel(tr("Library file")), 1, 0);
     library->addWidget(m_file, 1, 1, 1, 2);
 
@@ -104,10 +102,7 @@ void CDlgSaveFootprint::FillFileCombo() {
 
 void CDlgSaveFootprint::OnBrowse() {
     const std::string start = m_folder ? m_folder->GetPath() : m_folder_path->text().toStdString();
-    const std::optional<std::string> chosen =
-        m_ask_folder
-            ? m_ask_folder(start)
-            : ChooseFolder(this, tr("Open Folder"), tr("Select footprint library folder"), start);
+    const std::optional<std::string> chosen = AskLibraryFolder(this, m_ask_folder, start);
     if (!chosen)
         return;
     m_folder_path->setText(Q(*chosen));

@@ -5,10 +5,10 @@
 // written. Its rules are in SaveFootprintRules.h.
 
 #include "footprint_editor/dialogs/SaveFootprintRules.h"
+#include "ui/LibraryFolderRow.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,9 +31,8 @@ public:
     /// of the run. `units` are written into the footprint.
     void Initialize(const std::string& name, CShape& fp, Units units);
 
-    /// Asks for a library folder starting in the given one; the folder chooser when unset.
-    using FolderQuestion = std::function<std::optional<std::string>(const std::string& start)>;
-    void SetFolderQuestion(FolderQuestion ask) { m_ask_folder = std::move(ask); }
+    /// Asks for a library folder in place of the folder chooser.
+    void SetFolderQuestion(LibraryFolderQuestion ask) { m_ask_folder = std::move(ask); }
 
     /// Saves the footprint; a message or a question answered "no" keeps the dialog open.
     void accept() override;
@@ -47,7 +46,7 @@ private:
     CShape* m_fp = nullptr;
     Units m_units = MIL;
     CFootLibFolder* m_folder = nullptr;
-    FolderQuestion m_ask_folder;
+    LibraryFolderQuestion m_ask_folder;
 
     FootprintPreview* m_preview;
     QLabel* m_units_label;

@@ -2,18 +2,20 @@
 
 #include "footprint_editor/dialogs/SlotRules.h"
 
-#include <QCoreApplication>
+#include "footprint_editor/dialogs/LengthBoxTable.h"
 
 #include <iterator>
 
 namespace {
 
-std::string FieldName(const char* name) {
-    return QCoreApplication::translate("CDlgSlot", name).toStdString();
-}
-
-constexpr LengthBox SlotForm::*BOXES[] = {&SlotForm::tool_diameter, &SlotForm::travel, &SlotForm::x,
-                                          &SlotForm::y};
+constexpr LengthBoxRow<SlotForm, SlotValues, SlotField> BOXES[] = {
+    {&SlotForm::tool_diameter, &SlotValues::tool_diameter, SlotField::ToolDiameter,
+     QT_TRANSLATE_NOOP("CDlgSlot", "Tool diameter")},
+    {&SlotForm::travel, &SlotValues::travel, SlotField::Travel,
+     QT_TRANSLATE_NOOP("CDlgSlot", "Travel")},
+    {&SlotForm::x, &SlotValues::x, SlotField::X, QT_TRANSLATE_NOOP("CDlgSlot", "X")},
+    {&SlotForm::y, &SlotValues::y, SlotField::Y, QT_TRANSLATE_NOOP("CDlgSlot", "Y")},
+};
 
 } // namespace
 
@@ -26,11 +28,7 @@ SlotForm OpenSlot(const SlotValues& start, Units units) {
     // A direction the list does not have shows its first entry.
     form.direction_row =
         start.direction % 90 == 0 && row >= 0 && row < int(std::size(SLOT_DIRECTIONS)) ? row : 0;
-    form.tool_diameter = OpenLengthBox(start.tool_diameter, form.units, SLOT_LENGTHS);
-    form.travel = OpenLengthBox(start.travel, form.units, SLOT_LENGTHS);
-    form.x = OpenLengthBox(start.x, form.units, SLOT_LENGTHS);
-    form.y = OpenLengthBox(start.y, form.units, SLOT_LENGTHS);
-    return form;
+    return OpenLengthBoxes(form, start, BOXES, SLOT_LENGTHS);
 }
 
 bool SlotPositionEnabled(const SlotForm& form) {
@@ -42,28 +40,10 @@ SlotForm RefreshSlot(const SlotForm& form) {
 }
 
 SlotForm SwitchSlotUnits(const SlotForm& form, Units units) {
-    SlotForm next = form;
-    next.units = DialogUnits(units);
-    for (LengthBox SlotForm::*box : BOXES)
-        next.*box = SwitchLengthBox(form.*box, form.units, next.units, SLOT_LENGTHS);
-    return next;
+    return SwitchLengthBoxes(form, units, BOXES, SLOT_LENGTHS);
 }
 
 ItemAcceptance<SlotValues, SlotField> AcceptSlot(const SlotForm& form) {
-    struct Box {
-        LengthBox SlotForm::*box;
-        Length SlotValues::*value;
-        SlotField field;
-        const char* name;
-    };
-    static constexpr Box READ[] = {
-        {&SlotForm::tool_diameter, &SlotValues::tool_diameter, SlotField::ToolDiameter,
-         QT_TRANSLATE_NOOP("CDlgSlot", "Tool diameter")},
-        {&SlotForm::travel, &SlotValues::travel, SlotField::Travel,
-         QT_TRANSLATE_NOOP("CDlgSlot", "Travel")},
-        {&SlotForm::x, &SlotValues::x, SlotField::X, QT_TRANSLATE_NOOP("CDlgSlot", "X")},
-        {&SlotForm::y, &SlotValues::y, SlotField::Y, QT_TRANSLATE_NOOP("CDlgSlot", "Y")},
-    };
     SlotValues values;
     values.plated = form.plated;
     values.drag = form.drag;
@@ -71,12 +51,5 @@ ItemAcceptance<SlotValues, SlotField> AcceptSlot(const SlotForm& form) {
                         ? form.direction_row
                         : 0;
     values.direction = SLOT_DIRECTIONS[row];
-    for (const Box& box : READ) {
-        const LengthBoxReading reading =
-            ReadLengthBox(form.*box.box, form.units, SLOT_LENGTHS, FieldName(box.name));
-        if (!reading.length)
-            return {std::nullopt, box.field, reading.message};
-        values.*box.value = *reading.length;
-    }
-    return {values, {}, {}};
+    return ReadLengthBoxes(form, values, BOXES, SLOT_LENGTHS, "CDlgSlot");
 }
