@@ -203,6 +203,27 @@ TEST_F(LibraryDialogsTest, SaveProposesTheDefaultFileAndWritesTheTypedName) {
     EXPECT_EQ(memory.last_file, "user_created.cvl");
 }
 
+// A folder path beside a long label (Japanese makes "Library folder" long) must not be
+// squeezed to its last few characters.
+TEST_F(LibraryDialogsTest, BothDialogsShowTheLibraryFolderAtUsefulWidth) {
+    const auto wide_enough = [](const QLineEdit* box) {
+        return box->width() >= box->fontMetrics().averageCharWidth() * 40;
+    };
+    bool save_wide = false;
+    WhenModal<CDlgSaveFootprint>([&](CDlgSaveFootprint* dialog) {
+        save_wide = wide_enough(Find<QLineEdit>(dialog, "library_folder"));
+        ClickButton(dialog, QDialogButtonBox::Cancel);
+    });
+    const auto fp = Footprint("OLD_NAME", "");
+    FootprintDialogs::Real(nullptr).save_footprint({"OLD_NAME", MM}, *fp, context);
+    EXPECT_TRUE(save_wide);
+
+    CDlgImportFootprint import(nullptr, context);
+    import.Initialize();
+    import.show();
+    EXPECT_TRUE(wide_enough(Find<QLineEdit>(&import, "library_folder")));
+}
+
 TEST_F(LibraryDialogsTest, SaveIntoAReadOnlyLibraryStaysOpenAndCancelWritesNothing) {
     const fs::path three = CopyLibrary("three.cvl");
     const std::string before = Bytes(three);
