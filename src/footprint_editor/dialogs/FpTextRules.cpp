@@ -2,6 +2,8 @@
 
 #include "footprint_editor/dialogs/FpTextRules.h"
 
+#include "footprint_editor/dialogs/LengthBoxTable.h"
+
 #include <QCoreApplication>
 
 #include <iterator>
@@ -99,13 +101,7 @@ std::optional<std::string> CheckFpTextString(std::string_view text) {
 ItemAcceptance<FpTextValues, FpTextField> AcceptFpText(const FpTextForm& form) {
     if (const std::optional<std::string> refused = CheckFpTextString(form.text))
         return {std::nullopt, FpTextField::Text, *refused};
-    struct Box {
-        LengthBox FpTextForm::*box;
-        Length FpTextValues::*value;
-        FpTextField field;
-        const char* name;
-    };
-    static constexpr Box BOXES[] = {
+    static constexpr LengthBoxRow<FpTextForm, FpTextValues, FpTextField> BOXES[] = {
         {&FpTextForm::height, &FpTextValues::height, FpTextField::Height,
          QT_TRANSLATE_NOOP("CDlgFpText", "Uppercase height")},
         {&FpTextForm::width, &FpTextValues::width, FpTextField::Width,
@@ -113,20 +109,17 @@ ItemAcceptance<FpTextValues, FpTextField> AcceptFpText(const FpTextForm& form) {
         {&FpTextForm::x, &FpTextValues::x, FpTextField::X, QT_TRANSLATE_NOOP("CDlgFpText", "X")},
         {&FpTextForm::y, &FpTextValues::y, FpTextField::Y, QT_TRANSLATE_NOOP("CDlgFpText", "Y")},
     };
-    FpTextValues values;
-    for (const Box& box : BOXES) {
-        const LengthBoxReading reading =
-            ReadLengthBox(form.*box.box, form.units, FP_TEXT_LENGTHS, Translated(box.name));
-        if (!reading.length)
-            return {std::nullopt, box.field, reading.message};
-        values.*box.value = *reading.length;
-    }
+    ItemAcceptance<FpTextValues, FpTextField> read =
+        ReadLengthBoxes(form, FpTextValues{}, BOXES, FP_TEXT_LENGTHS, "CDlgFpText");
+    if (!read.values)
+        return read;
+    FpTextValues& values = *read.values;
     values.drag = form.drag;
     const int row =
         form.angle_row >= 0 && form.angle_row < int(std::size(FP_TEXT_ANGLES)) ? form.angle_row : 0;
     values.angle = FP_TEXT_ANGLES[row];
     values.text = form.text;
-    return {values, {}, {}};
+    return read;
 }
 
 void RememberFpText(FpTextMemory& memory, const FpTextForm& form, const FpTextValues& values) {
