@@ -166,10 +166,7 @@ double PaintJob(BenchContext& c, BoardPoint centre, double nm_per_pixel,
 
     QImage image(IMAGE_WIDTH, IMAGE_HEIGHT, QImage::Format_RGB32);
     const auto start = std::chrono::steady_clock::now();
-    {
-        QPainter painter(&image);
-        dlist.DrawBoard(painter, client);
-    }
+    dlist.DrawBoard(image, client, client);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const fs::path out = c.out_folder / file_name;
     if (!image.save(QString::fromStdString(out.string()), "PNG"))

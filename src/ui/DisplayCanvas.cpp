@@ -160,15 +160,16 @@ void DisplayCanvas::RenderBoardImage(const BoardDimming& dimming) {
     if (m_board_image.size() != pixels)
         m_board_image = QImage(pixels, QImage::Format_RGB32);
     m_board_image.setDevicePixelRatio(ratio);
-    QPainter painter(&m_board_image);
-    if (!m_dlist || !ShowsBoard()) {
-        painter.fillRect(rect(), Qt::black);
-        return;
+    {
+        QPainter painter(&m_board_image);
+        if (!m_dlist || !ShowsBoard()) {
+            painter.fillRect(rect(), Qt::black);
+            return;
+        }
+        PaintPanes(painter, true);
     }
-    PaintPanes(painter, true);
-    painter.setClipRect(DrawingRect());
     const auto start = std::chrono::steady_clock::now();
-    m_dlist->DrawBoardUnderHighlight(painter, rect(), dimming.bright,
+    m_dlist->DrawBoardUnderHighlight(m_board_image, rect(), DrawingRect(), dimming.bright,
                                      dimming.highlight_box_checked);
     m_last_board_ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

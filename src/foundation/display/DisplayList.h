@@ -8,6 +8,7 @@
 // Units: the public functions take and return board units (nanometres) unless they say
 // otherwise; the elements keep world units (nanometres divided by the scale, truncated).
 
+#include "foundation/display/BandPainting.h"
 #include "foundation/display/DisplayElement.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
@@ -25,6 +26,7 @@
 #include <QRect>
 #include <QTransform>
 
+class QImage;
 class QPainter;
 class ElementGrid;
 
@@ -197,6 +199,17 @@ public:
     void DrawBoardUnderHighlight(QPainter& painter, const QRect& client,
                                  const HighlightPredicate& highlighted = {},
                                  bool highlight_box_checked = false) const;
+    /// DrawBoardUnderHighlight onto an image, inside `clip` (pixels of the image), painted in
+    /// bands on up to `bands` threads at once (paint_in_bands): the same pixels, sooner. The
+    /// predicate is called on all of those threads.
+    void DrawBoardUnderHighlight(QImage& image, const QRect& client, const QRect& clip,
+                                 const HighlightPredicate& highlighted = {},
+                                 bool highlight_box_checked = false,
+                                 int bands = default_paint_bands()) const;
+    /// DrawBoard onto an image, its part under the highlight painted in bands as above.
+    void DrawBoard(QImage& image, const QRect& client, const QRect& clip,
+                   const HighlightPredicate& highlighted = {}, bool highlight_box_checked = false,
+                   int bands = default_paint_bands()) const;
     /// The rest of DrawBoard over what DrawBoardUnderHighlight painted: the highlight layer,
     /// the layers drawn after it and the origin mark.
     void DrawHighlight(QPainter& painter, const HighlightPredicate& highlighted = {},
@@ -361,6 +374,17 @@ private:
     int ToBoard(int wu) const { return wu * m_scale; }
     void PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
                     bool highlight_box_checked) const;
+    /// The world y from `bottom` up to `top` that a band of the image shows, with a margin.
+    struct WorldRows {
+        double bottom, top;
+    };
+    WorldRows BandRows(const QRect& band) const;
+    /// Paints `elements` of the layer; with `rows` only those whose ink can reach into them.
+    void PaintElements(QPainter& painter, int layer, const std::vector<const dl_element*>& elements,
+                       const HighlightPredicate& highlighted, bool highlight_box_checked,
+                       const std::optional<WorldRows>& rows) const;
+    /// Sets up the painter for the board and paints the background and the grid.
+    void BeginBoard(QPainter& painter, const QRect& client) const;
     void PaintGrid(QPainter& painter) const;
     void PaintOriginMark(QPainter& painter) const;
     void PaintDragSegment(QPainter& painter, const Segment& seg, QPoint from, QPoint to,

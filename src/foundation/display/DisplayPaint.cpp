@@ -3,6 +3,7 @@
 
 #include "foundation/display/DisplayList.h"
 
+#include "foundation/display/BandPainting.h"
 #include "foundation/display/ElementGrid.h"
 #include "foundation/display/ElementShapes.h"
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include <QImage>
 #include <QLine>
 #include <QPainter>
 #include <QPen>
@@ -74,6 +76,12 @@ private:
     QColor m_color;
 };
 
+/// Whether the element's ink can reach into the world y from `bottom` up to `top`.
+bool reaches_rows(const dl_element& el, double bottom, double top) {
+    const std::optional<ElementBox> box = element_ink_box(el);
+    return box && double(box->top) >= bottom && double(box->bottom) <= top;
+}
+
 } // namespace
 
 void CDisplayList::Draw(QPainter& painter, const QRect& client,
@@ -89,10 +97,7 @@ void CDisplayList::DrawBoard(QPainter& painter, const QRect& client,
     DrawHighlight(painter, highlighted, highlight_box_checked);
 }
 
-void CDisplayList::DrawBoardUnderHighlight(QPainter& painter, const QRect& client,
-                                           const HighlightPredicate& highlighted,
-                                           bool highlight_box_checked) const {
-    painter.save();
+void CDisplayList::BeginBoard(QPainter& painter, const QRect& client) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setWorldTransform(GetWorldTransform());
     const QColor background(m_color[LAY_BACKGND]);
@@ -101,9 +106,61 @@ void CDisplayList::DrawBoardUnderHighlight(QPainter& painter, const QRect& clien
                          .normalized(),
                      background);
     PaintGrid(painter);
+}
+
+void CDisplayList::DrawBoardUnderHighlight(QPainter& painter, const QRect& client,
+                                           const HighlightPredicate& highlighted,
+                                           bool highlight_box_checked) const {
+    painter.save();
+    BeginBoard(painter, client);
     PaintLayers(painter, MAX_LAYERS - 1, m_position_of_layer[LAY_HILITE] + 1, highlighted,
                 highlight_box_checked);
     painter.restore();
+}
+
+CDisplayList::WorldRows CDisplayList::BandRows(const QRect& band) const {
+    // A pixel row shows the shapes that cross it. Sizes halved in world units and a one-pixel
+    // pen may each reach a pixel further out (two pixels suffice in the tests): one to spare.
+    constexpr double MARGIN_PIXELS = 3.0;
+    const QTransform t = GetWorldTransform();
+    const double top = band.top() - MARGIN_PIXELS;
+    const double bottom = band.top() + band.height() + MARGIN_PIXELS;
+    const double y1 = (top - t.dy()) / t.m22();
+    const double y2 = (bottom - t.dy()) / t.m22();
+    return {std::min(y1, y2), std::max(y1, y2)};
+}
+
+void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, const QRect& clip,
+                                           const HighlightPredicate& highlighted,
+                                           bool highlight_box_checked, int bands) const {
+    // The elements are found once; each band paints those whose ink reaches into it.
+    std::array<std::vector<const dl_element*>, MAX_LAYERS> painted;
+    const int from = MAX_LAYERS - 1;
+    const int to = std::max(m_position_of_layer[LAY_HILITE] + 1, 1);
+    for (int pos = from; pos >= to; --pos) {
+        const int layer = m_layer_at_position[pos];
+        if (layer != LAY_SELECTION && m_visible[layer])
+            painted[layer] = GetPaintedElements(layer);
+    }
+    paint_in_bands(image, clip, bands, [&](QPainter& painter, const QRect& band) {
+        BeginBoard(painter, client);
+        const WorldRows rows = BandRows(band);
+        for (int pos = from; pos >= to; --pos) {
+            const int layer = m_layer_at_position[pos];
+            if (layer != LAY_SELECTION && m_visible[layer])
+                PaintElements(painter, layer, painted[layer], highlighted, highlight_box_checked,
+                              rows);
+        }
+    });
+}
+
+void CDisplayList::DrawBoard(QImage& image, const QRect& client, const QRect& clip,
+                             const HighlightPredicate& highlighted, bool highlight_box_checked,
+                             int bands) const {
+    DrawBoardUnderHighlight(image, client, clip, highlighted, highlight_box_checked, bands);
+    QPainter painter(&image);
+    painter.setClipRect(clip);
+    DrawHighlight(painter, highlighted, highlight_box_checked);
 }
 
 void CDisplayList::DrawHighlight(QPainter& painter, const HighlightPredicate& highlighted,
@@ -167,12 +224,22 @@ std::vector<const dl_element*> CDisplayList::GetPaintedElements(int layer) const
 
 void CDisplayList::PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
                               bool highlight_box_checked) const {
+    PaintElements(painter, layer, GetPaintedElements(layer), highlighted, highlight_box_checked,
+                  std::nullopt);
+}
+
+void CDisplayList::PaintElements(QPainter& painter, int layer,
+                                 const std::vector<const dl_element*>& elements,
+                                 const HighlightPredicate& highlighted, bool highlight_box_checked,
+                                 const std::optional<WorldRows>& rows) const {
     const QColor normal(m_color[layer]);
     const bool may_dim = highlight_box_checked && highlighted && is_copper(layer);
     const QColor dim = may_dim ? quarter_color(m_color[layer]) : normal;
     ShapePaint paint{dim, QColor(m_color[LAY_BACKGND]), m_map.world_per_pixel};
     LineRun lines(m_map.world_per_pixel);
-    for (const dl_element* el : GetPaintedElements(layer)) {
+    for (const dl_element* el : elements) {
+        if (rows && !reaches_rows(*el, rows->bottom, rows->top))
+            continue;
         paint.color = may_dim && highlighted(*el) ? normal : dim;
         if (el->gtype == DL_LINE) {
             lines.Add(painter, *el, paint.color);

@@ -243,6 +243,34 @@ bool element_in_view(const dl_element& el, const WorldArea& area) {
     return box && boxes_overlap(box->left, box->bottom, box->right, box->top, area);
 }
 
+std::optional<ElementBox> element_ink_box(const dl_element& el) {
+    std::optional<ElementBox> box = element_paint_box(el);
+    if (!box)
+        return box;
+    // Half the width covers the pen of a line, arc or curve; for a pad it is over the top.
+    const std::int64_t pen = std::abs(std::int64_t{el.w}) / 2;
+    const auto take = [&](std::int64_t x, std::int64_t y, std::int64_t h) {
+        box->left = std::min(box->left, x - h);
+        box->bottom = std::min(box->bottom, y - h);
+        box->right = std::max(box->right, x + h);
+        box->top = std::max(box->top, y + h);
+    };
+    take(box->left, box->bottom, pen);
+    take(box->right, box->top, pen);
+    if (el.gtype == DL_CENTROID)
+        take(el.x2, el.y2, pen);
+    // A hole may be wider than its pad: the rectangles' holes lie at (xc, yc), the others'
+    // at (x, y).
+    const bool rect_kind = el.gtype == DL_RECT || el.gtype == DL_RRECT || el.gtype == DL_OVAL ||
+                           el.gtype == DL_HOLLOW_RRECT || el.gtype == DL_HOLLOW_OVAL;
+    const bool holed = rect_kind || el.gtype == DL_SQUARE || el.gtype == DL_OCTAGON ||
+                       el.gtype == DL_HOLLOW_OCTAGON || el.gtype == DL_DONUT;
+    if (holed)
+        take(rect_kind ? el.xc : el.x, rect_kind ? el.yc : el.y,
+             std::abs(std::int64_t{el.holew}) / 2);
+    return box;
+}
+
 std::optional<ElementBox> element_paint_box(const dl_element& el) {
     switch (el.gtype) {
     case DL_LINE: {

@@ -35,6 +35,10 @@ bool element_in_view(const dl_element& el, const WorldArea& area);
 /// The box outside which element_in_view never holds: an element in view meets it. None for
 /// shapes that are never painted.
 std::optional<ElementBox> element_paint_box(const dl_element& el);
+/// A box that holds every pixel the element's painting sets, pens and holes included (the
+/// paint box leaves out an arc's pen and a centroid's arrow, which culling may clip), short
+/// of the pixel that a one-pixel pen may round out to; none for shapes that are never painted.
+std::optional<ElementBox> element_ink_box(const dl_element& el);
 /// The box within which the hit test can hit the element, before its pixel tolerance; none
 /// for shapes that are never hit.
 std::optional<ElementBox> element_hit_box(const dl_element& el);

@@ -1,0 +1,28 @@
+#pragma once
+// Painting one image on several threads at once: the image is cut into horizontal bands, and
+// each band is painted by a painter of its own, clipped to the band, over the same pixels.
+// Qt's raster engine sets the pixels inside an integer clip rectangle exactly as it sets them
+// without one (the tests compare every kind of shape the display list draws), so the image
+// comes out as one painter would make it, in a fraction of the time.
+
+#include <functional>
+
+#include <QRect>
+
+class QImage;
+class QPainter;
+
+/// Paints one band: the painter is fresh, on the whole image, clipped to `band` (in the
+/// image's device-independent pixels). It is called on several threads at once, so it may
+/// only read what the other bands read.
+using BandPaint = std::function<void(QPainter& painter, const QRect& band)>;
+
+/// Cuts `area` (device-independent pixels of `image`, clipped to the image) into horizontal
+/// bands, calls `paint` once for each, spread over the threads of Qt's global pool and the
+/// calling one, and returns when every band is painted. At most `max_bands` bands (1 paints
+/// on the calling thread alone); an image whose device pixel ratio is not a whole number is
+/// painted in one band, since its band edges would not fall on whole pixels.
+void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandPaint& paint);
+
+/// The number of bands that suits this machine: one for each thread it runs at once.
+int default_paint_bands();
