@@ -1,46 +1,22 @@
-// The footprint wizard's rules: the arithmetic of its boxes, its checks and the footprints it
-// builds.
+// The footprint wizard's form: the arithmetic of its boxes, what each choice and each edit
+// does to the values that follow from it, and which controls can be used.
 
 #include "footprint_editor/dialogs/WizardRules.h"
 
+#include "footprint_editor/dialogs/WizardRulesInternal.h"
 #include "foundation/text/NumberText.h"
-#include "foundation/text/Trim.h"
-#include "model/footprints/CutText.h"
-#include "model/footprints/Shape.h"
-#include "model/footprints/ShapeDescription.h"
-#include "platform/Prompter.h"
-#include "ui/LengthField.h"
-
-#include <QCoreApplication>
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
+
+using namespace wizard_rules;
 
 namespace {
 
-/// The messages, in the dialog's translation context.
-struct WizardText {
-    Q_DECLARE_TR_FUNCTIONS(CDlgWizQuad)
-};
-
-/// How far the edge connector's selection box and reference text lie beyond its pads, nm.
-constexpr Length EDGE_MARGIN = 254000;
-constexpr Length EDGE_TEXT_SIZE = 1270000;
-constexpr Length EDGE_TEXT_STROKE = 177800;
-
-/// The second letters of the grid rows (and the first 20 rows' only letters).
-constexpr std::string_view ROW_LETTERS = "ABCDEFGHJKLMNPRTUVWY";
-
 WizardLengthBox& Box(WizardForm& form, WizardLength box) {
     return form.lengths[static_cast<int>(box)];
-}
-
-double Factor(Units units) {
-    return units == MM ? double(NM_PER_MM) : double(NM_PER_MIL);
 }
 
 /// A length as the boxes show it: whole mils, or mm with three decimals in six places.
@@ -83,10 +59,6 @@ std::int64_t ReadCount(std::string_view text) {
     return read_leading_int(text).value_or(0);
 }
 
-std::string CountText(std::int64_t count) {
-    return fmt::format("{}", count);
-}
-
 void ShowPerVerticalRow(WizardForm& form) {
     if (form.per_vertical_row >= 0)
         form.per_vertical_row_text = CountText(form.per_vertical_row);
@@ -95,21 +67,6 @@ void ShowPerVerticalRow(WizardForm& form) {
 void SetPerHorizontalRow(WizardForm& form, std::int64_t count) {
     form.per_horizontal_row = count;
     form.per_horizontal_row_text = CountText(count);
-}
-
-bool IsHeaderLike(WizardType type) {
-    return type == WizardType::Header || type == WizardType::Header2 ||
-           type == WizardType::GridArray;
-}
-
-bool IsEdge(WizardType type) {
-    return type == WizardType::Edge || type == WizardType::Edge2;
-}
-
-/// Shapes with a length of their own; the others are as long as they are wide.
-bool IsStretched(WizardPadShape shape) {
-    return shape == WizardPadShape::Rectangular || shape == WizardPadShape::RoundedRect ||
-           shape == WizardPadShape::Oval;
 }
 
 /// The rows of a header or grid follow from the pins per row; a QUAD's side rows take what
@@ -174,215 +131,15 @@ void RecomputeDistances(WizardForm& form) {
         DeriveDistances(form, RowPair::LeftRight);
 }
 
-// --- The description ------------------------------------------------------------------------
-
-/// A length of the description: up to 8 decimals without trailing zeros, then the unit word.
-/// Formed from 64 bits, so that a length that does not fit reaches the generator, which
-/// refuses it.
-std::string Described(std::int64_t length, Units units) {
-    std::string text = fmt::format("{:.8f}", double(length) / Factor(units));
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.'))
-        text.pop_back();
-    return text + (units == MM ? "MM" : "MIL");
-}
-
-constexpr std::string_view SHAPE_WORDS[WIZARD_SHAPE_COUNT] = {
-    "ROUND_", "SQUARE_", "RNDSQ1_", "OCTAGON_", "RECT_", "RNDRECT_", "OVAL_", "NONE_"};
-
-constexpr std::string_view PIN_ONE_WORDS[PIN_ONE_POSITION_COUNT] = {"P1TC_", "P1BL_", "P1TL_"};
-
-// --- Checks ---------------------------------------------------------------------------------
-
-/// The boxes whose lengths the footprint is made from.
-bool IsUsed(const WizardForm& form, WizardLength box) {
-    switch (box) {
-    case WizardLength::Hole:
-        return !IsEdge(form.type);
-    case WizardLength::R:
-        return form.shape == WizardPadShape::RoundedRect;
-    case WizardLength::C1:
-    case WizardLength::G1:
-    case WizardLength::Z1:
-        return form.type == WizardType::Dip || form.type == WizardType::Quad;
-    case WizardLength::C2:
-    case WizardLength::G2:
-    case WizardLength::Z2:
-        return form.type == WizardType::Quad;
-    case WizardLength::X:
-    case WizardLength::Y:
-    case WizardLength::E:
-        break;
-    }
-    return true;
-}
-
-/// The message of the first rule the form breaks; none when it breaks none.
-std::optional<QString> FirstBrokenRule(const WizardForm& form, std::string_view name) {
-    if (name.empty())
-        return WizardText::tr("Illegal name");
-    for (int k = 0; k < WIZARD_LENGTH_COUNT; ++k)
-        if (!form.lengths[k].length && IsUsed(form, static_cast<WizardLength>(k)))
-            return QString::fromStdString(LengthRangeMessage(form.units));
-    const std::int64_t total = form.total, h = form.per_horizontal_row, v = form.per_vertical_row;
-    const WizardPadShape shape = form.shape;
-    const std::int64_t x = form.Value(WizardLength::X), y = form.Value(WizardLength::Y);
-    const std::int64_t r = form.Value(WizardLength::R);
-    if (total < 1)
-        return WizardText::tr("Illegal number of pins");
-    if (total > WIZARD_MAX_PINS)
-        return WizardText::tr("Too many pins");
-    if (IsHeaderLike(form.type) && total != v * h)
-        return WizardText::tr("Illegal number of pins");
-    if (h < 1 || h > total)
-        return WizardText::tr("Illegal number of pins per horizontal row");
-    if (v < 0 || v > total)
-        return WizardText::tr("Illegal number of pins per vertical row");
-    if (form.type == WizardType::GridArray && v > WIZARD_MAX_GRID_ROWS)
-        return WizardText::tr("Too many rows");
-    if (x <= 0 && shape != WizardPadShape::None)
-        return WizardText::tr("Illegal pad width (X)");
-    if (y <= 0 && IsStretched(shape))
-        return WizardText::tr("Illegal pad length (Y)");
-    if (r <= 0 && shape == WizardPadShape::RoundedRect)
-        return WizardText::tr("Illegal pad corner radius");
-    if (shape == WizardPadShape::RoundedRect && 2 * r > std::min(x, y))
-        return WizardText::tr("Pad corner radius too large");
-    // A negative drill would reach the drill file and the Gerber pads as it is.
-    if (form.Value(WizardLength::Hole) < 0)
-        return WizardText::tr("Illegal hole diameter");
-    if (shape == WizardPadShape::None && form.Value(WizardLength::Hole) == 0)
-        return WizardText::tr("Pad shape \"None\" requires a non-zero hole width");
-    if (form.Value(WizardLength::E) <= 0 && h != 1)
-        return WizardText::tr("Illegal pad spacing (E)");
-    if ((form.type == WizardType::Dip || form.type == WizardType::Quad) &&
-        form.Value(WizardLength::G1) <= 0)
-        return WizardText::tr("Illegal distance between top and bottom rows");
-    if (form.type == WizardType::Quad && form.Value(WizardLength::G2) <= 0)
-        return WizardText::tr("Illegal distance between left and right rows");
-    if (IsEdge(form.type) && !IsStretched(shape))
-        return WizardText::tr(
-            "Illegal pad shape for edge connector\nUse rectangle, rounded-rect or oval");
-    return std::nullopt;
-}
-
-// --- Building -------------------------------------------------------------------------------
-
-/// Names the pins of a grid array by row letters (A at the top) and column numbers, and marks
-/// A1, rather than the first pin generated, as pin 1.
-void NameGridPins(const WizardForm& form, CShape& fp) {
-    const std::int64_t h = form.per_horizontal_row, v = form.per_vertical_row;
-    for (std::int64_t i = 0; i < fp.GetNumPins(); ++i) {
-        const std::int64_t row = i / h;
-        fp.pins[i].name = GridRowLetters(int(v - 1 - row)) + CountText(i % h + 1);
-    }
-    if (form.shape != WizardPadShape::PinOneSquare)
-        return;
-    // Only the pads the generator made change shape: a surface pin gains no bottom pad.
-    const auto reshape = [](padstack& pin, PadShape shape) {
-        for (pad* p : {&pin.top, &pin.bottom})
-            if (p->shape != PadShape::NONE)
-                p->shape = shape;
-    };
-    reshape(fp.pins.front(), PadShape::ROUND);
-    reshape(fp.pins.at((v - 1) * h), PadShape::SQUARE);
-}
-
-/// Cuts the outline's top-left corner, beside A1, and widens the outline by half a pitch.
-void MarkGridOutline(const WizardForm& form, CShape& fp) {
-    if (fp.outlines.empty() || fp.outlines.front().CountCorners() < 4)
-        return;
-    const CPolyLine& old = fp.outlines.front();
-    const std::int64_t e = form.Value(WizardLength::E), d = e / 2;
-    std::vector<Point> corners;
-    for (int k = 0; k < old.CountCorners(); ++k)
-        corners.push_back({old.GetCornerX(k), old.GetCornerY(k)});
-    const Point top_left = corners[3];
-    corners[3] = {Length(top_left.x + e), top_left.y};
-    corners.insert(corners.begin() + 4, Point{top_left.x, Length(top_left.y - e)});
-    const std::int64_t moves[5][2] = {{-d, -d}, {d, -d}, {d, d}, {-d, d}, {-d, d}};
-    for (int k = 0; k < 5; ++k)
-        corners[k] = {Length(corners[k].x + moves[k][0]), Length(corners[k].y + moves[k][1])};
-
-    CPolyLine outline;
-    outline.BeginPolyline(old.GetLayerNumber(), old.GetLineWidth(), old.GetSelectorSize(),
-                          corners[0].x, corners[0].y, old.GetHatch());
-    for (std::size_t k = 1; k < corners.size(); ++k)
-        outline.AddCorner(corners[k].x, corners[k].y, SideStyle::STRAIGHT, false);
-    outline.CloseContour(SideStyle::STRAIGHT, false);
-    fp.outlines.front() = std::move(outline);
-    fp.sel_rect.left = Length(fp.sel_rect.left - d);
-    fp.sel_rect.bottom = Length(fp.sel_rect.bottom - d);
-    fp.sel_rect.right = Length(fp.sel_rect.right + d);
-    fp.sel_rect.top = Length(fp.sel_rect.top + d);
-}
-
-PadShape EdgePadShape(WizardPadShape shape) {
-    switch (shape) {
-    case WizardPadShape::RoundedRect:
-        return PadShape::RRECT;
-    case WizardPadShape::Oval:
-        return PadShape::OVAL;
-    default:
-        break;
-    }
-    return PadShape::RECT;
-}
-
-/// The message that refuses an edge connector too long for a footprint; none when it fits.
-std::optional<QString> EdgeReach(const WizardForm& form) {
-    const std::int64_t total = form.total, h = total / 2;
-    const std::int64_t x = form.Value(WizardLength::X), y = form.Value(WizardLength::Y);
-    const std::int64_t farthest = std::max({h - 1, total - 1 - h, form.per_horizontal_row - 1});
-    if (!within_described_reach(x))
-        return WizardText::tr("Illegal pad width (X)");
-    if (!within_described_reach(y))
-        return WizardText::tr("Illegal pad length (Y)");
-    if (!within_described_reach(farthest * form.Value(WizardLength::E) + x))
-        return WizardText::tr("Illegal pad spacing (E)");
-    return std::nullopt;
-}
-
-/// The pads of an edge connector, one side on top and the other below, pin by pin.
-void BuildEdgeConnector(const WizardForm& form, std::string_view name, CShape& fp) {
-    fp.Clear();
-    fp.name = cut_to_characters(name, FOOTPRINT_NAME_MAX);
-    fp.units = form.units;
-    const Length x_width = form.Value(WizardLength::X);
-    const Length half = form.Value(WizardLength::Y) / 2;
-    const Length e = form.Value(WizardLength::E);
-    const Length reach = half + EDGE_MARGIN;
-    fp.sel_rect = Rect{.left = -x_width,
-                       .top = reach,
-                       .right = Length((form.per_horizontal_row - 1) * e + x_width),
-                       .bottom = -reach};
-    fp.ref_text = TextPlacement{
-        .size = EDGE_TEXT_SIZE, .x = 0, .y = reach, .angle = 0, .stroke_width = EDGE_TEXT_STROKE};
-    const pad edge_pad{.shape = EdgePadShape(form.shape),
-                       .left_extent = half,
-                       .right_extent = half,
-                       .width = x_width,
-                       .corner_radius = form.Value(WizardLength::R)};
-    const std::int64_t total = form.total, h = total / 2;
-    fp.pins.resize(std::size_t(total));
-    for (std::int64_t i = 0; i < total; ++i) {
-        padstack& pin = fp.pins[i];
-        pin.name = CountText(i + 1);
-        pin.angle = 90;
-        if (i < h) {
-            pin.x = Length(i * e);
-            pin.top = edge_pad;
-        } else {
-            pin.x = Length((form.type == WizardType::Edge ? i - h : total - 1 - i) * e);
-            pin.bottom = edge_pad;
-        }
-    }
-    // The centroid counts as the centre of the pads, as a generated footprint's does.
-    const Point c = fp.GetDefaultCentroid();
-    fp.centroid = Centroid{.type = CentroidType::Default, .x = c.x, .y = c.y, .angle = 0};
-}
-
 } // namespace
+
+namespace wizard_rules {
+
+std::string CountText(std::int64_t count) {
+    return fmt::format("{}", count);
+}
+
+} // namespace wizard_rules
 
 WizardForm OpeningWizardForm() {
     WizardForm form;
@@ -542,86 +299,4 @@ WizardControls EnabledWizardControls(const WizardForm& form) {
         enable(PairBox(pair, form.measured[p]), c.row_radios[p]);
     }
     return c;
-}
-
-std::string WizardDescription(const WizardForm& form) {
-    const Units u = form.units;
-    const std::int64_t total = form.total, h = form.per_horizontal_row, v = form.per_vertical_row;
-    const std::int64_t e = form.Value(WizardLength::E);
-    std::string text;
-    switch (form.type) {
-    case WizardType::Sip:
-        text = fmt::format("SIP_{}_H{}_", total, h);
-        break;
-    case WizardType::Dip:
-        text =
-            fmt::format("DIP_{}_H{}_RT{}_", total, h, Described(form.Value(WizardLength::C1), u));
-        break;
-    case WizardType::Quad:
-        text = fmt::format("QFP_{}_H{}_{}RL{}_RB{}_", total, h,
-                           PIN_ONE_WORDS[static_cast<int>(form.pin_one)],
-                           Described((form.Value(WizardLength::C2) - (h - 1) * e) / 2, u),
-                           Described((form.Value(WizardLength::C1) - (v - 1) * e) / 2, u));
-        break;
-    case WizardType::Header:
-        text = fmt::format("HDR_{}_H{}_BTLR_PV{}_", total, h, Described(e, u));
-        break;
-    case WizardType::Header2:
-    case WizardType::GridArray:
-    case WizardType::Edge:
-    case WizardType::Edge2:
-        text = fmt::format("HDR_{}_H{}_LRBT_PV{}_", total, h, Described(e, u));
-        break;
-    }
-    text += u == MM ? "UMM_" : "UMIL_";
-    text += SHAPE_WORDS[static_cast<int>(form.shape)];
-    text += fmt::format("PH{}_PW{}_", Described(e, u), Described(form.Value(WizardLength::X), u));
-    if (IsStretched(form.shape)) {
-        const std::string half = Described(form.Value(WizardLength::Y) / 2, u);
-        text += fmt::format("PE{}_PI{}_", half, half);
-    }
-    if (form.shape == WizardPadShape::RoundedRect)
-        text += fmt::format("PR{}_", Described(form.Value(WizardLength::R), u));
-    text += "HW" + Described(form.Value(WizardLength::Hole), u);
-    return text;
-}
-
-std::string GridRowLetters(int row) {
-    const int count = static_cast<int>(ROW_LETTERS.size());
-    if (row < 0 || row >= 3 * count)
-        throw std::out_of_range("grid row");
-    const std::string second(1, ROW_LETTERS[static_cast<std::size_t>(row % count)]);
-    return row < count ? second : std::string(1, "AB"[row / count - 1]) + second;
-}
-
-bool MakeWizardFootprint(const WizardForm& form, CShape& fp, Prompter& prompter) {
-    fp.Clear();
-    fp.name.clear();
-    const std::string name(trim(form.name));
-    std::optional<QString> refusal = FirstBrokenRule(form, name);
-    if (!refusal && IsEdge(form.type))
-        refusal = EdgeReach(form);
-    if (refusal) {
-        prompter.Message(refusal->toStdString());
-        return false;
-    }
-    if (IsEdge(form.type)) {
-        BuildEdgeConnector(form, name, fp);
-        return true;
-    }
-    const std::string description = WizardDescription(form);
-    if (fp.MakeFromString(name, description) != DescriptionResult::Built) {
-        prompter.Message(
-            WizardText::tr("CShape::MakeFromString() failed to make footprint from:\n\n")
-                .toStdString() +
-            description);
-        fp.Clear();
-        fp.name.clear();
-        return false;
-    }
-    if (form.type == WizardType::GridArray) {
-        NameGridPins(form, fp);
-        MarkGridOutline(form, fp);
-    }
-    return true;
 }
