@@ -181,6 +181,21 @@ public:
     /// or reordered.
     void IndexTeesWhileInstalling(const cnet& net) { BuildTeeIndex(net); }
     void DropTeeIndex() { m_tee_index.reset(); }
+    /// The same index for the life of the scope, for a pass over one net that moves
+    /// vertices, unroutes, reroutes, splits and merges segments and draws connections, but
+    /// erases or reorders no connection and gives no vertex a new tee id (moving a group
+    /// does that). Another index made meanwhile, of this net or another, replaces it: the
+    /// lookups then walk the net again, which is slower but as right.
+    class TeeIndexScope {
+    public:
+        TeeIndexScope(CNetList& nets, const cnet& net) : m_nets(nets) { nets.BuildTeeIndex(net); }
+        ~TeeIndexScope() { m_nets.DropTeeIndex(); }
+        TeeIndexScope(const TeeIndexScope&) = delete;
+        TeeIndexScope& operator=(const TeeIndexScope&) = delete;
+
+    private:
+        CNetList& m_nets;
+    };
 
     // --- Nets section of the project file (NetsSection.cpp) -----------------------------
     /// Writes "[nets]" with every net; Failed when the file fails or a net or pin name cannot
