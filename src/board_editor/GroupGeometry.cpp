@@ -304,8 +304,7 @@ private:
             Unroute(net, ic, v);
         }
         KeepPinEnds(net, ic);
-        m_nets.MergeRatlineSegments(net, ic);
-        m_nets.DrawConnection(net, ic);
+        m_nets.MergeRatlineSegments(net, ic); // which draws the connection again
     }
 
     /// A moved group segment that ends on the pin of a part outside the group: the pin end
@@ -371,7 +370,6 @@ private:
             if (!stub.seg.back().utility)
                 m_nets.UnrouteSegmentOnly(net, ic, stub.NumSegs() - 1);
             m_nets.MergeRatlineSegments(net, ic);
-            m_nets.DrawConnection(net, ic);
         }
     }
 
@@ -379,11 +377,16 @@ private:
     void RebuildTraceItems() {
         std::vector<id>& ids = m_s.m_groupIds;
         std::vector<void*>& ptrs = m_s.m_groupPtrs;
-        for (std::size_t k = ids.size(); k-- > 0;)
-            if (ids[k].type == ID_NET && ids[k].st == ID_CONNECT) {
-                ids.erase(ids.begin() + std::ptrdiff_t(k));
-                ptrs.erase(ptrs.begin() + std::ptrdiff_t(k));
+        // The other members keep their order.
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            if (ids[k].type != ID_NET || ids[k].st != ID_CONNECT) {
+                ids[kept] = ids[k];
+                ptrs[kept] = ptrs[k];
+                ++kept;
             }
+        ids.resize(kept);
+        ptrs.resize(kept);
         for (const auto& [name, net] : m_nets.Nets()) {
             if (!net->utility)
                 continue;
