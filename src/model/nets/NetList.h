@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -115,7 +116,10 @@ public:
     void MoveOrigin(Length dx, Length dy);
     void RenumberConnectionItemIds(cnet& net, int ic);
     void RenumberConnectionIds(cnet& net);
-    void ClearTeeIds() { m_tee.clear(); }
+    void ClearTeeIds() {
+        m_tee.clear();
+        m_tee_in_use.clear();
+    }
 
     // --- Installing a connection from plain data (Connections.cpp) ---------------------
     /// Builds a connection from its data through the editing operations below, so that
@@ -534,6 +538,9 @@ private:
     Length m_def_via_hole_w = 0;
     std::vector<NetMap::iterator> m_pos; ///< open iteration levels, innermost last
     std::vector<int> m_tee;              ///< tee ids in use, each once
+    /// The ids of m_tee, so that drawing a new one for each of a thousand pasted tees does
+    /// not read the whole list each time.
+    std::unordered_set<int> m_tee_in_use;
     /// Where the tees of one net are, while a pass over it redraws connections without
     /// changing them (TeeIndexScope); none otherwise.
     std::unique_ptr<TeeIndex> m_tee_index;
