@@ -8,22 +8,16 @@
 #include "model/texts/TextList.h"
 #include "project/CorvaneDoc.h"
 
-#include <algorithm>
-
-namespace {
-
-void AddNetName(UndoScope& scope, const std::string& name) {
-    if (std::find(scope.nets.begin(), scope.nets.end(), name) == scope.nets.end())
-        scope.nets.push_back(name);
+void BoardUndo::AddNetName(const std::string& name) {
+    if (m_net_names.insert(name).second)
+        m_scope.nets.push_back(name);
 }
 
-void AddPartNets(UndoScope& scope, const cpart& part) {
+void BoardUndo::AddPartNets(const cpart& part) {
     for (const part_pin& pin : part.m_arrPartPins)
         if (pin.net)
-            AddNetName(scope, pin.net->name);
+            AddNetName(pin.net->name);
 }
-
-} // namespace
 
 BoardUndo& BoardUndo::PushPartUndo(const cpart* part, PartUndoType type,
                                    std::optional<std::string> name) {
@@ -43,30 +37,30 @@ BoardUndo& BoardUndo::PushPartUndo(const cpart* part, PartUndoType type,
 
 BoardUndo& BoardUndo::PushPartAndNetsUndo(const cpart& part, PartUndoType type,
                                           std::optional<std::string> new_ref) {
-    AddPartNets(m_scope, part);
+    AddPartNets(part);
     return PushPartUndo(&part, type, std::move(new_ref));
 }
 
 BoardUndo& BoardUndo::PushTwoPartsAndNetsUndo(const cpart& a, const cpart& b) {
-    AddPartNets(m_scope, a);
-    AddPartNets(m_scope, b);
+    AddPartNets(a);
+    AddPartNets(b);
     PushPartUndo(&a, UNDO_PART_MODIFY);
     return PushPartUndo(&b, UNDO_PART_MODIFY);
 }
 
 BoardUndo& BoardUndo::PushNetUndo(const cnet& net) {
-    AddNetName(m_scope, net.name);
+    AddNetName(net.name);
     return *this;
 }
 
 BoardUndo& BoardUndo::PushNewNetUndo(const std::string& name) {
-    AddNetName(m_scope, name);
+    AddNetName(name);
     return *this;
 }
 
 BoardUndo& BoardUndo::PushAllNetsUndo() {
     for (const auto& [name, net] : m_doc.NetList().Nets())
-        AddNetName(m_scope, name);
+        AddNetName(name);
     return *this;
 }
 
@@ -97,6 +91,7 @@ void BoardUndo::Commit() {
         return;
     m_doc.PushUndoEvent(s);
     m_scope = UndoScope{};
+    m_net_names.clear();
 }
 
 void FinishEdit(CCorvaneView& view) {

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 class CCorvaneDoc;
 class CCorvaneView;
@@ -51,8 +52,13 @@ public:
     const UndoScope& Scope() const { return m_scope; }
 
 private:
+    /// Each net is recorded once, however many members of a group name it.
+    void AddNetName(const std::string& name);
+    void AddPartNets(const cpart& part);
+
     CCorvaneDoc& m_doc;
     UndoScope m_scope;
+    std::unordered_set<std::string> m_net_names; ///< those in m_scope.nets
 };
 
 /// The one way out of an edit: the project is marked modified (emptying the redo list), the

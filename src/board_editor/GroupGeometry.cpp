@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -101,13 +102,7 @@ public:
         for (const auto& [name, net] : m_nets.Nets())
             if (net->utility)
                 MoveNetTraces(*net);
-        std::vector<cnet*> changed;
-        for (auto [net, ic] : m_touched) {
-            if (ic < net->NumCons())
-                m_nets.MergeRatlineSegments(*net, ic);
-            if (std::find(changed.begin(), changed.end(), net) == changed.end())
-                changed.push_back(net);
-        }
+        std::vector<cnet*> changed = MergeTouchedConnections();
         for (const auto& [name, net] : m_nets.Nets())
             if (net->utility)
                 m_partNets.push_back(net.get());
@@ -123,6 +118,31 @@ public:
     }
 
 private:
+    /// Merges the ratlines of each connection whose pin ends followed, once, net by net
+    /// under the net's tee index; returns those nets in the order they were first touched.
+    std::vector<cnet*> MergeTouchedConnections() {
+        std::vector<std::pair<cnet*, std::vector<int>>> by_net;
+        std::unordered_map<const cnet*, std::size_t> slot;
+        for (auto [net, ic] : m_touched) {
+            const auto [at, added] = slot.try_emplace(net, by_net.size());
+            if (added)
+                by_net.emplace_back(net, std::vector<int>{});
+            by_net[at->second].second.push_back(ic);
+        }
+        std::vector<cnet*> nets;
+        for (auto& [net, ics] : by_net) {
+            nets.push_back(net);
+            const CNetList::TeeIndexScope tees(m_nets, *net);
+            std::vector<bool> merged(std::size_t(net->NumCons()), false);
+            for (const int ic : ics)
+                if (ic < net->NumCons() && !merged[std::size_t(ic)]) {
+                    merged[std::size_t(ic)] = true;
+                    m_nets.MergeRatlineSegments(*net, ic);
+                }
+        }
+        return nets;
+    }
+
     void MarkItems() {
         for (std::size_t k = 0; k < m_s.m_groupIds.size(); ++k)
             if (m_s.m_groupIds[k].type == ID_PART)
@@ -247,6 +267,7 @@ private:
     }
 
     void MoveNetTraces(cnet& net) {
+        const CNetList::TeeIndexScope tees(m_nets, net);
         for (int ic = 0; ic < net.NumCons(); ++ic)
             if (net.connect[std::size_t(ic)].utility)
                 MoveConnection(net, ic);
@@ -283,8 +304,7 @@ private:
             Unroute(net, ic, v);
         }
         KeepPinEnds(net, ic);
-        m_nets.MergeRatlineSegments(net, ic);
-        m_nets.DrawConnection(net, ic);
+        m_nets.MergeRatlineSegments(net, ic); // which draws the connection again
     }
 
     /// A moved group segment that ends on the pin of a part outside the group: the pin end
@@ -350,7 +370,6 @@ private:
             if (!stub.seg.back().utility)
                 m_nets.UnrouteSegmentOnly(net, ic, stub.NumSegs() - 1);
             m_nets.MergeRatlineSegments(net, ic);
-            m_nets.DrawConnection(net, ic);
         }
     }
 
@@ -358,11 +377,16 @@ private:
     void RebuildTraceItems() {
         std::vector<id>& ids = m_s.m_groupIds;
         std::vector<void*>& ptrs = m_s.m_groupPtrs;
-        for (std::size_t k = ids.size(); k-- > 0;)
-            if (ids[k].type == ID_NET && ids[k].st == ID_CONNECT) {
-                ids.erase(ids.begin() + std::ptrdiff_t(k));
-                ptrs.erase(ptrs.begin() + std::ptrdiff_t(k));
+        // The other members keep their order.
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            if (ids[k].type != ID_NET || ids[k].st != ID_CONNECT) {
+                ids[kept] = ids[k];
+                ptrs[kept] = ptrs[k];
+                ++kept;
             }
+        ids.resize(kept);
+        ptrs.resize(kept);
         for (const auto& [name, net] : m_nets.Nets()) {
             if (!net->utility)
                 continue;

@@ -70,14 +70,14 @@ public:
 
     PastePlan Plan() {
         PastePlan plan;
-        NameSet used;
+        UsedReferences used;
         for (const cpart& part : m_doc.PartList().Parts())
-            used.insert(part.ref_des);
+            used.Insert(part.ref_des);
         NameSet net_names;
         for (const auto& [name, net] : m_doc.NetList().Nets()) {
             net_names.insert(name);
             for (const cpin& pin : net->pin)
-                used.insert(pin.ref_des);
+                used.Insert(pin.ref_des);
         }
         for (const cpart& part : m_clip.parts->Parts()) {
             bool renamed = false;
@@ -87,7 +87,7 @@ public:
                 m_doc.GetPrompter().Message(fmt::format(
                     "Part \"{}\" already exists in project.\nIt will be renamed \" {} \"",
                     TriedReference(part.ref_des), r));
-            used.insert(r);
+            used.Insert(r);
             plan.refs.emplace(part.ref_des, r);
         }
         const std::string suffix = NextGroupSuffix(net_names);

@@ -24,20 +24,32 @@ std::optional<long long> Digits(std::string_view digits) {
     return number;
 }
 
-std::string NextNumberReference(std::string_view prefix, const NameSet& used) {
-    long long largest = 0;
-    for (const std::string& other : used) {
-        const RefDesignator r = split_ref_designator(other);
-        if (r.prefix == prefix)
-            largest = std::max<long long>(largest, r.number);
-    }
-    return fmt::format("{}{}", prefix, largest + 1);
+std::string NextNumberReference(std::string_view prefix, const UsedReferences& used) {
+    return fmt::format("{}{}", prefix, used.Largest(prefix) + 1);
 }
 
 } // namespace
 
+UsedReferences::UsedReferences(const NameSet& names) {
+    for (const std::string& name : names)
+        Insert(name);
+}
+
+void UsedReferences::Insert(std::string_view reference) {
+    if (!m_names.emplace(reference).second)
+        return;
+    const RefDesignator r = split_ref_designator(reference);
+    auto [at, added] = m_largest.try_emplace(r.prefix, 0);
+    at->second = std::max<long long>(at->second, r.number);
+}
+
+long long UsedReferences::Largest(std::string_view prefix) const {
+    const auto at = m_largest.find(prefix);
+    return at == m_largest.end() ? 0 : at->second;
+}
+
 std::string PastedReference(std::string_view ref, PasteRefOption option, int offset,
-                            const NameSet& used, bool& renamed) {
+                            const UsedReferences& used, bool& renamed) {
     renamed = false;
     const RefDesignator split = split_ref_designator(ref);
     if (option == PasteRefOption::NextNumber)
@@ -45,7 +57,7 @@ std::string PastedReference(std::string_view ref, PasteRefOption option, int off
     std::string r = option == PasteRefOption::AddOffset
                         ? fmt::format("{}{}", split.prefix, (long long)split.number + offset)
                         : std::string(ref);
-    if (!used.contains(r))
+    if (!used.Contains(r))
         return r;
     renamed = true;
     return NextNumberReference(split.prefix, used);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,12 +51,29 @@ struct PasteNetRow {
 
 using NameSet = std::set<std::string, std::less<>>;
 
+/// The references in use, with the largest number of each prefix kept up to date as they
+/// come, so that numbering each of a thousand pasted parts does not read them all again.
+class UsedReferences {
+public:
+    UsedReferences() = default;
+    explicit UsedReferences(const NameSet& names);
+
+    void Insert(std::string_view reference);
+    bool Contains(std::string_view reference) const { return m_names.contains(reference); }
+    /// The largest number of a reference with exactly this prefix; 0 when there is none.
+    long long Largest(std::string_view prefix) const;
+
+private:
+    NameSet m_names;
+    std::map<std::string, long long, std::less<>> m_largest; ///< by prefix
+};
+
 /// The reference a pasted part gets: with AddOffset its number plus the offset, with Retain
 /// its own; either is renumbered as NextNumber does when `used` has it already (then
 /// `renamed` is set). NextNumber: the prefix and one more than the largest number in `used`
 /// with exactly that prefix.
 std::string PastedReference(std::string_view ref, PasteRefOption option, int offset,
-                            const NameSet& used, bool& renamed);
+                            const UsedReferences& used, bool& renamed);
 
 /// The number of a net name ending in "_$G" and digits.
 std::optional<long long> GroupSuffixNumber(std::string_view name);

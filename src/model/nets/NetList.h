@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -115,7 +116,10 @@ public:
     void MoveOrigin(Length dx, Length dy);
     void RenumberConnectionItemIds(cnet& net, int ic);
     void RenumberConnectionIds(cnet& net);
-    void ClearTeeIds() { m_tee.clear(); }
+    void ClearTeeIds() {
+        m_tee.clear();
+        m_tee_in_use.clear();
+    }
 
     // --- Installing a connection from plain data (Connections.cpp) ---------------------
     /// Builds a connection from its data through the editing operations below, so that
@@ -181,6 +185,21 @@ public:
     /// or reordered.
     void IndexTeesWhileInstalling(const cnet& net) { BuildTeeIndex(net); }
     void DropTeeIndex() { m_tee_index.reset(); }
+    /// The same index for the life of the scope, for a pass over one net that moves
+    /// vertices, unroutes, reroutes, splits and merges segments and draws connections, but
+    /// erases or reorders no connection and gives no vertex a new tee id (moving a group
+    /// does that). Another index made meanwhile, of this net or another, replaces it: the
+    /// lookups then walk the net again, which is slower but as right.
+    class TeeIndexScope {
+    public:
+        TeeIndexScope(CNetList& nets, const cnet& net) : m_nets(nets) { nets.BuildTeeIndex(net); }
+        ~TeeIndexScope() { m_nets.DropTeeIndex(); }
+        TeeIndexScope(const TeeIndexScope&) = delete;
+        TeeIndexScope& operator=(const TeeIndexScope&) = delete;
+
+    private:
+        CNetList& m_nets;
+    };
 
     // --- Nets section of the project file (NetsSection.cpp) -----------------------------
     /// Writes "[nets]" with every net; Failed when the file fails or a net or pin name cannot
@@ -519,6 +538,9 @@ private:
     Length m_def_via_hole_w = 0;
     std::vector<NetMap::iterator> m_pos; ///< open iteration levels, innermost last
     std::vector<int> m_tee;              ///< tee ids in use, each once
+    /// The ids of m_tee, so that drawing a new one for each of a thousand pasted tees does
+    /// not read the whole list each time.
+    std::unordered_set<int> m_tee_in_use;
     /// Where the tees of one net are, while a pass over it redraws connections without
     /// changing them (TeeIndexScope); none otherwise.
     std::unique_ptr<TeeIndex> m_tee_index;

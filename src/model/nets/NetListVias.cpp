@@ -219,17 +219,20 @@ int CNetList::NewTeeId() {
     int tee_id = 0;
     do
         tee_id = random.next();
-    while (tee_id == 0 || FindTeeId(tee_id));
+    while (tee_id == 0 || m_tee_in_use.contains(tee_id));
     m_tee.push_back(tee_id);
+    m_tee_in_use.insert(tee_id);
     return tee_id;
 }
 
 void CNetList::AddTeeId(int tee_id) {
-    if (tee_id != 0 && !FindTeeId(tee_id))
+    if (tee_id != 0 && m_tee_in_use.insert(tee_id).second)
         m_tee.push_back(tee_id);
 }
 
 void CNetList::DropTeeId(int tee_id) {
+    if (m_tee_in_use.erase(tee_id) == 0)
+        return;
     if (const std::optional<int> index = FindTeeId(tee_id))
         m_tee.erase(m_tee.begin() + *index);
 }

@@ -19,7 +19,7 @@
 namespace {
 
 TEST(PasteGroupRules, PastedReferencesFollowTheOption) {
-    const NameSet used{"R1", "R2", "R7", "C1", "R103"};
+    UsedReferences used(NameSet{"R1", "R2", "R7", "C1", "R103"});
     struct Case {
         const char* ref;
         PasteRefOption option;
@@ -41,6 +41,16 @@ TEST(PasteGroupRules, PastedReferencesFollowTheOption) {
         EXPECT_EQ(PastedReference(c.ref, c.option, c.offset, used, renamed), c.expected) << c.ref;
         EXPECT_EQ(renamed, c.renamed) << c.ref;
     }
+    // A reference added later counts as the ones given at first did.
+    used.Insert("R9");
+    used.Insert("U7");
+    used.Insert("R50");
+    bool renamed = false;
+    EXPECT_EQ(PastedReference("R1", PasteRefOption::NextNumber, 0, used, renamed), "R104");
+    EXPECT_EQ(PastedReference("U7", PasteRefOption::Retain, 0, used, renamed), "U8");
+    EXPECT_TRUE(renamed);
+    used.Insert("R104");
+    EXPECT_EQ(PastedReference("R1", PasteRefOption::NextNumber, 0, used, renamed), "R105");
 }
 
 TEST(PasteGroupRules, NewNetNamesTakeTheNextNumber) {
