@@ -266,6 +266,9 @@ bool CCorvaneApp::SwitchToBoardView() {
     frame.setWindowTitle(QString::fromStdString(m_doc->WindowTitle()));
     view.UpdateSelectionStatus();
     view.ShowActiveLayer();
+    // The cursor panes still hold the editor's last position, perhaps in other units.
+    if (m_doc->IsProjectOpen())
+        view.ShowCursorPosition();
     if (edited)
         view.ReplaceSelectedPartFootprint(*edited);
     m_doc->m_edit_footprint = false;

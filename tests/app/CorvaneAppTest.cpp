@@ -11,6 +11,7 @@
 #include "app/MainFrame.h"
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/BoardSelection.h"
+#include "board_editor/BoardStatusText.h"
 #include "board_editor/BoardView.h"
 #include "footprint_editor/FootprintCommandIds.h"
 #include "footprint_editor/FootprintView.h"
@@ -301,11 +302,15 @@ TEST_F(ShellTest, TheFootprintEditorEditsTheSelectedPartsFootprintAndOffersItBac
     emit Frame().GridToolBar().unitsChosen(1);
     EXPECT_EQ(view->EditorUnits(), MM);
 
-    // Back on the board, the changed footprint is offered for the part.
+    // Back on the board, the changed footprint is offered for the part, and the cursor panes
+    // show the board's cursor in the board's units again.
+    Frame().SetStatusText(STATUS_X, "X: -6.181");
     prompter.Script({PromptAnswer::No, PromptAnswer::No});
     menus.Action(ID_FP_FILE_CLOSE)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Frame().ActiveView(), &board);
+    EXPECT_EQ(Frame().StatusText(STATUS_X),
+              CursorPositionText('X', board.State().m_lastCursorPoint.x, Doc().Options().units));
     EXPECT_EQ(app->FootprintView(), nullptr);
     ASSERT_EQ(prompter.messages.size(), 2u);
     EXPECT_EQ(prompter.messages[0], "Save footprint before exiting ?");
