@@ -3,12 +3,9 @@
 
 #include "footprint_editor/dialogs/AddPinRulesInternal.h"
 
-#include "foundation/text/NumberText.h"
-#include "ui/LengthField.h"
+#include "footprint_editor/dialogs/ItemLengthRules.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace add_pin_rules {
 
@@ -47,17 +44,6 @@ template <class Values> auto& BoxLength(Values& values, PinBox box) {
     return pad.radius;
 }
 
-/// A typed length in the box's units, to the nearest nanometre; refused beyond a Length.
-std::optional<Length> ParseLength(std::string_view text, Units units) {
-    const std::optional<double> value = read_leading_real(text);
-    if (!value)
-        return std::nullopt;
-    const double nm = std::round(*value * LengthFieldFactor(units));
-    if (!(nm >= std::numeric_limits<Length>::min() && nm <= std::numeric_limits<Length>::max()))
-        return std::nullopt;
-    return Length(nm);
-}
-
 /// Reads the boxes of one form against the texts they were shown with: an untouched box gives
 /// the value it was shown for, a changed one its text. Refused boxes give their old value and
 /// are listed in the order they were read.
@@ -70,7 +56,8 @@ public:
         if (m_now.boxes[box] == m_state.shown[box])
             return before;
         m_changed[box] = true;
-        if (const std::optional<Length> length = ParseLength(m_now.boxes[box], m_state.form.units))
+        if (const std::optional<Length> length =
+                ReadTypedLength(m_now.boxes[box], m_state.form.units))
             return *length;
         if (std::find(refused.begin(), refused.end(), box) == refused.end())
             refused.push_back(box);

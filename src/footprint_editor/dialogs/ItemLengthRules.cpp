@@ -28,15 +28,6 @@ std::optional<Length> Fitting(double nm) {
     return static_cast<Length>(nm);
 }
 
-/// The plain number times the unit, to the nearest nanometre.
-std::optional<Length> ReadNumber(std::string_view text, Units units) {
-    // None only for a number beyond a double's range.
-    const std::optional<double> number = read_leading_real(text);
-    if (!number)
-        return std::nullopt;
-    return Fitting(std::round(*number * Factor(units)));
-}
-
 /// The text with its optional unit word, to the nearest 10 nm.
 std::optional<Length> ReadLengthText(std::string_view text, Units units) {
     const std::optional<double> number = read_leading_real(text);
@@ -65,6 +56,14 @@ std::string RangeMessage(std::string_view field, Units units) {
 }
 
 } // namespace
+
+std::optional<Length> ReadTypedLength(std::string_view text, Units units) {
+    // None only for a number beyond a double's range.
+    const std::optional<double> number = read_leading_real(text);
+    if (!number)
+        return std::nullopt;
+    return Fitting(std::round(*number * Factor(units)));
+}
 
 Units DialogUnits(Units units) {
     return units == MIL ? MIL : MM;
@@ -95,8 +94,9 @@ LengthBoxReading ReadLengthBox(const LengthBox& box, Units units, LengthStyle st
     if (box.text == box.shown)
         return {box.value, {}};
     units = DialogUnits(units);
-    const std::optional<Length> nm = style == LengthStyle::Length ? ReadLengthText(box.text, units)
-                                                                  : ReadNumber(box.text, units);
+    const std::optional<Length> nm = style == LengthStyle::Length
+                                         ? ReadLengthText(box.text, units)
+                                         : ReadTypedLength(box.text, units);
     if (!nm)
         return {std::nullopt, RangeMessage(field, units)};
     return {nm, {}};

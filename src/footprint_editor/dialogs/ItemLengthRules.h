@@ -41,6 +41,11 @@ std::string LengthBoxText(Length nm, Units units, LengthStyle style);
 /// A box showing `nm`.
 LengthBox OpenLengthBox(Length nm, Units units, LengthStyle style);
 
+/// Typed text as the footprint editor's dialogs read a plain length: the number at its start
+/// (a text that does not start with one is 0) times the unit (MIL, else MM), to the nearest
+/// nanometre; none when that does not fit a Length.
+std::optional<Length> ReadTypedLength(std::string_view text, Units units);
+
 /// A box's length, or the message that refuses it.
 struct LengthBoxReading {
     std::optional<Length> length;

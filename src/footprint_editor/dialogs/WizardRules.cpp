@@ -3,12 +3,12 @@
 
 #include "footprint_editor/dialogs/WizardRules.h"
 
+#include "footprint_editor/dialogs/ItemLengthRules.h"
 #include "footprint_editor/dialogs/WizardRulesInternal.h"
 #include "foundation/text/NumberText.h"
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <limits>
 
 using namespace wizard_rules;
@@ -41,18 +41,6 @@ void SetLength(WizardForm& form, WizardLength which, std::int64_t length) {
 
 void EmptyLength(WizardForm& form, WizardLength which) {
     Box(form, which) = WizardLengthBox{};
-}
-
-/// Typed text: a number at its start times the units' factor, to the nearest nanometre;
-/// none beyond the range of a Length.
-std::optional<Length> ReadLength(std::string_view text, Units units) {
-    const std::optional<double> number = read_leading_real(text);
-    if (!number)
-        return std::nullopt;
-    const double nm = std::round(*number * Factor(units));
-    if (!(nm >= std::numeric_limits<Length>::min() && nm <= std::numeric_limits<Length>::max()))
-        return std::nullopt;
-    return Length(nm);
 }
 
 std::int64_t ReadCount(std::string_view text) {
@@ -257,7 +245,7 @@ void EditPinCount(WizardForm& form, PinCountBox box, std::string_view text) {
 void EditWizardLength(WizardForm& form, WizardLength which, std::string_view text) {
     WizardLengthBox& box = Box(form, which);
     box.text = std::string(text);
-    box.length = box.text == box.shown ? box.shown_length : ReadLength(text, form.units);
+    box.length = box.text == box.shown ? box.shown_length : ReadTypedLength(text, form.units);
     switch (which) {
     case WizardLength::X:
         // Pads that are as long as they are wide take Y from X.
