@@ -42,11 +42,12 @@ bool InLayerOfKind(PinPadLayer layer, PinKind kind) {
     return OnBottom(kind);
 }
 
-struct RadiusCheck {
+/// A check of the pad of one layer, and the message that refuses it.
+struct PadCheck {
     PinPadLayer layer;
     const char* message;
 };
-constexpr RadiusCheck RADIUS_CHECKS[] = {
+constexpr PadCheck RADIUS_CHECKS[] = {
     {PIN_TOP_COPPER,
      QT_TRANSLATE_NOOP("CDlgAddPin", "Radius of top rounded-rect pad > length/2 or width/2.")},
     {PIN_TOP_MASK,
@@ -66,11 +67,7 @@ constexpr RadiusCheck RADIUS_CHECKS[] = {
                        "Radius of bottom paste rounded-rect pad > length/2 or width/2.")},
 };
 
-struct WidthCheck {
-    PinPadLayer layer;
-    const char* message;
-};
-constexpr WidthCheck WIDTH_CHECKS[] = {
+constexpr PadCheck WIDTH_CHECKS[] = {
     {PIN_TOP_COPPER, QT_TRANSLATE_NOOP("CDlgAddPin", "Illegal top pad width.")},
     {PIN_INNER_COPPER, QT_TRANSLATE_NOOP("CDlgAddPin", "Illegal inner pad width.")},
     {PIN_BOTTOM_COPPER, QT_TRANSLATE_NOOP("CDlgAddPin", "Illegal bottom pad width.")},
@@ -82,7 +79,7 @@ std::optional<Refusal> CheckPadStack(const PinDialogValues& v) {
         return Refusal{
             PinDialogText::tr("For through-hole pin, hole diameter must be > 0.").toStdString(),
             FocusBox(BOX_HOLE)};
-    for (const WidthCheck& check : WIDTH_CHECKS) {
+    for (const PadCheck& check : WIDTH_CHECKS) {
         const PinPadValues& p = v.pads[check.layer];
         if (InLayerOfKind(check.layer, v.kind) && p.shape != PadShape::NONE && p.width <= 0)
             return Refusal{Message(check.message),
@@ -91,7 +88,7 @@ std::optional<Refusal> CheckPadStack(const PinDialogValues& v) {
     if ((v.kind == PinKind::SmtTop && v.pads[PIN_TOP_COPPER].shape == PadShape::NONE) ||
         (v.kind == PinKind::SmtBottom && v.pads[PIN_BOTTOM_COPPER].shape == PadShape::NONE))
         return Refusal{PinDialogText::tr("SMT pad shape can't be \"none\".").toStdString(), {}};
-    for (const RadiusCheck& check : RADIUS_CHECKS) {
+    for (const PadCheck& check : RADIUS_CHECKS) {
         const PinPadValues& p = v.pads[check.layer];
         if (InLayerOfKind(check.layer, v.kind) && p.shape == PadShape::RRECT &&
             (p.radius > p.length / 2 || p.radius > p.width / 2))

@@ -45,6 +45,13 @@ QPen WidePen(std::mt19937& r, double u) {
                 Qt::RoundJoin);
 }
 
+/// A circle of random centre and a radius of up to 30 pixels, in the painter's pen and brush.
+void DrawRandomCircle(QPainter& p, std::mt19937& r, double u) {
+    const QPoint m = RandomPoint(r, u);
+    const int h = Length(r, u, 30);
+    p.drawEllipse(QRectF(QPointF(m.x() - h, m.y() - h), QPointF(m.x() + h, m.y() + h)));
+}
+
 struct KindCase {
     const char* name;
     DrawKind draw;
@@ -82,9 +89,7 @@ const KindCase KINDS[] = {
              const QColor c = RandomColor(r);
              p.setPen(QPen(c, 0));
              p.setBrush(c);
-             const QPoint m = RandomPoint(r, u);
-             const int h = Length(r, u, 30);
-             p.drawEllipse(QRectF(QPointF(m.x() - h, m.y() - h), QPointF(m.x() + h, m.y() + h)));
+             DrawRandomCircle(p, r, u);
          }
      }},
     {"rings_of_wide_pens",
@@ -92,9 +97,7 @@ const KindCase KINDS[] = {
          for (int i = 0; i < 200; ++i) {
              p.setPen(WidePen(r, u));
              p.setBrush(RandomColor(r));
-             const QPoint m = RandomPoint(r, u);
-             const int h = Length(r, u, 30);
-             p.drawEllipse(QRectF(QPointF(m.x() - h, m.y() - h), QPointF(m.x() + h, m.y() + h)));
+             DrawRandomCircle(p, r, u);
          }
      }},
     {"rounded_rectangles_filled_and_hollow",
