@@ -67,6 +67,25 @@ std::string PadShapeText(const std::string& layer, const PadGeometry& pad, std::
     }
 }
 
+/// Whether the router places the part's image on the back: a part on the bottom side.
+bool OnBack(const cpart& part) {
+    return part.side != 0;
+}
+
+/// The clockwise turn, in degrees, of the image of a part's footprint. The router mirrors the
+/// image of a bottom part, and a mirror reverses a turn, so that image takes the opposite turn
+/// of the part's own.
+int ImageTurn(const cpart& part) {
+    const int turn = normalize_angle(part.angle) / 90 * 90;
+    return OnBack(part) ? (360 - turn) % 360 : turn;
+}
+
+/// An offset on the board from a point of the part as the image holds it: on the back, with
+/// the router's mirror undone.
+std::int64_t ImageX(const cpart& part, std::int64_t board_dx) {
+    return OnBack(part) ? -board_dx : board_dx;
+}
+
 } // namespace
 
 std::vector<int> DsnCopperLayers(int copper_layers) {
@@ -103,13 +122,19 @@ std::string DsnLibrary::Padstack(const std::string& prefix,
 std::vector<std::string> DsnLibrary::PinShapes(const cpart& part, int pin) const {
     const Point at = m_parts.GetPinPoint(part, pin);
     std::vector<std::string> shapes;
-    for (const int layer : m_layers) {
-        const PinPad pad = m_parts.GetPadGeometry(part, pin, layer, false, false, 0, 0);
+    for (std::size_t i = 0; i < m_layers.size(); ++i) {
+        // The router turns the image's layers over with a part on the back.
+        const int board_layer = OnBack(part) ? m_layers[m_layers.size() - 1 - i] : m_layers[i];
+        // The router may take a trace to the pin on any layer, so each layer gets the pad the
+        // board has there once a trace reaches the pin: a pin with a hole is never bare.
+        const PinPad pad = m_parts.GetPadGeometry(part, pin, board_layer, PIN_ON_NET | PIN_TRACE,
+                                                  false, false, 0, 0);
         if (!pad.present || pad.pad.shape == PadShape::NONE || pad.pad.w <= 0)
             continue;
-        shapes.push_back(fmt::format("(shape {})", PadShapeText(DsnLayerName(layer), pad.pad,
-                                                                std::int64_t{pad.pad.x} - at.x,
-                                                                std::int64_t{pad.pad.y} - at.y)));
+        shapes.push_back(
+            fmt::format("(shape {})", PadShapeText(DsnLayerName(m_layers[i]), pad.pad,
+                                                   ImageX(part, std::int64_t{pad.pad.x} - at.x),
+                                                   std::int64_t{pad.pad.y} - at.y)));
     }
     return shapes;
 }
@@ -125,25 +150,28 @@ std::string DsnLibrary::UniqueImageName(std::string name) const {
 }
 
 std::string DsnLibrary::ImageOf(const cpart& part) {
-    const std::tuple<std::string, int, int> key{part.shape->name, part.side, part.angle};
+    const int turn = ImageTurn(part);
+    const std::pair<std::string, int> key{part.shape->name, turn};
     if (const auto found = m_images.find(key); found != m_images.end())
         return found->second.name;
     Image image;
-    image.name = UniqueImageName(part.side == 0 && part.angle == 0
-                                     ? part.shape->name
-                                     : fmt::format("{} ({}, {})", part.shape->name,
-                                                   part.side ? "bottom" : "top", part.angle));
+    image.name = UniqueImageName(turn == 0 ? part.shape->name
+                                           : fmt::format("{} (turned {})", part.shape->name, turn));
     for (int pin = 0; pin < static_cast<int>(part.shape->pins.size()); ++pin) {
         const std::vector<std::string> shapes = PinShapes(part, pin);
         if (shapes.empty())
-            continue; // a hole without copper is nothing the router connects
+            continue; // a surface pin without a pad is nothing the router connects
         const Point at = m_parts.GetPinPoint(part, pin);
         image.pins.push_back(fmt::format("(pin {} {} {} {})", SpecctraName(Padstack("Pad", shapes)),
                                          SpecctraName(part.shape->pins[pin].name),
-                                         SpecctraMil(std::int64_t{at.x} - part.x),
+                                         SpecctraMil(ImageX(part, std::int64_t{at.x} - part.x)),
                                          SpecctraMil(std::int64_t{at.y} - part.y)));
     }
     return m_images.emplace(key, std::move(image)).first->second.name;
+}
+
+std::string_view DsnLibrary::SideOf(const cpart& part) {
+    return OnBack(part) ? "back" : "front";
 }
 
 std::string DsnLibrary::ViaPadstack(Length via_w) {

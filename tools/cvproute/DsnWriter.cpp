@@ -164,8 +164,9 @@ std::string DesignFile::Placement() {
     for (const auto& [image, parts] : by_image) {
         text += fmt::format("    (component {}\n", SpecctraName(image));
         for (const cpart* part : parts) {
-            text += fmt::format("      (place {} {} {} front 0)\n", SpecctraName(part->ref_des),
-                                SpecctraMil(part->x), SpecctraMil(part->y));
+            text +=
+                fmt::format("      (place {} {} {} {} 0)\n", SpecctraName(part->ref_des),
+                            SpecctraMil(part->x), SpecctraMil(part->y), DsnLibrary::SideOf(*part));
             Verbose(fmt::format("Part {}: {} at {} {} mil", part->ref_des, image,
                                 SpecctraMil(part->x), SpecctraMil(part->y)));
         }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <span>
 
 namespace {
 
@@ -17,7 +18,8 @@ constexpr double kCellRaise = 0.05;     ///< a table cell's baseline above its l
 constexpr double kTableLeft = 0.75;
 constexpr double kTableRight = 4.95;
 constexpr double kDrawingLeft = 5.45;
-constexpr double kWrapWidth = 4.2; ///< inches for a free text with its label
+constexpr double kWrapWidth = 4.2;          ///< inches for a free text with its label
+constexpr double kTableHeading = 2 * kLine; ///< the pad table's two heading rows
 
 /// The pad table's columns: PIN(s), TYPE, SHAPE, SIZE, HOLE, by their left edges, the right
 /// edge of the last, and their centres.
@@ -130,7 +132,7 @@ void CatalogueLayout::DrawTexts(const CShape& shape, const std::array<WrappedTex
     m_pdf.EndText();
 }
 
-void CatalogueLayout::DrawPadTable(const std::vector<PadGroup>& groups, CatalogueUnits units) {
+void CatalogueLayout::DrawPadTable(std::span<const PadGroup> groups, CatalogueUnits units) {
     m_pdf.SetLineWidth(1);
     m_pdf.SetRoundLineCap();
     m_pdf.SetRgb(0, 0, 0);
@@ -165,6 +167,14 @@ void CatalogueLayout::DrawPadTable(const std::vector<PadGroup>& groups, Catalogu
         VerticalRule(x, heading_y, m_y);
 }
 
+std::span<const PadGroup> CatalogueLayout::RowsOnThisPage(std::span<const PadGroup> groups,
+                                                          bool at_least_one) const {
+    const double heading_bottom = m_y - kTableHeading;
+    const auto fit =
+        static_cast<std::size_t>(std::max(PadRowsThatFit(heading_bottom), at_least_one ? 1 : 0));
+    return groups.first(std::min(fit, groups.size()));
+}
+
 void CatalogueLayout::AddFootprint(const CShape& shape) {
     const std::array<WrappedText, 3> texts = WrapFreeTexts(shape);
     const std::vector<PadGroup> groups = MakePadGroups(shape);
@@ -178,10 +188,21 @@ void CatalogueLayout::AddFootprint(const CShape& shape) {
         DrawHeader();
     }
     const double top = m_y;
+    const CatalogueUnits units = ResolveUnits(m_units, shape.units);
     DrawTexts(shape, texts);
-    DrawPadTable(groups, ResolveUnits(m_units, shape.units));
+    // A table longer than the rest of the page goes on over the next pages, its heading drawn
+    // again on each; the drawing stays beside its first part.
+    std::span<const PadGroup> rest(groups);
+    std::span<const PadGroup> rows = RowsOnThisPage(rest, false);
+    DrawPadTable(rows, units);
     const DrawingArea area{
         .left = kDrawingLeft, .right = m_right, .top = top - kNameLine - 0.2, .bottom = m_y};
     m_scale = DrawFootprint(m_pdf, shape, area, m_scale);
+    for (rest = rest.subspan(rows.size()); !rest.empty(); rest = rest.subspan(rows.size())) {
+        BeginPage();
+        DrawHeader();
+        rows = RowsOnThisPage(rest, true);
+        DrawPadTable(rows, units);
+    }
     m_page_has_block = true;
 }

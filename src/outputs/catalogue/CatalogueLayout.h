@@ -6,6 +6,7 @@
 #include "outputs/catalogue/PdfWriter.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 class CShape;
@@ -17,7 +18,9 @@ public:
     CatalogueLayout(CataloguePageSize page_size, CatalogueUnits units, std::string header_text);
 
     /// Adds the footprint's block below the last one, on a fresh page when it does not fit
-    /// above the bottom margin; a page that holds no block yet keeps even a taller one.
+    /// above the bottom margin; a page that holds no block yet keeps even a taller one. A pad
+    /// table that reaches the bottom margin goes on at the top of the next page, under its
+    /// heading drawn again.
     void AddFootprint(const CShape& shape);
 
     int PageCount() const { return m_pdf.PageCount(); }
@@ -30,7 +33,12 @@ private:
     void DrawHeader();
     std::array<WrappedText, 3> WrapFreeTexts(const CShape& shape);
     void DrawTexts(const CShape& shape, const std::array<WrappedText, 3>& texts);
-    void DrawPadTable(const std::vector<PadGroup>& groups, CatalogueUnits units);
+    /// The table's heading and the rows, from the current y down.
+    void DrawPadTable(std::span<const PadGroup> groups, CatalogueUnits units);
+    /// As many of the rows, from the first, as fit under a table heading begun at the current
+    /// y; with `at_least_one` the first row even when none fits.
+    std::span<const PadGroup> RowsOnThisPage(std::span<const PadGroup> groups,
+                                             bool at_least_one) const;
     void Rule(double x1, double x2, double y);
     void VerticalRule(double x, double y1, double y2);
 

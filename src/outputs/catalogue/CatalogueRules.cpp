@@ -105,6 +105,14 @@ double BlockHeight(int pad_groups, const std::array<WrappedText, 3>& texts) {
     return height;
 }
 
+int PadRowsThatFit(double heading_bottom) {
+    // A row's lower rule may lie on the margin itself; the slack keeps a table that the block's
+    // height put exactly there from losing its last row to rounding.
+    constexpr double kSlack = 1e-9;
+    const double rows = std::floor((heading_bottom - kPageMargin) / kLine + kSlack);
+    return rows > 0 ? static_cast<int>(rows) : 0;
+}
+
 std::optional<DrawingScale> ChooseScale(double sx, double sy) {
     const auto it = std::ranges::find_if(
         kScales, [&](const DrawingScale& s) { return s.factor < sx && s.factor < sy; });

@@ -71,6 +71,10 @@ WrappedText WrapText(std::string_view text, double available,
 /// pad group, and a line for each non-empty line of the wrapped texts.
 double BlockHeight(int pad_groups, const std::array<WrappedText, 3>& texts);
 
+/// How many pad table rows fit between the lower rule of the table's heading at `heading_bottom`
+/// (inches) and the bottom margin; none when not even one does.
+int PadRowsThatFit(double heading_bottom);
+
 struct DrawingScale {
     double factor = 1.0;
     std::string_view label;

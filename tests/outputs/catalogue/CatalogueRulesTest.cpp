@@ -53,6 +53,26 @@ TEST(CatalogueRulesTest, BlockHeightCountsOnlyTheLinesShown) {
                      base + 3 * 14.0 / 72);
 }
 
+TEST(CatalogueRulesTest, PadRowsFitAboveTheBottomMargin) {
+    constexpr double line = 14.0 / 72;
+    const std::pair<double, int> cases[] = {
+        {kPageMargin + 3 * line, 3}, // the last row's rule on the margin itself
+        {kPageMargin + 3 * line - 1e-6, 2},
+        {kPageMargin + 3.5 * line, 3},
+        {kPageMargin + 0.5 * line, 0},
+        {kPageMargin, 0},
+        {0.0, 0},
+        {-20.0, 0},
+    };
+    for (const auto& [heading_bottom, rows] : cases)
+        EXPECT_EQ(PadRowsThatFit(heading_bottom), rows) << heading_bottom;
+    // A heading whose rows the layout stepped one line at a time down to the margin.
+    double heading_bottom = kPageMargin;
+    for (int i = 0; i < 45; ++i)
+        heading_bottom += line;
+    EXPECT_EQ(PadRowsThatFit(heading_bottom), 45);
+}
+
 struct AlignCase {
     int code;
     PointD expected;

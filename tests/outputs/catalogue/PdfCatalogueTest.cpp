@@ -9,6 +9,8 @@
 #include <QColor>
 
 #include <cmath>
+#include <numeric>
+#include <sstream>
 
 namespace {
 
@@ -171,6 +173,75 @@ TEST_F(PdfCatalogueTest, ATallFirstBlockLeavesNoEmptyPage) {
     EXPECT_THAT(Text(pdf, 2, 2), HasSubstr("NEXT"));
 }
 
+/// The colour of the pixel at page inches (x, y) on a page `height` inches high rendered at
+/// `dpi`.
+QColor PixelAt(const QImage& page, double height, int dpi, double x, double y) {
+    return page.pixelColor(static_cast<int>(std::lround(x * dpi)),
+                           static_cast<int>(std::lround((height - y) * dpi)));
+}
+
+/// The words of a text that are whole numbers, but for page numbers and footprint sizes.
+std::vector<int> Numbers(const std::string& text) {
+    std::istringstream words(text);
+    std::vector<int> numbers;
+    std::string word, last;
+    for (; words >> word; last = word) {
+        if (word == "Size:")
+            while (words >> word && word != "mil") {
+            }
+        else if (last != "page" && word.find_first_not_of("0123456789") == std::string::npos)
+            numbers.push_back(std::stoi(word));
+    }
+    return numbers;
+}
+
+TEST_F(PdfCatalogueTest, APadTableLongerThanAPageGoesOnUnderItsHeadingOnTheNextPages) {
+    std::vector<std::unique_ptr<CShape>> shapes;
+    shapes.push_back(Footprint("FIRST"));
+    // An edge connector: round and octagonal pads in turn, a table row for each of its pins.
+    constexpr int kPins = 240;
+    shapes.push_back(Footprint("EDGE"));
+    for (int i = 0; i < kPins; ++i)
+        shapes.back()->pins.push_back(Pin(std::to_string(i + 1), i * 10 * kMil, 0, 0,
+                                          i % 2 ? PadShape::OCTAGON : PadShape::ROUND,
+                                          25 * kMil / 2));
+    shapes.push_back(Footprint("AFTER"));
+    WriteLibrary("edge.cvl", shapes);
+
+    MakeAll();
+    const std::filesystem::path pdf = folder / "edge.pdf";
+    // FIRST fills page 1 no further than EDGE could start; EDGE's 240 rows take six pages
+    // (41 under its texts, then 45 a page) and AFTER follows on the last.
+    constexpr int kPages = 7;
+    ASSERT_EQ(Info(pdf, "Pages"), std::to_string(kPages));
+    EXPECT_THAT(Text(pdf, 1, 1), Not(HasSubstr("EDGE")));
+    std::vector<int> cells;
+    for (int page = 2; page <= kPages; ++page) {
+        SCOPED_TRACE(page);
+        const std::string text = Text(pdf, page, page);
+        EXPECT_THAT(text, HasSubstr(fmt::format("page {}", page)));
+        for (const std::string heading : {"PIN(s)", "PAD", "TYPE", "SHAPE", "SIZE", "HOLE"})
+            EXPECT_EQ(Count(text, heading), page == kPages ? 2 : 1) << heading;
+        const std::vector<int> numbers = Numbers(text);
+        cells.insert(cells.end(), numbers.begin(), numbers.end());
+        // Nothing is drawn under the bottom margin.
+        constexpr int kDpi = 50;
+        const QImage image = Render(pdf, page, kDpi);
+        ASSERT_FALSE(image.isNull());
+        int inked = 0;
+        for (double y = 0.05; y < kPageMargin - 0.05; y += 1.0 / kDpi)
+            for (double x = 0.05; x < 8.45; x += 1.0 / kDpi)
+                inked += PixelAt(image, 11.0, kDpi, x, y) != QColor(Qt::white);
+        EXPECT_EQ(inked, 0);
+    }
+    // Every pin's row once, in order, from the first page of the table to the last.
+    std::vector<int> expected(kPins);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(cells, expected);
+    EXPECT_THAT(Text(pdf, 2, 2), HasSubstr("EDGE"));
+    EXPECT_THAT(Text(pdf, kPages, kPages), HasSubstr("AFTER"));
+}
+
 TEST_F(PdfCatalogueTest, FootprintsThatCannotBeReadAreLoggedAndTheRestIsDrawn) {
     WriteLibraryText("mixed.cvl", "name: \"GOOD\"\n"
                                   "  units: MIL\n"
@@ -257,13 +328,6 @@ TEST_F(PdfCatalogueTest, OneLibraryOfTheFolderOrNoneAtAll) {
     EXPECT_EQ(none.written + none.failed, 0);
     EXPECT_EQ(empty.log.Text(), "");
     EXPECT_TRUE(std::filesystem::is_empty(empty.folder.Path()));
-}
-
-/// The colour of the pixel at page inches (x, y) on a page `height` inches high rendered at
-/// `dpi`.
-QColor PixelAt(const QImage& page, double height, int dpi, double x, double y) {
-    return page.pixelColor(static_cast<int>(std::lround(x * dpi)),
-                           static_cast<int>(std::lround((height - y) * dpi)));
 }
 
 TEST_F(PdfCatalogueTest, EveryPadShapeIsFilledAroundAnOpenHole) {
