@@ -49,6 +49,9 @@ TEST_F(QtPrompterTest, EachButtonOfEachSetGivesItsAnswer) {
         {PromptButtons::YesNoCancel, QMessageBox::Yes, PromptAnswer::Yes},
         {PromptButtons::YesNoCancel, QMessageBox::No, PromptAnswer::No},
         {PromptButtons::YesNoCancel, QMessageBox::Cancel, PromptAnswer::Cancel},
+        {PromptButtons::YesNoCancelDefaultNo, QMessageBox::Yes, PromptAnswer::Yes},
+        {PromptButtons::YesNoCancelDefaultNo, QMessageBox::No, PromptAnswer::No},
+        {PromptButtons::YesNoCancelDefaultNo, QMessageBox::Cancel, PromptAnswer::Cancel},
     };
     for (const AskCase& c : cases) {
         AnswerBox(c.clicked);
@@ -59,6 +62,14 @@ TEST_F(QtPrompterTest, EachButtonOfEachSetGivesItsAnswer) {
 TEST_F(QtPrompterTest, EnterInTheSavePromptCancels) {
     AnswerBox(std::nullopt, false, Qt::Key_Return);
     EXPECT_EQ(prompter.Ask("save it ?", PromptButtons::YesNoCancel), PromptAnswer::Cancel);
+}
+
+TEST_F(QtPrompterTest, EnterInAQuestionWithNoUnderEnterAnswersNoAndEscapeCancels) {
+    AnswerBox(std::nullopt, false, Qt::Key_Return);
+    EXPECT_EQ(prompter.Ask("Overwrite it?", PromptButtons::YesNoCancelDefaultNo), PromptAnswer::No);
+    AnswerBox(std::nullopt, false, Qt::Key_Escape);
+    EXPECT_EQ(prompter.Ask("Overwrite it?", PromptButtons::YesNoCancelDefaultNo),
+              PromptAnswer::Cancel);
 }
 
 TEST_F(QtPrompterTest, TheCheckBoxCountsOnlyWhenOkIsPressedWithItTicked) {
