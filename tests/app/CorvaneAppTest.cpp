@@ -9,6 +9,7 @@
 #include "app/GridToolBar.h"
 #include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
+#include "app/ProjectOptionsDlg.h"
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/BoardSelection.h"
 #include "board_editor/BoardStatusText.h"
@@ -30,8 +31,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -192,6 +195,32 @@ TEST_F(ShellTest, ARefusedProjectLeavesAUsableWindowAndFileOpenThenWorks) {
     EXPECT_EQ(prompter.file_questions[0].default_extension, "cvp");
     EXPECT_EQ(Frame().windowTitle(), "Corvane - two_parts.cvp");
     EXPECT_TRUE(Enabled(ID_FILE_SAVE));
+}
+
+TEST_F(ShellTest, TheAddMenuGreysPartCopperAreaAndTextUntilANewProjectHasBeenWritten) {
+    const fs::path folder = temp / "new";
+    fs::create_directories(folder / "board.cvp"); // a folder where the project file would go
+    prompter.Script({PromptAnswer::Yes});         // replace it
+    WhenModal<CDlgProjectOptions>([&](CDlgProjectOptions* dialog) {
+        dialog->findChild<QLineEdit*>("name")->setText("board");
+        dialog->findChild<QLineEdit*>("projectFolder")
+            ->setText(QString::fromStdString(folder.string()));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Frame().BoardMenus().Action(ID_FILE_NEW)->trigger();
+    ASSERT_TRUE(Doc().IsProjectOpen());
+    ASSERT_TRUE(Doc().IsPendingFirstSave());
+    const int add_commands[] = {ID_NONE_ADD_PART, ID_ADD_COPPER_AREA, ID_ADD_TEXT};
+    for (int id : add_commands)
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(ID_ADD_BOARD_OUTLINE));
+    EXPECT_TRUE(MenuEnabled(MenuName::Add));
+
+    fs::remove(folder / "board.cvp");
+    Frame().BoardMenus().Action(ID_FILE_SAVE)->trigger();
+    ASSERT_FALSE(Doc().IsPendingFirstSave());
+    for (int id : add_commands)
+        EXPECT_TRUE(Enabled(id)) << id;
 }
 
 TEST_F(ShellTest, TheDragTimeMenuGreysEveryMenuAndTheFullOneComesBack) {
