@@ -5478,6 +5478,13 @@ to a part in the group to be copied</source>
     </message>
 </context>
 <context>
+    <name>HelpButton</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
     <name>ItemDialogs</name>
     <message>
         <source>MIL</source>

@@ -7,6 +7,7 @@
 #include "ui/FolderChooser.h"
 #include "ui/FootprintPreview.h"
 #include "ui/FootprintTree.h"
+#include "ui/HelpButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -58,8 +59,8 @@ CDlgAddPart::CDlgAddPart(QWidget* parent, AddPartContext context)
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
 
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    AddHelpButton(*buttons, UserGuide::Board);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgAddPart::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgAddPart::reject);
     auto* layout = new QVBoxLayout(this);

@@ -215,12 +215,12 @@ constexpr std::array BOARD_EDITOR_COMMANDS{
     CommandRow{ID_ADD_BOARD_OUTLINE, M::Add, QT_TRANSLATE_NOOP("Commands", "Board Outline"), "",
                &RunViewCommand<ID_ADD_BOARD_OUTLINE>, E::ViewCommand},
     CommandRow{ID_ADD_COPPER_AREA, M::Add, QT_TRANSLATE_NOOP("Commands", "Copper Area"), "",
-               &RunViewCommand<ID_ADD_COPPER_AREA>, E::ViewCommand},
+               &RunViewCommand<ID_ADD_COPPER_AREA>, E::AddCommand},
     CommandRow{ID_ADD_SOLDER_MASK_CUTOUT, M::Add,
                QT_TRANSLATE_NOOP("Commands", "Solder Mask Cutout"), "",
                &RunViewCommand<ID_ADD_SOLDER_MASK_CUTOUT>, E::ViewCommand},
     CommandRow{ID_ADD_TEXT, M::Add, QT_TRANSLATE_NOOP("Commands", "Text"), "",
-               &RunViewCommand<ID_ADD_TEXT>, E::ViewCommand},
+               &RunViewCommand<ID_ADD_TEXT>, E::AddCommand},
 };
 
 constexpr auto BOARD_COMMANDS = WithHelp(BOARD_EDITOR_COMMANDS);

@@ -1,11 +1,11 @@
 #include "app/CamDlg.h"
 
-#include "app/ShellErrors.h"
 #include "outputs/cam/CamFiles.h"
 #include "outputs/cam/CamJob.h"
 #include "platform/Prompter.h"
 #include "ui/FolderChooser.h"
 #include "ui/QtPrompter.h"
+#include "ui/ShellErrors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -27,7 +27,9 @@ bool RuleHolds(EnableRule rule, int id, const CommandState& state) {
         return state.project_open && row && row->handler;
     }
     case EnableRule::AddPart:
-        return state.project_open && state.add_part_dialog;
+        return state.project_open && state.add_part_dialog && state.add_commands;
+    case EnableRule::AddCommand:
+        return state.add_commands && RuleHolds(EnableRule::ViewCommand, id, state);
     case EnableRule::ClipboardFilled:
         return state.project_open && state.clipboard_filled;
     case EnableRule::ProjectHasParts:

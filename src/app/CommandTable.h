@@ -81,6 +81,9 @@ struct CommandState {
     bool footprint_editor = false;
     /// The document has its Add Part dialog.
     bool add_part_dialog = false;
+    /// The document allows its Add commands: the board view is active and a new project's
+    /// first save is not pending.
+    bool add_commands = false;
     /// The last copy of a group copied something.
     bool clipboard_filled = false;
     /// The project has parts and the document its save-as-library dialog.
@@ -105,8 +108,12 @@ enum class EnableRule {
     /// A command of the board view (ViewCommands.h): with a project open, once a topic
     /// offers it.
     ViewCommand,
-    /// Adding a part: with a project open and the Add Part dialog there.
+    /// Adding a part: with a project open, the Add Part dialog there and the document
+    /// allowing its Add commands.
     AddPart,
+    /// Adding a copper area or a text: a command of the board view that the document allows
+    /// as one of its Add commands.
+    AddCommand,
     /// Edit/Paste: with a project open once a copy has filled the clipboard.
     ClipboardFilled,
     /// File/Save project as library: with a project that has parts.

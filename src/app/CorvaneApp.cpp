@@ -17,7 +17,6 @@
 #include "app/ReassignLayersDlg.h"
 #include "app/ReportDlg.h"
 #include "app/RouterDialogs.h"
-#include "app/ShellErrors.h"
 #include "app/ShortcutsDlg.h"
 #include "board_editor/BoardView.h"
 #include "board_editor/dialogs/EditCornerDlg.h"
@@ -31,15 +30,13 @@
 #include "model/parts/PartList.h"
 #include "project/CorvaneDoc.h"
 #include "project/EditedFootprintSource.h"
+#include "ui/HelpButton.h"
 #include "ui/LogWindow.h"
 #include "ui/QtPrompter.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QSettings>
-
-#include <fmt/format.h>
 
 namespace {
 
@@ -52,11 +49,6 @@ std::string WithClosingSlash(std::string folder) {
     return folder;
 }
 
-/// The message of a failed launch: what was to be opened, then why.
-std::string LaunchFailure(std::string_view what, int result) {
-    return fmt::format("{}\n\n{}", what, ShellErrorText(result).value_or(""));
-}
-
 } // namespace
 
 CCorvaneApp::CCorvaneApp(std::filesystem::path program_folder, std::unique_ptr<QSettings> settings,
@@ -64,7 +56,7 @@ CCorvaneApp::CCorvaneApp(std::filesystem::path program_folder, std::unique_ptr<Q
     : m_program_folder(std::move(program_folder)), m_settings(std::move(settings)),
       m_log(std::make_unique<CDlgLog>()), m_values(ReadAppSettings(*m_settings, *m_log)),
       m_recent(*m_settings), m_own_prompter(prompter ? nullptr : std::make_unique<QtPrompter>()),
-      m_prompter(prompter ? *prompter : *m_own_prompter) {
+      m_prompter(prompter ? *prompter : *m_own_prompter), m_launcher(m_program_folder, m_prompter) {
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(PROGRAM_ICON)));
     m_doc = std::make_unique<CCorvaneDoc>(m_program_folder, m_prompter, *m_log);
     m_doc->SetShell(this);
@@ -73,6 +65,8 @@ CCorvaneApp::CCorvaneApp(std::filesystem::path program_folder, std::unique_ptr<Q
         boxes->SetParent(m_frame.get());
     m_frame->SetRecentFiles(m_recent.Entries());
     m_log->SetMainWindow(m_frame.get());
+    ServeHelpButtons(*m_frame, m_launcher);
+    ServeHelpButtons(*m_log, m_launcher);
     SetDialogHooks();
     InstallFootprintEditor();
 }
@@ -375,11 +369,11 @@ void CCorvaneApp::OnHelpAutorouterWebsite() {
 }
 
 void CCorvaneApp::OnHelpUserGuide() {
-    LaunchFile(m_program_folder / ".." / "doc" / "corvane_user_guide.pdf");
+    m_launcher.OpenGuide(UserGuide::Board);
 }
 
 void CCorvaneApp::OnHelpRouterGuide() {
-    LaunchFile(m_program_folder / ".." / "doc" / "cvproute_user_guide.pdf");
+    m_launcher.OpenGuide(UserGuide::Router);
 }
 
 void CCorvaneApp::OnToolsAutorouter() {
@@ -394,24 +388,6 @@ void CCorvaneApp::OnToolsMakePdf() {
                                                    .font = &m_doc->StrokeFont(),
                                                    .choices = m_catalogue_choices},
                             m_doc->LibraryFolders());
-}
-
-bool CCorvaneApp::LaunchFile(const std::filesystem::path& path) {
-    const std::filesystem::path full = path.lexically_normal();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(full, error)) {
-        m_prompter.Message(LaunchFailure(full.string(), SHELL_FILE_NOT_FOUND));
-        return false;
-    }
-    return LaunchUrl(QUrl::fromLocalFile(QString::fromStdString(full.string())));
-}
-
-bool CCorvaneApp::LaunchUrl(const QUrl& url) {
-    if (m_open_url ? m_open_url(url) : QDesktopServices::openUrl(url))
-        return true;
-    const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    m_prompter.Message(LaunchFailure(shown.toStdString(), SHELL_NO_ASSOCIATION));
-    return false;
 }
 
 // --- Folders and the recent-file list --------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "app/LibraryManagerRules.h"
 #include "app/RecentFiles.h"
 #include "project/DocumentHooks.h"
+#include "ui/DesktopLauncher.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -37,9 +38,6 @@ enum ViewMode : int { VIEW_MODE_BOARD = 1, VIEW_MODE_FOOTPRINT = 2 };
 /// OnChangePlacementGrid(int), OnChangeSnapAngle(int), OnChangeUnits(int) for the grid
 /// toolbar.
 using FootprintEditorFactory = std::function<std::unique_ptr<QWidget>(CCorvaneDoc&)>;
-
-/// Hands a file or web address to the desktop's program for it; false when none took it.
-using UrlOpener = std::function<bool(const QUrl&)>;
 
 class CCorvaneApp : public ShellHooks {
 public:
@@ -105,11 +103,11 @@ public:
     void OnToolsMakePdf();
     /// Opens a file with the desktop's program for it; a file that is not there, or that no
     /// program opens, gets a message. True when it was handed on.
-    bool LaunchFile(const std::filesystem::path& path);
-    bool LaunchUrl(const QUrl& url);
-    /// What the launches hand their files and addresses to: the desktop's services unless a
-    /// test sets its own.
-    void SetUrlOpener(UrlOpener opener) { m_open_url = std::move(opener); }
+    bool LaunchFile(const std::filesystem::path& path) { return m_launcher.LaunchFile(path); }
+    bool LaunchUrl(const QUrl& url) { return m_launcher.LaunchUrl(url); }
+    /// What the launches, the Help menu and the dialogs' Help buttons hand their files and
+    /// addresses to: the desktop's services unless a test sets its own.
+    void SetUrlOpener(UrlOpener opener) { m_launcher.SetUrlOpener(std::move(opener)); }
 
     // --- Folders and the recent-file list ------------------------------------------------
     /// The program's folder, ending in '/'.
@@ -157,10 +155,11 @@ private:
     RecentFileList m_recent;
     std::unique_ptr<Prompter> m_own_prompter;
     Prompter& m_prompter;
+    /// Serves the Help menu and the Help buttons of every window of the program.
+    DesktopLauncher m_launcher;
     std::unique_ptr<CCorvaneDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
     FootprintEditorFactory m_footprint_factory;
-    UrlOpener m_open_url;               ///< none: the desktop's services
     QPointer<QWidget> m_footprint_view; ///< owned by the main window's view stack
     ViewMode m_view_mode = VIEW_MODE_BOARD;
     LibraryManagerChoices m_catalogue_choices;

@@ -1,6 +1,7 @@
 #include "app/DrcDlg.h"
 
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,6 +49,7 @@ DlgDRC::DlgDRC(QWidget* parent, DrcServices services)
     QPushButton* done = buttons->addButton(tr("Done"), QDialogButtonBox::AcceptRole);
     done->setObjectName(QStringLiteral("done"));
     buttons->addButton(QDialogButtonBox::Cancel);
+    AddHelpButton(*buttons, UserGuide::Board);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_check_unrouted);

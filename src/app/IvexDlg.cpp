@@ -3,6 +3,7 @@
 #include "outputs/ivex/IvexConverter.h"
 #include "platform/Log.h"
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +72,7 @@ CivexDlg::CivexDlg(QWidget* parent, Prompter& prompter) : QDialog(parent), m_pro
     convert->setObjectName(QStringLiteral("convert"));
     QPushButton* exit = buttons->addButton(tr("Exit"), QDialogButtonBox::RejectRole);
     exit->setObjectName(QStringLiteral("exit"));
+    AddHelpButton(*buttons, UserGuide::Board);
     connect(convert, &QPushButton::clicked, this, &CivexDlg::OnConvert);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -2,6 +2,7 @@
 
 #include "model/footprints/FootLib.h"
 #include "ui/FolderChooser.h"
+#include "ui/HelpButton.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ CDlgLibraryManager::CDlgLibraryManager(QWidget* parent, LibraryManagerServices s
     make->setDefault(true);
     QPushButton* exit = buttons->addButton(tr("Exit"), QDialogButtonBox::RejectRole);
     exit->setObjectName(QStringLiteral("exit"));
+    AddHelpButton(*buttons, UserGuide::Board);
     connect(make, &QPushButton::clicked, this, &CDlgLibraryManager::OnMakePdf);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -84,6 +84,9 @@ CMainFrame::CMainFrame(CCorvaneApp& app, CCorvaneDoc& doc, CDlgLog& log, QSettin
             m_state.can_save_as_library = m_doc.CanSaveProjectAsLibrary();
             RefreshCommands();
         });
+    // An autosave may end a new project's pending first save without a signal.
+    if (QMenu* add = m_board_menus.Menu(MenuName::Add))
+        connect(add, &QMenu::aboutToShow, this, &CMainFrame::RefreshCommands);
     RefreshCommands();
     restoreState(m_settings.value(DOCK_STATE_KEY).toByteArray());
     for (QToolBar* bar : {m_basic_toolbar, static_cast<QToolBar*>(m_grid_toolbar)})
@@ -204,6 +207,7 @@ void CMainFrame::ConnectDocument() {
 }
 
 void CMainFrame::RefreshCommands() {
+    m_state.add_commands = m_doc.OnUpdateAddCommands();
     m_board_menus.Apply(m_state);
     m_footprint_menus.Apply(m_state);
     // The footprint editor works without a project; the board editor has nothing to grid.

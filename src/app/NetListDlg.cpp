@@ -6,6 +6,7 @@
 #include "board_editor/dialogs/SetTraceWidthsDlg.h"
 #include "model/nets/NetInfo.h"
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -94,6 +95,7 @@ CDlgNetlist::CDlgNetlist(QWidget* parent, Prompter& prompter, NetListSubDialogs 
     buttons->addStretch(1);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    AddHelpButton(*box, UserGuide::Board);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     buttons->addWidget(box);

@@ -3,6 +3,7 @@
 #include "model/footprints/Shape.h"
 #include "model/parts/PartList.h"
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -86,8 +87,8 @@ CDlgPartlist::CDlgPartlist(QWidget* parent, AddPartContext context)
     side->addWidget(add);
     side->addWidget(group);
     side->addStretch();
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    AddHelpButton(*buttons, UserGuide::Board);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgPartlist::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgPartlist::reject);
     side->addWidget(buttons);

@@ -1,6 +1,7 @@
 #include "app/RouterDialogs.h"
 
 #include "ui/DialogLayout.h"
+#include "ui/HelpButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +24,7 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    AddHelpButton(*buttons, UserGuide::Router);
     return buttons;
 }
 

@@ -9,6 +9,7 @@
 #include "board_editor/BoardView.h"
 #include "board_editor/DragSteps.h"
 #include "board_editor/MoveCornerDrops.h"
+#include "board_editor/OriginCommands.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "model/texts/TextList.h"
@@ -253,15 +254,12 @@ void CancelSegment(CCorvaneView& view) {
 // --- The origin and the measurement ---------------------------------------------------------
 
 void DropOrigin(CCorvaneView& view) {
-    CCorvaneDoc& doc = view.Doc();
     view.EnterCursorMode(CUR_NONE_SELECTED);
     Dlist(view).StopDragging();
-    // The clicked point becomes (0, 0).
+    // The clicked point becomes (0, 0), unless that would carry the board out of range.
     const Point p = Cursor(view);
-    BoardUndo(doc).PushMoveOriginUndo(-p.x, -p.y).Commit();
-    doc.ShiftAllByOffset(-p.x, -p.y);
-    view.OnViewShowAll();
-    FinishEdit(view);
+    if (!OriginCommands(view).MoveOriginTo(p.x, p.y))
+        view.InvalidateView();
 }
 
 void StartMeasuring(CCorvaneView& view) {

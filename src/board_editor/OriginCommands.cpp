@@ -59,7 +59,7 @@ void OriginCommands::StartOriginDrag() {
 
 bool OriginCommands::MoveOriginTo(Length x, Length y) {
     CCorvaneDoc& doc = m_view.Doc();
-    // The typed origin never is the most negative Length, but a dropped point is checked too.
+    // The typed origin never is the most negative Length; a dropped point may be.
     if (x == std::numeric_limits<Length>::min() || y == std::numeric_limits<Length>::min() ||
         !OriginShiftFits(BoardExtent(), -x, -y)) {
         doc.GetPrompter().Message(

@@ -142,7 +142,8 @@ void OutlineCommands::OnAreaSetSideStyle() {
     CPolyLine& poly = SelectedArea();
     const std::optional<int> style = m_view.Dialogs().side_style(int(poly.GetSideStyle(is)));
     if (!style) {
-        m_view.InvalidateView();
+        // Cancel records nothing but reports the project modified, as Set Width does.
+        FinishEdit(m_view);
         return;
     }
     BoardUndo(doc).PushNetAreasUndo(net).Commit();

@@ -7,7 +7,10 @@
 #include <string>
 #include <string_view>
 
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+/// The buttons of a box. Enter presses Ok, Yes or, in the save prompt YesNoCancel, Cancel;
+/// YesNoCancelDefaultNo has the same three buttons with No under Enter, for a question asked
+/// once for each of many files, where Enter leaves that file alone and goes on with the next.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoCancelDefaultNo };
 
 enum class PromptAnswer { Ok, Cancel, Yes, No };
 

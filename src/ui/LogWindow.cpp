@@ -1,5 +1,7 @@
 #include "ui/LogWindow.h"
 
+#include "ui/HelpButton.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -26,6 +28,7 @@ CDlgLog::CDlgLog(QWidget* main_window)
     QPushButton* hide_button = buttons->addButton(tr("Hide"), QDialogButtonBox::RejectRole);
     hide_button->setDefault(true);
     QPushButton* copy = buttons->addButton(tr("Copy to Clipboard"), QDialogButtonBox::ActionRole);
+    AddHelpButton(*buttons, UserGuide::Board);
     connect(hide_button, &QPushButton::clicked, this, &CDlgLog::hide);
     connect(copy, &QPushButton::clicked, this, &CDlgLog::CopyToClipboard);
 

@@ -35,6 +35,9 @@ constexpr std::array BUTTON_SETS{
     // The save prompt: Cancel is what Enter does, so that nothing is lost by a quick key.
     ButtonSet{PromptButtons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
               QMessageBox::Cancel, QMessageBox::Question},
+    ButtonSet{PromptButtons::YesNoCancelDefaultNo,
+              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No,
+              QMessageBox::Question},
 };
 
 const ButtonSet& SetFor(PromptButtons buttons) {

@@ -2,10 +2,12 @@
 
 #include "outputs/cam/CamFixture.h"
 #include "support/QtTestApplication.h"
+#include "ui/QtPrompter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -89,6 +91,27 @@ TEST_F(CamDlgTest, AFileThatCannotBeWrittenIsSaidInAMessageToo) {
                   "Some files could not be written: the log window says which and why."});
     EXPECT_NE(board.log.Text().find(CAM_ERRORS_LINE), std::string::npos);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(CamDlgTest, EnterAtTheOverwriteQuestionSkipsThatFileAndTheJobGoesOn) {
+    { std::ofstream(out / "drill_file.drl") << "kept\n"; }
+    QtPrompter boxes;
+    CDlgCAD dialog(nullptr, CamDialogServices{boxes, board.log, nullptr, {}, {}});
+    dialog.Initialize(*board.job, DefaultSettings(out.Path()));
+    dialog.show();
+    QString asked;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        asked = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Click(&dialog, "createFiles");
+
+    EXPECT_TRUE(asked.endsWith("File alreay exist. Overwrite it?")) << asked.toStdString();
+    EXPECT_EQ(ReadBytes(out / "drill_file.drl"), "kept\n");
+    EXPECT_NE(board.log.Text().find("drill_file.drl> Output skipped!"), std::string::npos);
+    EXPECT_TRUE(fs::exists(out / "top_copper.grb"));
+    EXPECT_TRUE(fs::exists(out / "board_outline.grb"));
+    EXPECT_NE(board.log.Text().find(CAM_SUCCESS_LINE), std::string::npos);
 }
 
 TEST_F(CamDlgTest, ALengthThatDoesNotFitIsRefusedAndTheDialogStaysOpen) {

@@ -18,9 +18,11 @@ const CommandRow& Row(int id) {
     return *row;
 }
 
+/// A project open in the board editor, saved at least once.
 CommandState WithProject() {
     CommandState state;
     state.project_open = true;
+    state.add_commands = true;
     return state;
 }
 
@@ -145,4 +147,25 @@ TEST(CommandTableTest, TheViewsMenuItemsWaitForTheirCommandsAndAddPartForItsDial
     EXPECT_TRUE(IsCommandEnabled(Row(ID_NONE_ADD_PART), state));
     state.dragging = true;
     EXPECT_FALSE(IsCommandEnabled(Row(ID_NONE_ADD_PART), state));
+}
+
+TEST(CommandTableTest, TheDocumentsAddCommandsWaitForTheFirstSaveAndTheOtherAddItemsDoNot) {
+    CommandState state = WithProject();
+    state.add_part_dialog = true;
+    state.add_commands = false; // a new project that could not be written yet
+    struct Case {
+        int id;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {ID_NONE_ADD_PART, false},    {ID_ADD_COPPER_AREA, false},       {ID_ADD_TEXT, false},
+        {ID_ADD_BOARD_OUTLINE, true}, {ID_ADD_SOLDER_MASK_CUTOUT, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(IsCommandEnabled(Row(c.id), state), c.enabled);
+        state.add_commands = true;
+        EXPECT_TRUE(IsCommandEnabled(Row(c.id), state));
+        state.add_commands = false;
+    }
 }

@@ -9,10 +9,13 @@
 #include "app/GridToolBar.h"
 #include "app/LibraryManagerDlg.h"
 #include "app/MainFrame.h"
+#include "app/NetListDlg.h"
+#include "app/ProjectOptionsDlg.h"
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/BoardSelection.h"
 #include "board_editor/BoardStatusText.h"
 #include "board_editor/BoardView.h"
+#include "board_editor/dialogs/MoveOriginDlg.h"
 #include "footprint_editor/FootprintCommandIds.h"
 #include "footprint_editor/FootprintView.h"
 #include "model/footprints/FootLib.h"
@@ -30,8 +33,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -192,6 +197,32 @@ TEST_F(ShellTest, ARefusedProjectLeavesAUsableWindowAndFileOpenThenWorks) {
     EXPECT_EQ(prompter.file_questions[0].default_extension, "cvp");
     EXPECT_EQ(Frame().windowTitle(), "Corvane - two_parts.cvp");
     EXPECT_TRUE(Enabled(ID_FILE_SAVE));
+}
+
+TEST_F(ShellTest, TheAddMenuGreysPartCopperAreaAndTextUntilANewProjectHasBeenWritten) {
+    const fs::path folder = temp / "new";
+    fs::create_directories(folder / "board.cvp"); // a folder where the project file would go
+    prompter.Script({PromptAnswer::Yes});         // replace it
+    WhenModal<CDlgProjectOptions>([&](CDlgProjectOptions* dialog) {
+        dialog->findChild<QLineEdit*>("name")->setText("board");
+        dialog->findChild<QLineEdit*>("projectFolder")
+            ->setText(QString::fromStdString(folder.string()));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Frame().BoardMenus().Action(ID_FILE_NEW)->trigger();
+    ASSERT_TRUE(Doc().IsProjectOpen());
+    ASSERT_TRUE(Doc().IsPendingFirstSave());
+    const int add_commands[] = {ID_NONE_ADD_PART, ID_ADD_COPPER_AREA, ID_ADD_TEXT};
+    for (int id : add_commands)
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(ID_ADD_BOARD_OUTLINE));
+    EXPECT_TRUE(MenuEnabled(MenuName::Add));
+
+    fs::remove(folder / "board.cvp");
+    Frame().BoardMenus().Action(ID_FILE_SAVE)->trigger();
+    ASSERT_FALSE(Doc().IsPendingFirstSave());
+    for (int id : add_commands)
+        EXPECT_TRUE(Enabled(id)) << id;
 }
 
 TEST_F(ShellTest, TheDragTimeMenuGreysEveryMenuAndTheFullOneComesBack) {
@@ -494,6 +525,37 @@ TEST_F(ShellTest, AGuideThatNoViewerTakesGetsTheNoAssociationMessage) {
     app->OnHelpUserGuide();
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].find("There is no application associated"), std::string::npos);
+}
+
+TEST_F(ShellTest, HelpInTheProgramsDialogsAndInItsLogOpensTheUserGuide) {
+    std::vector<QUrl> opened;
+    app->SetUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    fs::create_directories(temp / "doc");
+    const fs::path guide = temp / "doc" / "corvane_user_guide.pdf";
+    std::ofstream(guide) << "%PDF-1.4\n";
+    const std::vector<QUrl> the_guide{QUrl::fromLocalFile(QString::fromStdString(guide.string()))};
+    ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    const auto press_help = [](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("help"), Qt::LeftButton);
+        dialog->reject();
+    };
+
+    // A dialog over the main window, and one over the board view.
+    WhenModal<CDlgNetlist>(press_help);
+    Frame().BoardMenus().Action(ID_PROJECT_NETS)->trigger();
+    EXPECT_EQ(opened, the_guide);
+    opened.clear();
+    WhenModal<CDlgMoveOrigin>(press_help);
+    Frame().BoardMenus().Action(ID_TOOLS_MOVE_ORIGIN)->trigger();
+    EXPECT_EQ(opened, the_guide);
+
+    opened.clear();
+    QTest::mouseClick(app->LogWindow().findChild<QPushButton*>("help"), Qt::LeftButton);
+    EXPECT_EQ(opened, the_guide);
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(ShellTest, TheAutorouterThatIsNotThereGetsAMessage) {

@@ -259,6 +259,21 @@ TEST_F(MoveDropsTest, TheOriginMoveMakesTheClickedPointZero) {
     EXPECT_EQ(doc->BoardOutlines()[0].GetCornerY(0), Mm(-5));
 }
 
+TEST_F(MoveDropsTest, AnOriginDropThatWouldPushTheBoardOutOfRangeIsRefused) {
+    const std::string before = Saved();
+    doc->BoardDisplayList().BeginDrag(0, 0, 0, LAY_SELECTION, CROSSHAIR_PLUS);
+    view->EnterCursorMode(CUR_MOVE_ORIGIN);
+    // The board reaches 50 mm to the right of the origin; this origin would put its right
+    // edge past the largest coordinate.
+    Click(-2140, 0);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(view->CursorMode(), CUR_NONE_SELECTED);
+    EXPECT_FALSE(doc->BoardDisplayList().HasDragImage());
+    EXPECT_EQ(Saved(), before);
+    EXPECT_FALSE(doc->IsProjectModified());
+    EXPECT_EQ(doc->UndoList().ItemCount(), 0);
+}
+
 TEST_F(MoveDropsTest, MeasuringChangesNothing) {
     view->EnterCursorMode(CUR_DRAG_MEASURE_1);
     Click(1, 1);

@@ -4,7 +4,12 @@
 
 #include "board_editor/DragTestFixture.h"
 
+#include "board_editor/BoardDialogs.h"
+#include "board_editor/dialogs/OutlineStyleDlgs.h"
 #include "model/nets/NetList.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include <functional>
 
@@ -158,6 +163,19 @@ TEST_F(OutlineCommandsTest, RefusedCommandsChangeNothing) {
     view->RunCommand(ID_BOARD_CORNER_SET_POSITION);
     EXPECT_EQ(Saved(), before);
     EXPECT_FALSE(doc->IsProjectModified());
+}
+
+TEST_F(OutlineCommandsTest, CancelInTheSideStyleDialogChangesNoSideYetMarksTheProjectModified) {
+    view->Dialogs().side_style = BoardDialogs::Real(view.get()).side_style;
+    const std::string before = Saved();
+    SelectAreaSideAt(20, 15);
+    WhenModal<CDlgSideStyle>([](CDlgSideStyle* dialog) {
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    ASSERT_TRUE(view->RunCommand(ID_AREA_EDGE_SET_SIDE_STYLE));
+    EXPECT_EQ(Saved(), before);
+    EXPECT_TRUE(doc->IsProjectModified());
+    EXPECT_EQ(doc->UndoList().ItemCount(), 0);
 }
 
 TEST_F(OutlineCommandsTest, DeletingTheLastCornersOfTheOuterContourDeletesTheArea) {

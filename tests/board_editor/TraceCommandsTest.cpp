@@ -1,12 +1,24 @@
 // The trace commands on the view: each edit is one undo step that restores the saved file
-// byte for byte, and redo brings the edit back; refusals change nothing on the board.
+// byte for byte, and redo brings the edit back; refusals change nothing on the board. The
+// questions before deleting a tee or a locked connection, and the dialogs answered as a user
+// answers them.
 
 #include "RoutingFixture.h"
 
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/TraceCommands.h"
+#include "board_editor/dialogs/ChangeLayerDlg.h"
+#include "board_editor/dialogs/EditNetDlg.h"
+#include "board_editor/dialogs/SegmentWidthDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -27,6 +39,17 @@ struct CommandCase {
 SegmentWidthChoice Widths(WidthModify modify, Length trace, Length pad, Length hole,
                           WidthScope scope) {
     return {modify, trace, pad, hole, false, scope};
+}
+
+/// Presses `button` in the next dialog of type T that the command opens, after `fill` has
+/// set its fields as a user would.
+template <class T>
+void AnswerDialog(QDialogButtonBox::StandardButton button, std::function<void(T*)> fill = {}) {
+    WhenModal<T>([button, fill](T* dialog) {
+        if (fill)
+            fill(dialog);
+        dialog->template findChild<QDialogButtonBox*>()->button(button)->click();
+    });
 }
 
 } // namespace
@@ -254,4 +277,205 @@ TEST_F(RoutingTest, DragStartsEnterTheirModesAndChangeNothingYet) {
     view->RunCommand(ID_END_VERTEX_MOVE);
     EXPECT_EQ(prompter.beeps, 3);
     EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(RoutingTest, RoutingFromExactlyHalfwayStartsAtTheRatlinesEndVertex) {
+    OpenRouting();
+    struct Case {
+        Length x;
+        int direction;
+        Point from;
+    };
+    // N2's ratline runs from J1.1 at 10,18 to J2.1 at 30,18.
+    const Case cases[] = {
+        {20 * MM - 1, 0, J1_1},
+        {20 * MM, 1, J2_1},
+        {20 * MM + 1, 1, J2_1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        SelectInNet("N2", 0, ID_SEL_SEG, 0, CUR_RAT_SELECTED);
+        PointAt({c.x, 18 * MM});
+        ASSERT_TRUE(view->RunCommand(ID_RATLINE_ROUTE));
+        EXPECT_EQ(view->CursorMode(), CUR_DRAG_RAT);
+        EXPECT_EQ(view->State().m_routeDir, c.direction);
+        EXPECT_EQ(view->State().m_snapRefPoint, c.from);
+        RightButton();
+    }
+}
+
+TEST_F(RoutingTest, DeletingATeeVertexAsksFirstAndCancelLeavesTheBoardAndTheUndoList) {
+    OpenRouting();
+    SelectInNet("N2", 0, ID_SEL_SEG, 0, CUR_RAT_SELECTED);
+    view->State().m_inflectionMode = 0;
+    PointAt({12 * MM, 18 * MM});
+    view->RunCommand(ID_RATLINE_ROUTE);
+    Click({20 * MM, 14 * MM});
+    Click(J2_1);
+    SelectPad("J1", 0);
+    PointAt(J1_1);
+    view->RunCommand(ID_PAD_START_STUB_TRACE);
+    Click({20 * MM, 14 * MM}); // the stub ends on the corner: a branch on a tee
+    const int tee = Net("N2").connect[0].vtx[1].tee_ID;
+    ASSERT_NE(tee, 0);
+    prompter.messages.clear();
+    const std::string with_tee = Saved();
+    const int undo_records = doc->UndoList().ItemCount();
+
+    prompter.Script({PromptAnswer::Cancel});
+    SelectInNet("N2", 0, ID_SEL_VERTEX, 1, CUR_VTX_SELECTED);
+    view->RunCommand(ID_VERTEX_DELETE_VERTEX);
+    EXPECT_EQ(prompter.messages,
+              std::vector<std::string>{"You are deleting a tee-vertex\nContinue ?"});
+    EXPECT_EQ(Saved(), with_tee);
+    EXPECT_EQ(doc->UndoList().ItemCount(), undo_records);
+
+    prompter.Script({PromptAnswer::Ok});
+    view->RunCommand(ID_VERTEX_DELETE_VERTEX);
+    EXPECT_EQ(prompter.messages.size(), 2u);
+    for (const cconnect& c : Net("N2").connect)
+        for (const cvertex& v : c.vtx)
+            EXPECT_NE(v.tee_ID, tee);
+    ExpectUndoRedo(1, with_tee, Saved());
+}
+
+TEST_F(RoutingTest, DeletingALockedConnectionAsksFirstAndNoKeepsIt) {
+    OpenRouting();
+    SelectInNet("N3", 0, ID_SEL_SEG, 0, CUR_SEG_SELECTED);
+    view->RunCommand(ID_RATLINE_LOCK_CONNECTION);
+    const std::string locked = Saved();
+    const int undo_records = doc->UndoList().ItemCount();
+
+    prompter.Script({PromptAnswer::No});
+    view->RunCommand(ID_SEGMENT_DELETE_CONNECTION);
+    EXPECT_EQ(prompter.messages, std::vector<std::string>{"You are trying to delete a locked "
+                                                          "connection.\nAre you sure ? "});
+    EXPECT_EQ(Saved(), locked);
+    EXPECT_EQ(doc->UndoList().ItemCount(), undo_records);
+
+    prompter.Script({PromptAnswer::Yes});
+    view->RunCommand(ID_SEGMENT_DELETE_CONNECTION);
+    ASSERT_EQ(Net("N3").NumCons(), 1); // the ratline tree joins the pins again
+    EXPECT_TRUE(Net("N3").connect[0].seg[0].IsRatline());
+    EXPECT_FALSE(Net("N3").connect[0].locked);
+    ExpectUndoRedo(1, locked, Saved());
+}
+
+TEST_F(RoutingTest, SetWidthCancelledInItsDialogChangesNoTraceYetMarksTheProjectModified) {
+    OpenRouting();
+    const std::string before = Saved();
+    for (int command : {ID_SEGMENT_SET_WIDTH, ID_CONNECT_SET_WIDTH, ID_NET_SET_WIDTH}) {
+        SCOPED_TRACE(command);
+        doc->ProjectModified(false, true);
+        SelectInNet("N3", 0, ID_SEL_SEG, 0, CUR_SEG_SELECTED);
+        AnswerDialog<DlgSetSegmentWidth>(QDialogButtonBox::Cancel);
+        ASSERT_TRUE(view->RunCommand(command));
+        EXPECT_TRUE(doc->IsProjectModified());
+        EXPECT_EQ(doc->UndoList().ItemCount(), 0);
+        EXPECT_EQ(Saved(), before);
+    }
+}
+
+TEST_F(RoutingTest, EditNetEmptiesTheUndoAndTheRedoList) {
+    OpenRouting();
+    SelectInNet("N3", 0, ID_SEL_SEG, 0, CUR_SEG_SELECTED);
+    view->RunCommand(ID_RATLINE_LOCK_CONNECTION);
+    view->RunCommand(ID_RATLINE_UNLOCK_CONNECTION);
+    doc->OnEditUndo();
+    ASSERT_GT(doc->UndoList().ItemCount(), 0);
+    ASSERT_GT(doc->RedoList().ItemCount(), 0);
+    std::vector<bool> undo_states;
+    QObject::connect(doc.get(), &CCorvaneDoc::undoStateChanged, [&](bool can_undo, bool can_redo) {
+        undo_states.push_back(can_undo);
+        undo_states.push_back(can_redo);
+    });
+
+    SelectInNet("N3", 0, ID_SEL_SEG, 0, CUR_SEG_SELECTED);
+    AnswerDialog<CDlgEditNet>(QDialogButtonBox::Ok, [](CDlgEditNet* dialog) {
+        QLineEdit* width = dialog->findChild<QComboBox*>("traceWidth")->lineEdit();
+        width->selectAll();
+        QTest::keyClicks(width, "20");
+    });
+    ASSERT_TRUE(view->RunCommand(ID_NET_EDIT_NET));
+    EXPECT_EQ(Net("N3").def_w, 20 * MIL_NM);
+    EXPECT_EQ(doc->UndoList().ItemCount(), 0);
+    EXPECT_EQ(doc->RedoList().ItemCount(), 0);
+    ASSERT_GE(undo_states.size(), 2u);
+    EXPECT_EQ(std::vector<bool>(undo_states.end() - 2, undo_states.end()),
+              (std::vector<bool>{false, false}));
+    EXPECT_TRUE(doc->IsProjectModified());
+}
+
+TEST_F(RoutingTest, ChangeLayerOfATraceOrANetMovesItsRoutedSegmentsInOneUndoStep) {
+    using Layers = std::vector<std::vector<int>>;
+    const auto layers = [this] {
+        Layers all;
+        for (const cconnect& c : Net("VCC").connect) {
+            all.emplace_back();
+            for (const cseg& seg : c.seg)
+                all.back().push_back(seg.layer);
+        }
+        return all;
+    };
+    constexpr int T = LAY_TOP_COPPER, B = LAY_BOTTOM_COPPER;
+    struct Case {
+        const char* name;
+        int command;
+        int connection;
+        Layers after;
+        std::vector<std::string> messages;
+    };
+    // VCC on the small routed board: J1.1 to U1.8 and U1.8 to R1.1 on top, U1.8 to U1.4 on
+    // the bottom; R1's pads are on top only.
+    const Case cases[] = {
+        {"one trace", ID_CONNECT_CHANGE_LAYER, 0, {{B, B}, {T, T}, {B, B, B}}, {}},
+        {"the whole net, but for the segment on the surface pad",
+         ID_NET_CHANGE_LAYER,
+         2,
+         {{B, B}, {B, T}, {B, B, B}},
+         {"Unable to change layer for all segments"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(CORVANE_TEST_DATA "/board_editor/edit_board.cvp");
+        ASSERT_EQ(layers(), (Layers{{T, T}, {T, T}, {B, B, B}}));
+        const std::string before = Saved();
+        SelectInNet("VCC", c.connection, ID_SEL_SEG, 0, CUR_SEG_SELECTED);
+        AnswerDialog<CDlgChangeLayer>(QDialogButtonBox::Ok, [](CDlgChangeLayer* dialog) {
+            auto* layer = dialog->findChild<QComboBox*>();
+            layer->setCurrentIndex(layer->findData(LAY_BOTTOM_COPPER));
+        });
+        ASSERT_TRUE(view->RunCommand(c.command));
+        EXPECT_EQ(layers(), c.after);
+        EXPECT_EQ(prompter.messages, c.messages);
+        ExpectUndoRedo(1, before, Saved());
+    }
+}
+
+TEST_F(RoutingTest, OptimizeNetRedrawsTheRatlinesShortestWithoutAnUndoStep) {
+    OpenRouting();
+    // R3.1 joined to R2.1 by a ratline of its own: N1 is R1-R2 (18.4 mm) and R2-R3 (18.0 mm),
+    // where R1-R3 (17.2 mm) and R2-R3 are shorter.
+    SelectPad("R3", 0);
+    view->RunCommand(ID_PAD_CONNECT_TO_PIN);
+    Click(R2_1);
+    using Pair = std::pair<std::string, std::string>;
+    const auto joined = [this] {
+        const cnet& net = Net("N1");
+        std::set<Pair> pairs;
+        for (const cconnect& c : net.connect) {
+            std::string a = net.pin[std::size_t(c.start_pin)].ref_des;
+            std::string b = net.pin[std::size_t(*c.end_pin)].ref_des;
+            pairs.insert(a < b ? Pair{a, b} : Pair{b, a});
+        }
+        return pairs;
+    };
+    ASSERT_EQ(joined(), (std::set<Pair>{{"R1", "R2"}, {"R2", "R3"}}));
+    doc->ProjectModified(false, true);
+
+    SelectInNet("N1", 0, ID_SEL_SEG, 0, CUR_RAT_SELECTED);
+    ASSERT_TRUE(view->RunCommand(ID_RATLINE_OPTIMIZE_NET));
+    EXPECT_EQ(joined(), (std::set<Pair>{{"R1", "R3"}, {"R2", "R3"}}));
+    EXPECT_TRUE(doc->IsProjectModified());
+    EXPECT_EQ(doc->UndoList().ItemCount(), 0);
 }

@@ -86,7 +86,7 @@ TEST_F(LogWindowTest, OkRaisesTheMainWindowItWasGivenAndNoButtonOnlyLooksRight) 
     for (QPushButton* button : log.findChildren<QPushButton*>())
         texts << button->text();
     texts.sort();
-    EXPECT_EQ(texts, QStringList({"Copy to Clipboard", "Hide"}));
+    EXPECT_EQ(texts, QStringList({"Copy to Clipboard", "Help", "Hide"}));
 
     QWidget main_window;
     log.SetMainWindow(&main_window);

@@ -1,5 +1,7 @@
 #include "ui/QtPrompter.h"
 
+#include "model/footprints/FootLib.h"
+#include "platform/Log.h"
 #include "support/QtTestApplication.h"
 #include "support/TempFolder.h"
 
@@ -11,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -49,6 +53,9 @@ TEST_F(QtPrompterTest, EachButtonOfEachSetGivesItsAnswer) {
         {PromptButtons::YesNoCancel, QMessageBox::Yes, PromptAnswer::Yes},
         {PromptButtons::YesNoCancel, QMessageBox::No, PromptAnswer::No},
         {PromptButtons::YesNoCancel, QMessageBox::Cancel, PromptAnswer::Cancel},
+        {PromptButtons::YesNoCancelDefaultNo, QMessageBox::Yes, PromptAnswer::Yes},
+        {PromptButtons::YesNoCancelDefaultNo, QMessageBox::No, PromptAnswer::No},
+        {PromptButtons::YesNoCancelDefaultNo, QMessageBox::Cancel, PromptAnswer::Cancel},
     };
     for (const AskCase& c : cases) {
         AnswerBox(c.clicked);
@@ -59,6 +66,14 @@ TEST_F(QtPrompterTest, EachButtonOfEachSetGivesItsAnswer) {
 TEST_F(QtPrompterTest, EnterInTheSavePromptCancels) {
     AnswerBox(std::nullopt, false, Qt::Key_Return);
     EXPECT_EQ(prompter.Ask("save it ?", PromptButtons::YesNoCancel), PromptAnswer::Cancel);
+}
+
+TEST_F(QtPrompterTest, EnterInAQuestionWithNoUnderEnterAnswersNoAndEscapeCancels) {
+    AnswerBox(std::nullopt, false, Qt::Key_Return);
+    EXPECT_EQ(prompter.Ask("Overwrite it?", PromptButtons::YesNoCancelDefaultNo), PromptAnswer::No);
+    AnswerBox(std::nullopt, false, Qt::Key_Escape);
+    EXPECT_EQ(prompter.Ask("Overwrite it?", PromptButtons::YesNoCancelDefaultNo),
+              PromptAnswer::Cancel);
 }
 
 TEST_F(QtPrompterTest, TheCheckBoxCountsOnlyWhenOkIsPressedWithItTicked) {
@@ -103,6 +118,29 @@ TEST_F(QtPrompterTest, TheCheckBoxCountsOnlyWhenOkIsPressedWithItTicked) {
         EXPECT_EQ(title, "Message");
         EXPECT_EQ(check_text, "Don't show this message again");
     }
+}
+
+TEST_F(QtPrompterTest, AnUnreadableLibraryFileTickedAwayInItsBoxIsNotToldAgainInAnyFolder) {
+    TempFolder first, second;
+    CFootLibFolderMap folders;
+    StringLog log;
+    int boxes = 0;
+    // Answers every box that comes up, ticked, and waits a little while for the next.
+    std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {
+        ++boxes;
+        EXPECT_NE(box->checkBox(), nullptr) << "the box offers no switch";
+        if (box->checkBox())
+            box->checkBox()->setChecked(true);
+        box->button(QMessageBox::Ok)->click();
+        WhenModal<QMessageBox>(answer, 5);
+    };
+    WhenModal<QMessageBox>(answer);
+    folders.GetFolder(first.Path().string(), log, prompter).IndexLib("gone.cvl", prompter);
+    EXPECT_EQ(boxes, 1);
+    folders.GetFolder(first.Path().string(), log, prompter).IndexLib("lost.cvl", prompter);
+    folders.GetFolder(second.Path().string(), log, prompter).IndexLib("gone.cvl", prompter);
+    QTest::qWait(150); // until the last answer has stopped waiting
+    EXPECT_EQ(boxes, 1);
 }
 
 TEST_F(QtPrompterTest, ABoxShowsTheArrowWhereTheCursorWasHiddenAndHidesItAgainAfterwards) {

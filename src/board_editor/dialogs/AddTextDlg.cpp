@@ -3,6 +3,7 @@
 #include "board_editor/dialogs/AddTextDlg.h"
 
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -94,6 +95,7 @@ CDlgAddText::CDlgAddText(const AddTextSetup& setup, const AddTextMemory& memory,
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgAddText::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgAddText::reject);
+    AddHelpButton(*buttons, UserGuide::Board);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

@@ -1,6 +1,7 @@
 #include "board_editor/dialogs/DupFootprintNameDlg.h"
 
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -31,8 +32,8 @@ CDlgDupFootprintName::CDlgDupFootprintName(QWidget* parent, Prompter& prompter)
     action_layout->addWidget(m_name);
     connect(m_this_part, &QRadioButton::toggled, m_name, &QLineEdit::setEnabled);
 
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    AddHelpButton(*buttons, UserGuide::Board);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

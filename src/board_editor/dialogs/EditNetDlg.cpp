@@ -4,6 +4,7 @@
 
 #include "board_editor/dialogs/SetTraceWidthsRules.h"
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,6 +57,7 @@ CDlgEditNet::CDlgEditNet(QWidget* parent, Prompter& prompter)
     m_ok = buttons->addButton(QDialogButtonBox::Ok);
     m_ok->setObjectName("ok");
     buttons->addButton(QDialogButtonBox::Cancel);
+    AddHelpButton(*buttons, UserGuide::Board);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

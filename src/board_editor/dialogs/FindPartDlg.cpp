@@ -1,6 +1,7 @@
 #include "board_editor/dialogs/FindPartDlg.h"
 
 #include "board_editor/dialogs/FindPartRules.h"
+#include "ui/HelpButton.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@ CDlgFindPart::CDlgFindPart(QWidget* parent)
     row->addWidget(label);
     row->addWidget(m_reference_box, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    AddHelpButton(*buttons, UserGuide::Board);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(buttons);

@@ -1,6 +1,7 @@
 #include "board_editor/dialogs/MoveOriginDlg.h"
 
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -45,6 +46,7 @@ CDlgMoveOrigin::CDlgMoveOrigin(QWidget* parent, Prompter& prompter)
     fields->addRow(tr("X"), m_x);
     fields->addRow(tr("Y"), m_y);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    AddHelpButton(*buttons, UserGuide::Board);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_drag);
     layout->addWidget(m_set);

@@ -3,6 +3,7 @@
 #include "model/nets/NetInfo.h"
 #include "model/nets/NetList.h"
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    AddHelpButton(*buttons, UserGuide::Board);
     return buttons;
 }
 

@@ -3,6 +3,7 @@
 #include "board_editor/dialogs/PartTextDlg.h"
 
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,6 +60,7 @@ CDlgPartText::CDlgPartText(PartTextKind kind, const PartTextValues& start, Promp
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgPartText::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgPartText::reject);
+    AddHelpButton(*buttons, UserGuide::Board);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

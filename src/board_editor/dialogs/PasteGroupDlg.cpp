@@ -1,6 +1,7 @@
 #include "board_editor/dialogs/PasteGroupDlg.h"
 
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -124,6 +125,7 @@ CDlgGroupPaste::CDlgGroupPaste(QWidget* parent, Prompter& prompter)
     nets_layout->addWidget(m_list, 7, 0, 1, 2);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    AddHelpButton(*buttons, UserGuide::Board);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("You are pasting a group of parts and trace segments into the "
                                     "project.\nYou must choose how to handle the parts and nets "

@@ -4,6 +4,7 @@
 
 #include "foundation/text/NumberText.h"
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -60,6 +61,7 @@ CDlgSetTraceWidths::CDlgSetTraceWidths(QWidget* parent, Prompter& prompter)
     m_apply->setObjectName("applyToRouted");
     layout->addWidget(m_apply);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    AddHelpButton(*buttons, UserGuide::Board);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

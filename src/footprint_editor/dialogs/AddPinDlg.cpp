@@ -4,6 +4,7 @@
 
 #include "model/footprints/EditShape.h"
 #include "ui/DialogLayout.h"
+#include "ui/HelpButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -89,6 +90,7 @@ CDlgAddPin::CDlgAddPin(QWidget* parent, Prompter& prompter)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgAddPin::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgAddPin::reject);
+    AddHelpButton(*buttons, UserGuide::Board);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top_row);

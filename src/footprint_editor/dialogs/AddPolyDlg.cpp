@@ -4,6 +4,7 @@
 
 #include "footprint_editor/dialogs/ItemDialogWidgets.h"
 #include "ui/DialogLayout.h"
+#include "ui/HelpButton.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -28,6 +29,7 @@ CDlgAddPoly::CDlgAddPoly(QWidget* parent, Prompter& prompter)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgAddPoly::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgAddPoly::reject);
+    AddHelpButton(*buttons, UserGuide::Board);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_open);
     layout->addWidget(m_closed);

@@ -6,6 +6,7 @@
 #include "ui/DialogLayout.h"
 #include "ui/FootprintPreview.h"
 #include "ui/FootprintTree.h"
+#include "ui/HelpButton.h"
 #include "ui/LibraryFolderRow.h"
 
 #include <QDialogButtonBox>
@@ -64,6 +65,7 @@ CDlgImportFootprint::CDlgImportFootprint(QWidget* parent, LibraryContext& contex
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgImportFootprint::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgImportFootprint::reject);
+    AddHelpButton(*buttons, UserGuide::Board);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);

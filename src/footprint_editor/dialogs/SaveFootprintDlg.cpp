@@ -5,6 +5,7 @@
 #include "model/footprints/Shape.h"
 #include "ui/DialogLayout.h"
 #include "ui/FootprintPreview.h"
+#include "ui/HelpButton.h"
 #include "ui/LibraryFolderRow.h"
 
 #include <QComboBox>
@@ -68,6 +69,7 @@ CDlgSaveFootprint::CDlgSaveFootprint(QWidget* parent, LibraryContext& context)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgSaveFootprint::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgSaveFootprint::reject);
+    AddHelpButton(*buttons, UserGuide::Board);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);

@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "ui/DialogLayout.h"
 #include "ui/FootprintPreview.h"
+#include "ui/HelpButton.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -163,6 +164,7 @@ void CDlgWizQuad::BuildControls(const CStrokeFont& font) {
     buttons->addWidget(preview);
     buttons->addWidget(m_save_button);
     buttons->addWidget(m_exit_button);
+    buttons->addWidget(MakeHelpButton(*this, UserGuide::Board));
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);

@@ -27,11 +27,15 @@ void NameGridPins(const WizardForm& form, CShape& fp) {
     }
     if (form.shape != WizardPadShape::PinOneSquare)
         return;
-    // Only the pads the generator made change shape: a surface pin gains no bottom pad.
+    // Only the pads the generator made change shape: a surface pin gains no bottom pad. The
+    // generator gives grid pins no inner pad; the first pin generated and A1 get a round one
+    // as wide as their copper pads, as through-hole pins of the other packages have.
     const auto reshape = [](padstack& pin, PadShape shape) {
         for (pad* p : {&pin.top, &pin.bottom})
             if (p->shape != PadShape::NONE)
                 p->shape = shape;
+        if (pin.hole != 0)
+            pin.inner = pad{.shape = PadShape::ROUND, .width = pin.top.width};
     };
     reshape(fp.pins.front(), PadShape::ROUND);
     reshape(fp.pins.at((v - 1) * h), PadShape::SQUARE);

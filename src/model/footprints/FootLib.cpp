@@ -119,7 +119,9 @@ void CFootLibFolder::ReadLib(int lib, Prompter& prompter) {
     try {
         file.emplace(library.full_path);
     } catch (const CorvaneError&) {
-        prompter.Message(fmt::format("Unable to open library file\n\n \"{}\"", library.full_path));
+        prompter.AskUnlessSwitchedOff(
+            fmt::format("Unable to open library file\n\n \"{}\"", library.full_path),
+            PromptButtons::Ok, *m_unreadable_file_message);
         return;
     }
     for (;;) {
@@ -240,7 +242,7 @@ CFootLibFolder& CFootLibFolderMap::GetFolder(std::string_view folder_path, Log& 
     std::unique_ptr<CFootLibFolder>& held = m_folders[key];
     if (held)
         return *held;
-    auto index = std::make_unique<CFootLibFolder>();
+    auto index = std::make_unique<CFootLibFolder>(m_unreadable_file_message);
     log.AddLine(fmt::format("Indexing library folder \"{}\"\r\n", key));
     index->IndexAllLibs(key, log, prompter);
     log.AddLine("\r\n");

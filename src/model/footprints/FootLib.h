@@ -4,6 +4,8 @@
 // that a footprint is found by name and read from its file without reading whole libraries.
 // An index lives in memory only; it is built the first time its folder is asked for.
 
+#include "platform/Prompter.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,7 +15,6 @@
 #include <vector>
 
 class Log;
-class Prompter;
 
 /// One footprint of a library file.
 struct CFootLibEntry {
@@ -54,6 +55,13 @@ struct FootprintLocation {
 /// index outside them throws std::out_of_range.
 class CFootLibFolder {
 public:
+    /// An index with a message switch of its own.
+    CFootLibFolder() = default;
+    /// An index whose message about an unreadable file shares `unreadable_file_message` with
+    /// other indexes.
+    explicit CFootLibFolder(std::shared_ptr<MessageSwitch> unreadable_file_message)
+        : m_unreadable_file_message(std::move(unreadable_file_message)) {}
+
     /// Forgets all libraries and names; the path becomes "".
     void Clear();
 
@@ -63,7 +71,8 @@ public:
     void IndexAllLibs(std::string_view folder_path, Log& log, Prompter& prompter);
 
     /// Indexes one file of the folder again, or adds it as a new library. A file that cannot
-    /// be read is kept as a library without footprints, after a message.
+    /// be read is kept as a library without footprints, after a message that the user may
+    /// switch off.
     void IndexLib(std::string_view file_name, Prompter& prompter);
 
     const std::string& GetPath() const { return m_path; }
@@ -102,6 +111,8 @@ private:
     std::vector<CFootLib> m_libraries;
     /// Footprint name to the library that holds it; of several, the one indexed last.
     std::map<std::string, int, std::less<>> m_name_map;
+    /// Never null.
+    std::shared_ptr<MessageSwitch> m_unreadable_file_message = std::make_shared<MessageSwitch>();
 };
 
 /// The indexes of every library folder met while the program runs, by folder path, with the
@@ -130,6 +141,10 @@ public:
 private:
     /// Null for a folder registered but not yet indexed.
     std::map<std::string, std::unique_ptr<CFootLibFolder>, std::less<>> m_folders;
+    /// The indexes the map builds share the switch of the message about an unreadable file:
+    /// once the user ticks "Don't show this message again", no folder shows it again while
+    /// the map lives, which is as long as the program runs.
+    std::shared_ptr<MessageSwitch> m_unreadable_file_message = std::make_shared<MessageSwitch>();
     std::string m_default_folder;
     std::string m_last_folder;
 };

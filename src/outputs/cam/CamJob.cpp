@@ -87,7 +87,7 @@ private:
         const std::string shown = path.string();
         switch (m_io.prompter.Ask(
             fmt::format("Output : < {} >\r\nFile alreay exist. Overwrite it?", shown),
-            PromptButtons::YesNoCancel)) {
+            PromptButtons::YesNoCancelDefaultNo)) {
         case PromptAnswer::Yes:
             return Overwrite::WRITE;
         case PromptAnswer::No:

@@ -20,9 +20,16 @@ public:
     explicit LogPrompter(Log& log) : m_log(log) {}
     PromptAnswer Ask(std::string_view text, PromptButtons buttons) override {
         m_log.AddLine(fmt::format("{}\r\n", text));
-        return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoCancel
-                   ? PromptAnswer::Yes
-                   : PromptAnswer::Ok;
+        switch (buttons) {
+        case PromptButtons::YesNo:
+        case PromptButtons::YesNoCancel:
+        case PromptButtons::YesNoCancelDefaultNo:
+            return PromptAnswer::Yes;
+        case PromptButtons::Ok:
+        case PromptButtons::OkCancel:
+            break;
+        }
+        return PromptAnswer::Ok;
     }
     void Beep() override {}
 

@@ -73,6 +73,13 @@ protected:
     QPushButton* Ok() {
         return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     }
+    /// Clicks a choice on its round mark, where a user aims: a wide button does not take a
+    /// click beyond its text.
+    void Choose(const char* name) {
+        auto* radio = Find<QRadioButton>(name);
+        const int middle = radio->height() / 2;
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(middle, middle));
+    }
 
     ScriptedPrompter prompter;
     CDlgMoveOrigin dialog{nullptr, prompter};
@@ -88,7 +95,7 @@ TEST_F(MoveOriginDlgTest, TypedInMilSwitchedToMmAndRefusedOutOfRange) {
     EXPECT_TRUE(Find<QRadioButton>("drag")->isChecked());
     EXPECT_FALSE(x->isEnabled());
 
-    QTest::mouseClick(Find<QRadioButton>("set"), Qt::LeftButton);
+    Choose("set");
     ASSERT_TRUE(x->isEnabled());
     EXPECT_EQ(x->text(), QStringLiteral("0"));
     x->selectAll();
@@ -118,9 +125,9 @@ TEST_F(MoveOriginDlgTest, TypedInMilSwitchedToMmAndRefusedOutOfRange) {
 TEST_F(MoveOriginDlgTest, DragGivesNoPosition) {
     dialog.Initialize(MIL);
     dialog.show();
-    QTest::mouseClick(Find<QRadioButton>("set"), Qt::LeftButton);
+    Choose("set");
     Find<QLineEdit>("x")->setText(QStringLiteral("7"));
-    QTest::mouseClick(Find<QRadioButton>("drag"), Qt::LeftButton);
+    Choose("drag");
     EXPECT_TRUE(Find<QLineEdit>("x")->text().isEmpty());
     QTest::mouseClick(Ok(), Qt::LeftButton);
     EXPECT_EQ(dialog.Choice(), (MoveOriginChoice{true, 0, 0, MIL}));

@@ -141,12 +141,12 @@ TEST_F(AddPinDialog, ARowTypedIntoTheFormIsInsertedAfterARefusal) {
     }
 }
 
-TEST_F(AddPinDialog, OkAndCancelAreItsOnlyButtonsAndCancelChangesNothing) {
+TEST_F(AddPinDialog, ItsButtonsAreOkCancelAndHelpAndCancelChangesNothing) {
     const std::vector<padstack> before = fp.pins;
     const std::optional<AddPinResult> result = Run({}, [](CDlgAddPin* dialog) {
-        // The program has no help pages for a Help button to open.
+        // Help opens the user guide.
         EXPECT_EQ(dialog->findChild<QDialogButtonBox*>()->standardButtons(),
-                  QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+                  QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
         Type(dialog, "pin_name", "3");
         Click(dialog, "same_as_pin");
         Click(dialog, "through_hole");

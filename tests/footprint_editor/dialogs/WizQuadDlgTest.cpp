@@ -131,6 +131,30 @@ TEST_F(WizQuadDlgTest, PreviewThenDoneHandsTheFootprintToTheEditor) {
     EXPECT_EQ(fp.pins.at(*fp.GetPinIndexByName("D4")).x - a1.x, 3000000);
 }
 
+TEST_F(WizQuadDlgTest, ThroughHoleGridPinsWithPinOneSquareGetTheirRoundInnerPads) {
+    CShape fp;
+    WhenModal<CDlgWizQuad>([&](CDlgWizQuad* dialog) {
+        FillGrid(*dialog);
+        Type(*dialog, "hole", "0.3");
+        Click(*dialog, "save");
+    });
+    ASSERT_TRUE(RunWizardInEditor(nullptr, fp, context));
+    ASSERT_EQ(fp.GetNumPins(), 16);
+    const padstack& first = fp.pins.front(); // D1, the pin the generator made first
+    const padstack& a1 = fp.pins.at(*fp.GetPinIndexByName("A1"));
+    EXPECT_EQ(first.name, "D1");
+    EXPECT_EQ(first.hole, 300000);
+    for (const padstack* pin : {&first, &a1}) {
+        SCOPED_TRACE(pin->name);
+        EXPECT_EQ(pin->inner.shape, PadShape::ROUND);
+        EXPECT_EQ(pin->inner.width, 500000);
+    }
+    EXPECT_EQ(first.top.shape, PadShape::ROUND);
+    EXPECT_EQ(first.bottom.shape, PadShape::ROUND);
+    EXPECT_EQ(a1.top.shape, PadShape::SQUARE);
+    EXPECT_EQ(a1.bottom.shape, PadShape::SQUARE);
+}
+
 TEST_F(WizQuadDlgTest, CancelLeavesTheEditorsFootprint) {
     CShape fp;
     fp.name = "KEPT";

@@ -289,6 +289,29 @@ TEST_F(FootLibTest, FolderMapIndexesEachFolderOnce) {
     EXPECT_EQ(&map.GetFolder("/elsewhere/", log, prompter), given_address);
 }
 
+TEST_F(FootLibTest, TheUnreadableFileMessageOffersItsSwitchAndOnceTickedStaysAwayInEveryFolder) {
+    const std::string other = PathOf("other");
+    fs::create_directory(other);
+    CFootLibFolderMap map;
+    CFootLibFolder& first = map.GetFolder(Folder(), log, prompter);
+    first.IndexLib("missing.cvl", prompter);
+    EXPECT_EQ(prompter.check_box_messages, 1);
+    prompter.tick_check_box = true;
+    first.IndexLib("missing.cvl", prompter);
+    EXPECT_EQ(prompter.check_box_messages, 2);
+
+    prompter.tick_check_box = false;
+    first.IndexLib("gone.cvl", prompter);
+    map.GetFolder(other, log, prompter).IndexLib("missing.cvl", prompter);
+    EXPECT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(first.GetNumLibs(), 2); // each kept, without footprints
+
+    // The switch belongs to the map, which lives as long as the program.
+    CFootLibFolderMap next_run;
+    next_run.GetFolder(other, log, prompter).IndexLib("missing.cvl", prompter);
+    EXPECT_EQ(prompter.messages.size(), 3u);
+}
+
 TEST_F(FootLibTest, LastFolderFallsBackToTheDefault) {
     CFootLibFolderMap map;
     EXPECT_EQ(map.GetDefaultFolder(), "");

@@ -1,4 +1,4 @@
-#include "app/ShellErrors.h"
+#include "ui/ShellErrors.h"
 
 #include "support/QtTestApplication.h"
 #include "support/ScriptedPrompter.h"

@@ -1,4 +1,4 @@
-#include "app/ShellErrors.h"
+#include "ui/ShellErrors.h"
 
 #include "platform/Prompter.h"
 
