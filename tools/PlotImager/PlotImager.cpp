@@ -1,6 +1,9 @@
 // Renders a Gerber file to a PNG image, for the CAM job's "Render all Gerbers as PNG files":
 //
-//   PlotImager -r DPI [--mirror] GERBER_FILE PNG_FILE
+//   PlotImager -r DPI [--mirror] [--window LEFT,BOTTOM,WIDTH,HEIGHT] GERBER_FILE PNG_FILE
+//
+// The window, in inches, is the part of the board the image shows; without one the image
+// fits what the file draws.
 //
 // The image is made by gerbv beside the PNG file under a temporary name and renamed over it
 // once gerbv has succeeded, so a failed run leaves no half image behind. Messages go to the
@@ -71,6 +74,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::optional<PlotImagerArguments> parsed = ParsePlotImagerArguments(arguments);
     if (!parsed)
-        return Fail("usage: PlotImager -r DPI [--mirror] GERBER_FILE PNG_FILE");
+        return Fail(
+            "usage: PlotImager -r DPI [--mirror] [--window LEFT,BOTTOM,WIDTH,HEIGHT] GERBER_FILE "
+            "PNG_FILE");
     return Render(*parsed);
 }

@@ -1,5 +1,6 @@
 #include "outputs/cam/CamFiles.h"
 
+#include "foundation/outlines/PolyLine.h"
 #include "outputs/gerber/GerberLayer.h"
 
 #include <fmt/format.h>
@@ -114,6 +115,30 @@ std::string GerberFileHeader(double program_version, const std::filesystem::path
                        GerberCommentText(file.string()));
 }
 
+std::optional<ImageWindow> PanelWindow(const std::vector<CPolyLine>& board_outlines, int n_x,
+                                       int n_y, Length space_x, Length space_y) {
+    std::optional<Rect> board;
+    for (const CPolyLine& poly : board_outlines) {
+        if (poly.CountCorners() == 0)
+            continue;
+        const Rect e = poly.GetCornerExtent();
+        board = board ? Rect{std::min(board->left, e.left), std::max(board->top, e.top),
+                             std::max(board->right, e.right), std::min(board->bottom, e.bottom)}
+                      : e;
+    }
+    if (!board)
+        return std::nullopt;
+    // In 64 bits: 99 boards reach far past the 32-bit range.
+    const std::int64_t width = std::int64_t{board->right} - board->left;
+    const std::int64_t height = std::int64_t{board->top} - board->bottom;
+    const auto across = [](std::int64_t size, int n, Length space) {
+        return size + (std::max(n, 1) - 1) * (size + space);
+    };
+    const auto inches = [](std::int64_t nm) { return static_cast<double>(nm) / 25400000; };
+    return ImageWindow{inches(board->left), inches(board->bottom),
+                       inches(across(width, n_x, space_x)), inches(across(height, n_y, space_y))};
+}
+
 std::string RenderCommand::Shown() const {
     std::string shown = Quoted(program);
     for (const std::string& argument : arguments)
@@ -122,12 +147,18 @@ std::string RenderCommand::Shown() const {
 }
 
 RenderCommand MakeRenderCommand(const std::filesystem::path& program_folder,
-                                const std::filesystem::path& gerber, bool mirror) {
+                                const std::filesystem::path& gerber, bool mirror,
+                                const std::optional<ImageWindow>& window) {
     RenderCommand command;
     command.program = (program_folder / RENDERER_NAME).string();
     command.arguments = {"-r", std::to_string(RENDER_DPI)};
     if (mirror)
         command.arguments.emplace_back("--mirror");
+    if (window) {
+        command.arguments.emplace_back("--window");
+        command.arguments.push_back(fmt::format("{:.4f},{:.4f},{:.4f},{:.4f}", window->left,
+                                                window->bottom, window->width, window->height));
+    }
     const std::string gerber_file = gerber.string();
     command.arguments.push_back(gerber_file);
     // The image takes the Gerber file's name with ".png" in place of its last four characters.

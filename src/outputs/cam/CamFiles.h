@@ -3,11 +3,16 @@
 // the drill file, the header comments of a Gerber file, and the renderer's command for the
 // PNG image of a Gerber file.
 
+#include "foundation/text/Units.h"
+
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class CPolyLine;
 
 /// The drill file's name in the CAM folder.
 inline constexpr std::string_view DRILL_FILE_NAME = "drill_file.drl";
@@ -69,8 +74,25 @@ struct RenderCommand {
     friend bool operator==(const RenderCommand&, const RenderCommand&) = default;
 };
 
+/// The part of the board that an image shows, inches.
+struct ImageWindow {
+    double left = 0;
+    double bottom = 0;
+    double width = 0;
+    double height = 0;
+    friend bool operator==(const ImageWindow&, const ImageWindow&) = default;
+};
+
+/// The window of the whole panel, `n_x` by `n_y` boards apart by the spaces (nm), over every
+/// corner of the board outlines; none without a corner.
+std::optional<ImageWindow> PanelWindow(const std::vector<CPolyLine>& board_outlines, int n_x,
+                                       int n_y, Length space_x, Length space_y);
+
 /// The command that renders `gerber` (a file of the CAM folder) to the PNG file of the same
 /// name with ".png" in place of its last four characters: "-r 600", "--mirror" when `mirror`,
-/// the Gerber file, the PNG file.
+/// "--window" and the window's left, bottom, width and height when there is one, the Gerber
+/// file, the PNG file. The renderer fits an image to what its file draws, so only a file that
+/// draws nothing needs a window, or its image would be a single pixel.
 RenderCommand MakeRenderCommand(const std::filesystem::path& program_folder,
-                                const std::filesystem::path& gerber, bool mirror);
+                                const std::filesystem::path& gerber, bool mirror,
+                                const std::optional<ImageWindow>& window = std::nullopt);

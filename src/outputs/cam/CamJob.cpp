@@ -154,15 +154,23 @@ private:
     /// False when the user cancelled the writing.
     bool WriteLayerFile(const CamLayerFile& layer) {
         const fs::path path = m_folder / layer.file_name;
+        bool drawn = false;
         const FileResult result = WriteFile(path, [&](TextFileWriter& file) {
             file.Write(GerberFileHeader(m_job.program_version, path));
-            WriteGerberLayer(LayerArgs(file, layer.layer_code));
+            drawn = WriteGerberLayer(LayerArgs(file, layer.layer_code));
             file.Write("M02*\n");
         });
         if (result == FileResult::WRITTEN && (m_settings.cam_flags & GERBER_RENDER_ALL) != 0) {
-            const bool mirror = (m_settings.cam_flags & GERBER_MIRROR_BOTTOM_PNG) != 0 &&
+            const CamSettings& s = m_settings;
+            const bool mirror = (s.cam_flags & GERBER_MIRROR_BOTTOM_PNG) != 0 &&
                                 IsMirroredInImage(layer.layer_code);
-            m_result.renders.push_back(MakeRenderCommand(m_job.program_folder, path, mirror));
+            // An empty layer has no extent of its own: its image shows the whole panel.
+            const std::optional<ImageWindow> window =
+                drawn ? std::nullopt
+                      : PanelWindow(m_job.board_outlines, s.cam_n_x, s.cam_n_y, s.cam_space_x,
+                                    s.cam_space_y);
+            m_result.renders.push_back(
+                MakeRenderCommand(m_job.program_folder, path, mirror, window));
         }
         return result != FileResult::CANCELLED;
     }

@@ -2,6 +2,8 @@
 
 #include "outputs/gerber/Aperture.h"
 
+#include "outputs/gerber/ThermalRelief.h"
+
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
@@ -28,17 +30,7 @@ constexpr std::string_view APERTURE_MACROS =
     "21,1,$1-$3,$2-$3,0-$1/2-$4,0-$2/2-$4,0*\n"
     "21,1,$1-$3,$2-$3,0-$1/2-$4,$2/2+$4,0*\n"
     "21,1,$1-$3,$2-$3,$1/2+$4,0-$2/2-$4,0*\n"
-    "21,1,$1-$3,$2-$3,$1/2+$4,$2/2+$4,0*%\n"
-    "G04 Oval and Rounded Rectangular Thermal Macro, params: W/2, H/2, T/2, R *\n"
-    "%AMOVALTHERM*\n"
-    "21,1,$1+$1,$2+$2-$4-$4,0,0,0*\n"
-    "21,1,$1+$1-$4-$4,$2+$2,0,0,0*\n"
-    "1,1,$4+$4,$1-$4,$2-$4*\n"
-    "1,1,$4+$4,$4-$1,$2-$4*\n"
-    "1,1,$4+$4,$1-$4,$4-$2*\n"
-    "1,1,$4+$4,$4-$1,$4-$2*\n"
-    "21,0,$1+$1,$3+$3,0,0,0*\n"
-    "21,0,$3+$3,$2+$2,0,0,0*%\n";
+    "21,1,$1-$3,$2-$3,$1/2+$4,$2/2+$4,0*%\n";
 
 /// A size in inches.
 double inches(double nm) {
@@ -48,6 +40,30 @@ double inches(double nm) {
 /// Half a size in inches.
 double half_inches(Length nm) {
     return nm / 50800000.0;
+}
+
+/// An oval or rounded-rectangle thermal as a macro of its own: one outline (primitive 4) for
+/// each piece that it clears between its spokes, all dark, so that every reader clears the
+/// same copper when it is flashed clear. A thermal whose spokes take the whole gap clears
+/// nothing: a dot of no size.
+void append_oval_thermal(std::string& out, int d, const CAperture& a) {
+    auto to = std::back_inserter(out);
+    fmt::format_to(to, "%AMOVALTHERM{}*\n", d);
+    const auto pieces = ReliefPieces(a.size1, a.size2, a.size3, a.size4);
+    if (pieces.empty())
+        out += "1,1,0,0,0";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::vector<PointD>& piece = pieces[i];
+        fmt::format_to(to, "{}4,1,{}", i == 0 ? "" : "*\n", piece.size());
+        // The outline closes on its first corner, repeated.
+        for (std::size_t k = 0; k <= piece.size(); ++k) {
+            const PointD p = piece[k % piece.size()];
+            // Adding 0 turns -0 into 0.
+            fmt::format_to(to, ",{:.6f},{:.6f}", inches(p.x) + 0.0, inches(p.y) + 0.0);
+        }
+        out += ",0";
+    }
+    fmt::format_to(to, "*%\n%ADD{}OVALTHERM{}*%\n", d, d);
 }
 
 void append_definition(std::string& out, int d, const CAperture& a, Length thermal_width,
@@ -92,9 +108,7 @@ void append_definition(std::string& out, int d, const CAperture& a, Length therm
         fmt::format_to(to, "%ADD{}O,{:.6f}X{:.6f}*%\n", d, inches(a.size2), inches(a.size1));
         return;
     case ApertureType::OVAL_THERMAL:
-        fmt::format_to(to, "%ADD{}OVALTHERM,{:.6f}X{:.6f}X{:.6f}X{:.6f}*%\n", d,
-                       half_inches(a.size1), half_inches(a.size2), half_inches(a.size3),
-                       inches(a.size4));
+        append_oval_thermal(out, d, a);
         return;
     }
 }

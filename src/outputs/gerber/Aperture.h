@@ -56,12 +56,15 @@ inline constexpr int FIRST_APERTURE_D_CODE = 10;
 std::optional<int> AddUniqueAperture(const CAperture& aperture, std::vector<CAperture>& list,
                                      bool add);
 
-/// The three aperture macros every file header carries (rounded rectangle, rectangular
-/// thermal, oval thermal), appended to `out` with "\n" line ends.
+/// The two aperture macros every file header carries (rounded rectangle, rectangular
+/// thermal), appended to `out` with "\n" line ends. Every macro of a file, these and those
+/// of single apertures, is built of dark primitives only: readers disagree on what a clear
+/// primitive does in a macro that is itself flashed clear, as the gaps of a plane are.
 void AppendApertureMacros(std::string& out);
 
 /// One definition per list entry, in list order, appended to `out`. Round thermals take
 /// `thermal_width` (nm) as their spoke gap, with spokes at 0 degrees when `spokes_at_0` is
-/// set and at 45 degrees otherwise. A NONE entry defines nothing.
+/// set and at 45 degrees otherwise. Round thermals, moires and oval thermals each define a
+/// macro of their own, named with their D code. A NONE entry defines nothing.
 void AppendApertureDefinitions(std::string& out, const std::vector<CAperture>& list,
                                Length thermal_width, bool spokes_at_0);

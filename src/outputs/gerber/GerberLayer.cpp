@@ -47,7 +47,7 @@ std::string GerberLayerName(int layer) {
     }
 }
 
-void WriteGerberLayer(const GerberLayerArgs& args) {
+bool WriteGerberLayer(const GerberLayerArgs& args) {
     const BoardFrame frame = ComputeBoardFrame(args);
     // Found once for both passes: a query pin by pin walks the pin's whole net.
     const LayerPinStatus pins =
@@ -59,8 +59,14 @@ void WriteGerberLayer(const GerberLayerArgs& args) {
 
     GerberContext write(args, GerberPass::WRITE, negative);
     write.apertures = std::move(collect.apertures);
+    // A file without a single aperture definition is taken by readers for the old kind whose
+    // apertures came on a list of their own. A layer with nothing on it defines the aperture
+    // its board outline would be drawn with, and draws nothing.
+    if (write.apertures.empty())
+        write.apertures.emplace_back(ApertureType::ROUND, args.board_outline_width);
     WriteGerberHeader(write);
     draw_layer(write, frame, pins);
     // Only a whole layer reaches the file.
     args.file.Write(write.out);
+    return write.drawn;
 }

@@ -76,9 +76,11 @@ struct GerberLayerArgs {
 std::string GerberLayerName(int layer);
 
 /// Writes the body of the layer's file into `args.file`: two passes over the drawing steps,
-/// the second written after a header that defines every aperture. Nothing of the model
-/// changes. Throws std::out_of_range when the model holds an index outside its arrays and
-/// CorvaneError when the text cannot be stored (std::logic_error would be a fault of the
-/// writer itself); `args.file` then holds nothing of this layer, and the caller logs the file
-/// as an error and goes on with the next.
-void WriteGerberLayer(const GerberLayerArgs& args);
+/// the second written after a header that defines every aperture (at least one, so that a
+/// layer with nothing on it is read as the extended format it is). Nothing of the model
+/// changes. Returns whether the layer draws anything: an image of an empty layer has no
+/// extent of its own. Throws std::out_of_range when the model holds an index outside its
+/// arrays and CorvaneError when the text cannot be stored (std::logic_error would be a fault
+/// of the writer itself); `args.file` then holds nothing of this layer, and the caller logs
+/// the file as an error and goes on with the next.
+bool WriteGerberLayer(const GerberLayerArgs& args);

@@ -81,6 +81,7 @@ void SelectAperture(GerberContext& ctx, const CAperture& aperture) {
 void GerberLineTo(GerberContext& ctx, std::int64_t x, std::int64_t y, GerberDCode d) {
     if (!ctx.Writing() || d == GerberDCode::NONE)
         return;
+    ctx.drawn = ctx.drawn || d != GerberDCode::MOVE;
     // "G01X<x>Y<y>D0<d>*"
     std::string& out = ctx.out;
     out.append("G01X");

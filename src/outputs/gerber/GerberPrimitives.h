@@ -59,6 +59,7 @@ struct GerberContext {
     std::vector<CAperture> apertures; ///< every aperture of the file, in order of first use
     CAperture current;                ///< the selected aperture; NONE after ForgetAperture
     std::string out;                  ///< what the write pass wrote, "\n" line ends
+    bool drawn = false;               ///< the write pass drew or flashed (regions too)
 
 private:
     /// The first index of each key among apertures[0, indexed); `apertures` is only appended

@@ -1,5 +1,8 @@
 #include "outputs/cam/CamFiles.h"
 
+#include "foundation/display/DisplayList.h"
+#include "foundation/outlines/PolyLine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,10 +89,41 @@ TEST(CamFilesTest, TheRendererGetsEachArgumentAsItStandsAndMirrorsOnlyWhenAsked)
                                 "\"/w/say \\\"hi\\\"/inner_copper_12.grb\" "
                                 "\"/w/say \\\"hi\\\"/inner_copper_12.png\"");
 
+    // A window only for a file that draws nothing: inches, four places.
+    const RenderCommand framed = MakeRenderCommand("/opt/c/bin", "/w/top_paste_mask.grb", true,
+                                                   ImageWindow{-0.25, 0, 3.149606, 1.181102});
+    EXPECT_EQ(framed.Shown(), "/opt/c/bin/PlotImager -r 600 --mirror --window "
+                              "-0.2500,0.0000,3.1496,1.1811 /w/top_paste_mask.grb "
+                              "/w/top_paste_mask.png");
+
     for (const int code : {8, 13, -101, -103})
         EXPECT_TRUE(IsMirroredInImage(code)) << code;
     for (const int code : {5, 7, 12, 14, 27, -100, -102})
         EXPECT_FALSE(IsMirroredInImage(code)) << code;
+}
+
+TEST(CamFilesTest, ThePanelWindowSpansEveryBoardOfThePanel) {
+    const auto outline = [](std::vector<Point> corners) {
+        CPolyLine poly;
+        poly.BeginPolyline(LAY_BOARD_OUTLINE, 0, 0, corners[0].x, corners[0].y, 0);
+        for (std::size_t i = 1; i < corners.size(); ++i)
+            poly.AddCorner(corners[i].x, corners[i].y, SideStyle::STRAIGHT, false);
+        poly.CloseContour(SideStyle::STRAIGHT, false);
+        return poly;
+    };
+    const Length inch = 25400000;
+    // Two outlines: 2 by 1 inch from (-1, 0.5) inch, and a small one beyond to the right.
+    std::vector<CPolyLine> outlines;
+    outlines.push_back(outline(
+        {{-inch, inch / 2}, {inch / 2, inch / 2}, {inch / 2, 3 * inch / 2}, {-inch, inch}}));
+    outlines.push_back(outline({{inch / 2, inch / 2}, {inch, inch / 2}, {inch, inch}}));
+    EXPECT_EQ(PanelWindow(outlines, 1, 1, 0, 0), (ImageWindow{-1, 0.5, 2, 1}));
+    // 99 boards of 2 inches and a half-inch gap across: far beyond 32 bits of nanometres.
+    EXPECT_EQ(PanelWindow(outlines, 99, 3, inch / 2, inch),
+              (ImageWindow{-1, 0.5, 99 * 2 + 98 * 0.5, 5}));
+    EXPECT_EQ(PanelWindow({}, 1, 1, 0, 0), std::nullopt);
+    std::vector<CPolyLine> no_corners(1);
+    EXPECT_EQ(PanelWindow(no_corners, 1, 1, 0, 0), std::nullopt);
 }
 
 } // namespace

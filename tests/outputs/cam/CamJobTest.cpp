@@ -3,7 +3,9 @@
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "outputs/cam/CamFixture.h"
+#include "outputs/gerber/GerberLayer.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -283,6 +285,30 @@ TEST_F(CamJobTest, RendersEveryGerberFileWrittenInAFolderWithBlanksAndQuotes) {
     EXPECT_TRUE(text.ends_with("*********************** ALL DONE ***********************\r\n"));
     // No image is left half-made beside its target.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
+}
+
+TEST_F(CamJobTest, AnEmptyLayerIsRenderedAsLargeAsThePanelWithoutAWarning) {
+    board.doc->NetList().RemoveAllNets();
+    board.doc->PartList().RemoveAllParts();
+    settings.cam_drill_file = 0;
+    settings.cam_layers = (1 << 20) | (1 << 21); // the board outline and the empty top paste
+    settings.cam_flags = GERBER_RENDER_ALL;      // no outline on the other layers
+    settings.cam_n_x = 2;
+    settings.cam_space_x = 20000000;
+    const CamRunResult result = Run();
+    ASSERT_EQ(result.outcome, CamOutcome::SUCCESS);
+    ASSERT_EQ(result.renders.size(), 2u);
+    // The outline's image fits what it draws; the empty layer's gets the window of the panel:
+    // two boards of 80 by 30 mm, 20 mm apart.
+    EXPECT_EQ(std::ranges::count(result.renders[0].arguments, "--window"), 0);
+    const std::vector<std::string>& paste = result.renders[1].arguments;
+    const auto window = std::ranges::find(paste, "--window");
+    ASSERT_NE(window, paste.end());
+    EXPECT_EQ(*(window + 1), "0.0000,0.0000,7.0866,1.1811");
+    const QImage image(QString::fromStdString((out / "top_paste_mask.png").string()));
+    EXPECT_NEAR(image.width(), 7.0866 * 600, 2);
+    EXPECT_NEAR(image.height(), 1.1811 * 600, 2);
+    EXPECT_EQ(board.log.Text().find("RS-274D"), std::string::npos) << board.log.Text();
 }
 
 TEST_F(CamJobTest, ARendererThatCannotStartIsLoggedAndTheJobGoesOn) {

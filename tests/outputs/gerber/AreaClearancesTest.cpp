@@ -20,6 +20,7 @@
 #include "support/TestFontFiles.h"
 
 #include <QImage>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -675,6 +676,94 @@ TEST(AreaClearancesRendered, PlaneOnANegativeInnerLayer) {
     Board b;
     build_rendered_board(b, INNER);
     expect_planes(b, INNER, GERBER_INNER_NEGATIVE);
+}
+
+/// A ground pin with a thermal, and points (mils from its centre) where the rendering must
+/// show copper (pad, spokes, plane beyond the gap) and where it must show the gap.
+struct ThermalCase {
+    const char* name;
+    padstack pin;
+    Point at; ///< mils
+    std::vector<std::pair<double, double>> copper;
+    std::vector<std::pair<double, double>> gap;
+};
+
+/// Through pins of 80 by 40 mil with a 30 mil hole: the gap's box is 100 by 60 mil, the
+/// spokes 10 mil wide along the axes, from the pad's edge (x 40, y 20) to the gap's (50, 30).
+std::vector<ThermalCase> thermal_cases() {
+    const auto pin = [](PadShape shape, Length radius, int angle = 0) {
+        return make_pin(make_pad(shape, 40 * mil, 80 * mil, radius), 30 * mil, angle);
+    };
+    // The pad, both spokes of each axis across the gap, and the plane beyond it.
+    const std::vector<std::pair<double, double>> spokes = {
+        {0, 0},   {38, 0},  {42, 0},  {45, 0},  {48, 0},  {52, 0},   {-42, 0},
+        {-48, 0}, {0, 22},  {0, 25},  {0, 28},  {0, 32},  {0, -22},  {0, -28},
+        {3, 25},  {-3, 25}, {45, -3}, {-45, 3}, {60, 40}, {-60, -40}};
+    std::vector<ThermalCase> cases = {
+        {"round",
+         round_pin(),
+         {150, 250},
+         {{0, 0}, {25, 25}, {-25, 25}, {-25, -25}, {25, -25}, {45, 0}, {0, -45}},
+         {{35, 0}, {0, 35}, {-35, 0}, {0, -35}}},
+        {"rectangle", pin(PadShape::RECT, 0), {350, 250}, spokes, {{45, 25}, {-45, -25}, {15, 25}}},
+        // The gap's corners are rounded by the pad's radius plus the gap: 18 mil.
+        {"rounded rectangle",
+         pin(PadShape::RRECT, 8 * mil),
+         {550, 250},
+         [&] {
+             auto c = spokes;
+             c.insert(c.end(), {{49, 29}, {-49, -29}});
+             return c;
+         }(),
+         {{42, 22}, {-42, -22}, {15, 25}}},
+        // An oval's gap is an oval of 100 by 60 mil: round ends about (20, 0), radius 30.
+        {"oval",
+         pin(PadShape::OVAL, 0),
+         {750, 250},
+         [&] {
+             auto c = spokes;
+             c.insert(c.end(), {{47, 22}, {-47, -22}});
+             return c;
+         }(),
+         {{35, 20}, {-35, -20}, {45, 10}, {15, 25}}},
+    };
+    // The same oval a quarter turned: its gap and spokes turn with it.
+    ThermalCase up{"oval turned", pin(PadShape::OVAL, 0, 90), {750, 650}, {}, {}};
+    for (auto [x, y] : cases.back().copper)
+        up.copper.emplace_back(-y, x);
+    for (auto [x, y] : cases.back().gap)
+        up.gap.emplace_back(-y, x);
+    cases.push_back(up);
+    return cases;
+}
+
+TEST(AreaClearancesRendered, EveryCopperLayerKeepsItsPlaneAndEveryThermalItsSpokes) {
+    Board b;
+    const std::vector<ThermalCase> cases = thermal_cases();
+    for (const ThermalCase& c : cases)
+        b.Part(c.pin, at_mil(c.at.x, c.at.y), "GND");
+    const int bottom = GERBER_LAYER_BOTTOM_COPPER;
+    for (int layer : {TOP, bottom, INNER, INNER + 1})
+        b.Area("GND", layer, at_mil(50, 50), at_mil(950, 950));
+    struct Layer {
+        int layer;
+        int flags;
+    };
+    for (const Layer l : {Layer{TOP, 0}, Layer{bottom, 0}, Layer{INNER, 0}, Layer{INNER + 1, 0},
+                          Layer{INNER, GERBER_INNER_NEGATIVE}}) {
+        const Rendering r(b, l.layer, l.flags);
+        const std::string on = fmt::format("layer {} flags {:#x}", l.layer, l.flags);
+        for (auto [x, y] : {std::pair{100, 100}, {900, 900}, {100, 900}, {500, 450}, {300, 800}})
+            EXPECT_TRUE(r.Copper(x, y)) << on << ": plane at " << x << "," << y;
+        for (const ThermalCase& c : cases) {
+            for (auto [dx, dy] : c.copper)
+                EXPECT_TRUE(r.Copper(c.at.x + dx, c.at.y + dy))
+                    << on << ", " << c.name << ": copper at " << dx << "," << dy;
+            for (auto [dx, dy] : c.gap)
+                EXPECT_FALSE(r.Copper(c.at.x + dx, c.at.y + dy))
+                    << on << ", " << c.name << ": gap at " << dx << "," << dy;
+        }
+    }
 }
 
 TEST(AreaClearancesRendered, OwnAreaKeepsItsCopperWhereTheOtherNetsAreaIsCut) {

@@ -3,6 +3,7 @@
 
 #include "GerberRender.h"
 #include "GerberBoard.h"
+#include "GerberCheck.h"
 
 #include "foundation/geometry/Clearance.h"
 
@@ -148,6 +149,39 @@ TEST(GerberRenderTest, ATextIsDrawnAlongItsStrokes) {
         return false;
     };
     EXPECT_EQ(count_mismatches(picture, {0, 24 * MM, 40 * MM, 0}, near_stroke), 0);
+}
+
+TEST(GerberRenderTest, AnEmptyLayerIsAFileThatGerbvReadsWithoutAWarningAndThatDrawsNothing) {
+    GerberBoard board; // no parts, traces or texts; the outline is not asked for
+    board.board_outline_width = 150000;
+    for (int layer : std::initializer_list<int>{GERBER_LAYER_TOP_SILK, GERBER_LAYER_BOTTOM_SILK,
+                                                GERBER_LAYER_TOP_PASTE, GERBER_LAYER_BOTTOM_PASTE,
+                                                GERBER_LAYER_TOP_MASK, GERBER_LAYER_TOP_COPPER,
+                                                GERBER_LAYER_BOTTOM_COPPER + 1}) {
+        SCOPED_TRACE(layer);
+        TextFileWriter file("unused.grb");
+        EXPECT_FALSE(WriteGerberLayer(board.Args(file, layer)));
+        const std::string body = board.Write(layer);
+        const GerberRead r = read_gerber(body);
+        EXPECT_EQ(r.problems, std::vector<std::string>{});
+        // One aperture, as readers expect of an extended file, and nothing drawn with it: the
+        // one for the board outline, or the mask's, selected for cutouts that are not there.
+        const std::string aperture = layer == GERBER_LAYER_TOP_MASK ? "C,0.007874" : "C,0.005906";
+        EXPECT_EQ(r.definitions, (std::map<int, std::string>{{10, aperture}}));
+        EXPECT_TRUE(std::ranges::all_of(r.ops, [](const GerberOp& op) { return op.d == 2; }));
+        const GerberPicture picture(body, 0, 0, 2, 1);
+        ASSERT_TRUE(picture.Loaded()) << picture.Log();
+        EXPECT_EQ(picture.Log(), ""); // gerbv reads it without a warning
+        EXPECT_EQ(count_mismatches(picture, {0, 25 * MM, 50 * MM, 0},
+                                   [](Length, Length) { return false; }),
+                  0);
+    }
+    // The board outline, when asked for, is drawn on every layer with that aperture.
+    board.cam_flags = GERBER_BOARD_OUTLINE;
+    TextFileWriter file("unused.grb");
+    EXPECT_TRUE(WriteGerberLayer(board.Args(file, GERBER_LAYER_TOP_PASTE)));
+    EXPECT_EQ(read_gerber(board.Write(GERBER_LAYER_TOP_PASTE)).definitions,
+              (std::map<int, std::string>{{10, "C,0.005906"}}));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-TEST(PlotImagerArgumentsTest, ReadsTheResolutionTheMirrorAndBothFilesAsGiven) {
+TEST(PlotImagerArgumentsTest, ReadsTheResolutionTheMirrorTheWindowAndBothFilesAsGiven) {
     struct Case {
         Args args;
         std::optional<PlotImagerArguments> parsed;
@@ -27,6 +27,19 @@ TEST(PlotImagerArgumentsTest, ReadsTheResolutionTheMirrorAndBothFilesAsGiven) {
         {{"-r", "6x", "a.grb", "a.png"}, std::nullopt},
         {{"-r", "600", "--mirror", "", "a.png"}, std::nullopt},
         {{}, std::nullopt},
+        // A window: left, bottom, width and height in inches, after the mirror.
+        {{"-r", "600", "--mirror", "--window", "-0.5,0,2.25,1e1", "a.grb", "a.png"},
+         PlotImagerArguments{600, true, "a.grb", "a.png", PlotImagerWindow{-0.5, 0, 2.25, 10}}},
+        {{"-r", "600", "--window", "0,0,1,1", "a.grb", "a.png"},
+         PlotImagerArguments{600, false, "a.grb", "a.png", PlotImagerWindow{0, 0, 1, 1}}},
+        {{"-r", "600", "--window", "0,0,1", "a.grb", "a.png"}, std::nullopt},
+        {{"-r", "600", "--window", "0,0,1,1,", "a.grb", "a.png"}, std::nullopt},
+        {{"-r", "600", "--window", "0,0,0,1", "a.grb", "a.png"}, std::nullopt},
+        {{"-r", "600", "--window", "0,0,1,-1", "a.grb", "a.png"}, std::nullopt},
+        {{"-r", "600", "--window", "0,0,inf,1", "a.grb", "a.png"}, std::nullopt},
+        {{"-r", "600", "--window", "0;0;1;1", "a.grb", "a.png"}, std::nullopt},
+        {{"-r", "600", "--window", "a.grb", "a.png"}, std::nullopt},
+        {{"-r", "600", "--window", "0,0,1,1", "--mirror", "a.grb", "a.png"}, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<PlotImagerArguments> parsed = ParsePlotImagerArguments(c.args);
@@ -37,6 +50,7 @@ TEST(PlotImagerArgumentsTest, ReadsTheResolutionTheMirrorAndBothFilesAsGiven) {
         EXPECT_EQ(parsed->mirror, c.parsed->mirror);
         EXPECT_EQ(parsed->gerber_file, c.parsed->gerber_file);
         EXPECT_EQ(parsed->png_file, c.parsed->png_file);
+        EXPECT_EQ(parsed->window, c.parsed->window) << testing::PrintToString(c.args);
     }
 }
 
@@ -46,6 +60,15 @@ TEST(PlotImagerArgumentsTest, GerbvMirrorsLeftToRightAndNeverTakesTheFileForAnOp
     EXPECT_EQ(gerbv,
               (Args{"--export=png", "--dpi=300", "--background=#FFFFFF", "--foreground=#000000FF",
                     "--border=0", "--output=x.part.png", "--mirror=Y", "--", "--weird.grb"}));
+
+    // A window sets the image's lower left corner and its size, in inches.
+    const PlotImagerArguments framed{600, false, "a.grb", "a.png",
+                                     PlotImagerWindow{-0.5, 0, 3.25, 1}};
+    const Args framed_gerbv = GerbvArguments(framed, "a.part.png");
+    EXPECT_EQ(framed_gerbv,
+              (Args{"--export=png", "--dpi=600", "--background=#FFFFFF", "--foreground=#000000FF",
+                    "--border=0", "--output=a.part.png", "--origin=-0.5000x0.0000",
+                    "--window_inch=3.2500x1.0000", "--", "a.grb"}));
 }
 
 } // namespace
