@@ -112,6 +112,16 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path& target) {
     return target;
 }
 
+/// Makes a rename in the folder of `file` durable; the file is complete either way.
+void SyncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd >= 0) {
+        ::fsync(folder_fd);
+        ::close(folder_fd);
+    }
+}
+
 std::string ReadWholeFile(const std::filesystem::path& path) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored))
@@ -134,6 +144,24 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     if (file.bad())
         ThrowFileError("Cannot read", path, errno);
     return bytes;
+}
+
+/// A second name beside `file`, under which it stays while `file` itself is replaced: a hard
+/// link, or a copy where the file system has none. None when there is no `file`; throws
+/// CorvaneError when it cannot be kept (a folder cannot be replaced by a backup either).
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    if (error || !std::filesystem::exists(status))
+        return std::nullopt;
+    if (std::filesystem::is_directory(status))
+        ThrowFileError("Cannot make the backup", file, EISDIR);
+    const std::filesystem::path aside = TemporaryNameBeside(file);
+    if (::link(file.c_str(), aside.c_str()) == 0)
+        return aside;
+    // No hard links here (or no room for one): a copy instead.
+    WriteFileAtomically(aside, ReadWholeFile(file));
+    return aside;
 }
 
 } // namespace
@@ -258,13 +286,7 @@ void WriteFileAtomically(const std::filesystem::path& target_path, std::string_v
     if (::rename(temporary.path().c_str(), target.c_str()) != 0)
         ThrowFileError("Cannot replace", target, errno);
     temporary.Keep();
-    // Make the rename itself durable; the file is complete either way.
-    std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd >= 0) {
-        ::fsync(folder_fd);
-        ::close(folder_fd);
-    }
+    SyncFolderOf(target);
 }
 
 void CheckCanWrite(const std::filesystem::path& target_path) {
@@ -310,4 +332,39 @@ bool MakeBackupCopy(const std::filesystem::path& file) {
     // No hard links here (or no room for one): copy the bytes instead.
     WriteFileAtomically(backup, ReadWholeFile(file));
     return true;
+}
+
+void ReplaceFile(const std::filesystem::path& staged, const std::filesystem::path& target,
+                 bool keep_backup) {
+    std::error_code error;
+    const bool backing_up = keep_backup && std::filesystem::is_regular_file(target, error);
+    std::filesystem::path backup = target;
+    backup += ".bak";
+    // The older backup stays aside until the new file is in place, and goes back if the
+    // replace fails: the target and its backup are then both as they were.
+    std::optional<std::filesystem::path> older;
+    if (backing_up) {
+        older = KeepAside(backup);
+        try {
+            MakeBackupCopy(target);
+        } catch (const CorvaneError&) {
+            if (older)
+                ::unlink(older->c_str());
+            throw;
+        }
+    }
+    const std::filesystem::file_status existing = std::filesystem::status(target, error);
+    if (!error && std::filesystem::exists(existing))
+        std::filesystem::permissions(staged, existing.permissions(), error);
+    if (::rename(staged.c_str(), target.c_str()) != 0) {
+        const int replace_error = errno;
+        if (older)
+            ::rename(older->c_str(), backup.c_str());
+        else if (backing_up)
+            ::unlink(backup.c_str());
+        ThrowFileError("Cannot replace", target, replace_error);
+    }
+    if (older)
+        ::unlink(older->c_str());
+    SyncFolderOf(target);
 }

@@ -80,6 +80,14 @@ void CheckCanWrite(const std::filesystem::path& target);
 /// protected would be replaced all the same. Throws CorvaneError saying why not.
 void CheckCanReplace(const std::filesystem::path& target);
 
+/// Renames the finished file `staged` over `target`, giving it the permissions `target` has,
+/// and makes the rename durable. With `keep_backup`, the file that `target` held is kept as
+/// `target` + ".bak", replacing an older backup. All of it or nothing: when any step fails,
+/// `target` and its ".bak" are as they were (`staged` is the caller's to remove), and
+/// CorvaneError says why.
+void ReplaceFile(const std::filesystem::path& staged, const std::filesystem::path& target,
+                 bool keep_backup);
+
 /// Keeps the current `file` as `file` + ".bak" (board.cvp becomes board.cvp.bak), replacing
 /// an older backup: a hard link where the file system allows it, else a copy. `file` itself
 /// stays in place throughout. Returns false when there is no `file` to keep; throws

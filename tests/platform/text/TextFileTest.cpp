@@ -201,4 +201,64 @@ TEST_F(TextFileTest, BackupKeepsThePreviousVersionBesideTheFile) {
     EXPECT_EQ(Names(), (Lines{"board.cvp", "board.cvp.bak"}));
 }
 
+TEST_F(TextFileTest, ReplacingKeepsTheOldFileAsBackupOnlyWhenTheReplaceGoesThrough) {
+    const fs::path target = Path("board.cvp");
+    const fs::path staged = Path(".board.cvp.saving");
+    const fs::path backup = Path("board.cvp.bak");
+
+    Put(target, "current");
+    Put(backup, "older");
+    Put(staged, "new");
+    ReplaceFile(staged, target, false);
+    EXPECT_EQ(Get(target), "new");
+    EXPECT_EQ(Get(backup), "older");
+    Put(staged, "newer");
+    ReplaceFile(staged, target, true);
+    EXPECT_EQ(Get(target), "newer");
+    EXPECT_EQ(Get(backup), "new");
+    EXPECT_EQ(Names(), (Lines{"board.cvp", "board.cvp.bak"}));
+
+    // Replaces that fail after the file is finished: the target and its backup stay as they
+    // were, and nothing is left beside them.
+    struct Case {
+        const char* name;
+        bool older_backup;
+        bool staged_is_folder; ///< a folder holding a file cannot be renamed over a file
+        bool backup_is_folder; ///< nor can a file be renamed over such a folder
+    };
+    const Case cases[] = {
+        {"target cannot be replaced", true, true, false},
+        {"target cannot be replaced, no backup yet", false, true, false},
+        {"backup cannot be replaced", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& path : {target, staged, backup})
+            fs::remove_all(path);
+        Put(target, "current");
+        if (c.older_backup)
+            Put(backup, "older");
+        if (c.backup_is_folder) {
+            fs::create_directory(backup);
+            Put(backup / "child", "kept");
+        }
+        if (c.staged_is_folder) {
+            fs::create_directory(staged);
+            Put(staged / "child", "new");
+        } else {
+            Put(staged, "new");
+        }
+        const Lines before = Names();
+        EXPECT_THROW(ReplaceFile(staged, target, true), CorvaneError);
+        EXPECT_EQ(Get(target), "current");
+        if (c.older_backup)
+            EXPECT_EQ(Get(backup), "older");
+        else if (c.backup_is_folder)
+            EXPECT_EQ(Get(backup / "child"), "kept");
+        else
+            EXPECT_FALSE(fs::exists(backup));
+        EXPECT_EQ(Names(), before);
+    }
+}
+
 } // namespace
