@@ -43,6 +43,42 @@ bool IsAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+/// UTF-8 text as ISO 8859-1 bytes into `out`; none, or what stops it.
+std::optional<std::string> ToLatin1(std::string_view utf8, std::string& out) {
+    if (IsAscii(utf8)) {
+        out.assign(utf8);
+        return std::nullopt;
+    }
+    out.clear();
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = SequenceLength(lead);
+        if (length == 0 || i + length > utf8.size())
+            return "The text is not valid UTF-8";
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return "The text is not valid UTF-8";
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code > 0xFF)
+            return fmt::format(
+                "The character U+{:04X} cannot be written: text files hold ISO 8859-1 only",
+                static_cast<std::uint32_t>(code));
+        out.push_back(static_cast<char>(code));
+        i += length;
+    }
+    return std::nullopt;
+}
+
+/// Marks a path stored as UTF-8 in a text file.
+constexpr std::string_view UTF8_SIGNATURE = "\xEF\xBB\xBF";
+
+/// The signature as the reader gives it: its three bytes as ISO 8859-1 characters, in UTF-8.
+constexpr std::string_view SIGNATURE_AS_READ = "\xC3\xAF\xC2\xBB\xC2\xBF";
+
 /// A name in the target's own folder that no other file has yet; the caller creates it with
 /// O_EXCL, so a clash only costs another try.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
@@ -186,30 +222,28 @@ std::string Latin1ToUtf8(std::string_view latin1) {
 }
 
 std::string Utf8ToLatin1(std::string_view utf8) {
-    if (IsAscii(utf8))
-        return std::string(utf8);
     std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = SequenceLength(lead);
-        if (length == 0 || i + length > utf8.size())
-            throw CorvaneError("The text is not valid UTF-8");
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80)
-                throw CorvaneError("The text is not valid UTF-8");
-            code = code << 6 | (next & 0x3F);
-        }
-        if (code > 0xFF)
-            throw CorvaneError(fmt::format(
-                "The character U+{:04X} cannot be written: text files hold ISO 8859-1 only",
-                static_cast<std::uint32_t>(code)));
-        out.push_back(static_cast<char>(code));
-        i += length;
-    }
+    if (const std::optional<std::string> error = ToLatin1(utf8, out))
+        throw CorvaneError(*error);
     return out;
+}
+
+std::string PathToFileText(std::string_view path) {
+    std::string latin1;
+    if (!path.starts_with(SIGNATURE_AS_READ) && !ToLatin1(path, latin1))
+        return std::string(path);
+    std::string bytes(UTF8_SIGNATURE);
+    bytes.append(path);
+    return Latin1ToUtf8(bytes);
+}
+
+std::string PathFromFileText(std::string_view text) {
+    if (!text.starts_with(SIGNATURE_AS_READ))
+        return std::string(text);
+    std::string bytes;
+    if (ToLatin1(text.substr(SIGNATURE_AS_READ.size()), bytes))
+        return std::string(text); // not text read from a file
+    return bytes;
 }
 
 TextFileReader::TextFileReader(const std::filesystem::path& path) : m_bytes(ReadWholeFile(path)) {}

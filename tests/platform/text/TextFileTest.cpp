@@ -261,4 +261,59 @@ TEST_F(TextFileTest, ReplacingKeepsTheOldFileAsBackupOnlyWhenTheReplaceGoesThrou
     }
 }
 
+TEST_F(TextFileTest, APathOfAnyScriptReadsBackAndOneThatLatin1HoldsIsStoredAsEver) {
+    const std::string signature = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::string path;   ///< in memory
+        std::string stored; ///< on disk
+    };
+    const Case cases[] = {
+        {"plain", "/home/ann/lib", "/home/ann/lib"},
+        {"empty", "", ""},
+        {"latin-1", "/home/jos\u00e9/\u00b5m", "/home/jos\xE9/\xB5m"},
+        {"cyrillic", "/home/\u0414\u0438\u043c\u0430",
+         signature + "/home/\xD0\x94\xD0\xB8\xD0\xBC\xD0\xB0"},
+        {"japanese", "/\u57fa\u677f/lib", signature + "/\xE5\x9F\xBA\xE6\x9D\xBF/lib"},
+        {"euro", "/data/\u20ac 1", signature + "/data/\xE2\x82\xAC 1"},
+        // Would read as the signature if stored as it is.
+        {"opens like the signature", "\u00ef\u00bb\u00bf.x",
+         signature + "\xC3\xAF\xC2\xBB\xC2\xBF.x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextFileWriter writer(Path("paths.cvp"));
+        writer.WriteLine("folder: \"" + PathToFileText(c.path) + "\"");
+        writer.Commit();
+        EXPECT_EQ(Get(Path("paths.cvp")), "folder: \"" + c.stored + "\"\r\n");
+        TextFileReader reader(Path("paths.cvp"));
+        const std::string line = reader.ReadLine().value_or("");
+        EXPECT_EQ(PathFromFileText(line.substr(9, line.size() - 10)), c.path);
+    }
+
+    // What older files hold is ISO 8859-1 whatever it looks like, also text that would pass
+    // for UTF-8.
+    struct Old {
+        std::string stored;
+        std::string path;
+    };
+    const Old old_files[] = {
+        {"C:\\Users\\Ren\xE9"
+         "e\\lib",
+         "C:\\Users\\Ren\u00e9e\\lib"},
+        {"/m\xE4rz/\xB0"
+         "C \xBD",
+         "/m\u00e4rz/\u00b0C \u00bd"},
+        {"/x/\xC3\xA9", "/x/\u00c3\u00a9"},
+        {"\xEF\xBB", "\u00ef\u00bb"},
+    };
+    for (const Old& o : old_files) {
+        Put(Path("old.cvp"), o.stored + "\r\n");
+        TextFileReader reader(Path("old.cvp"));
+        const std::string text = reader.ReadLine().value_or("");
+        EXPECT_EQ(PathFromFileText(text), o.path) << o.stored;
+        EXPECT_EQ(PathToFileText(o.path), text) << o.stored;
+    }
+}
+
 } // namespace
