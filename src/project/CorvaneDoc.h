@@ -289,7 +289,8 @@ public:
     // --- The project file (ProjectFile*.cpp) -------------------------------------------
     /// Writes the project to folder/file_name; when make_backup and the target is the
     /// current project file (current_folder/current_file_name), keeps the old one as
-    /// ".bak". False when nothing or not all was written (the message has been shown).
+    /// ".bak". False when it could not be written whole (the message has been shown); the
+    /// file and its ".bak" are then as they were.
     bool FileSave(const std::string& folder, const std::string& file_name,
                   const std::optional<std::string>& current_folder,
                   const std::optional<std::string>& current_file_name, bool make_backup);

@@ -26,7 +26,7 @@ constexpr int MAX_WIDTH_MENU_ITEMS = 1000;
 
 /// How a value stands in the file.
 enum class Form {
-    QuotedText,    ///< "text"
+    QuotedPath,    ///< "path", stored so that a path in any script reads back
     QuotedInteger, ///< "12"
     Integer,       ///< 12
     Angle,         ///< 12, read as a real number cut to an integer
@@ -56,11 +56,12 @@ struct OptionKey {
 // Between version/file_version (first) and the width menu and layers (last), in the order
 // of the file.
 const std::vector<OptionKey> OPTION_KEYS{
-    {"project_name", Form::QuotedText, TEXT(project_name)},
-    {"full_library_folder", Form::QuotedText, TEXT(full_library_folder)},
-    {"CAM_folder", Form::QuotedText, TEXT(CAM_folder)},
-    {"ses_file_path", Form::QuotedText, TEXT(ses_file_path)},
-    {"netlist_file_path", Form::QuotedText, TEXT(netlist_file_path)},
+    // The project is named as its file, so its name is stored as a path.
+    {"project_name", Form::QuotedPath, TEXT(project_name)},
+    {"full_library_folder", Form::QuotedPath, TEXT(full_library_folder)},
+    {"CAM_folder", Form::QuotedPath, TEXT(CAM_folder)},
+    {"ses_file_path", Form::QuotedPath, TEXT(ses_file_path)},
+    {"netlist_file_path", Form::QuotedPath, TEXT(netlist_file_path)},
     {"SMT_connect_copper", Form::QuotedInteger, INT(SMT_connect_copper)},
     {"default_glue_width", Form::QuotedInteger, INT(default_glue_width)},
     {"dsn_flags", Form::QuotedInteger, INT(dsn_flags)},
@@ -122,9 +123,9 @@ const std::vector<OptionKey> OPTION_KEYS{
 
 // Read, never written.
 const std::vector<OptionKey> READ_ONLY_KEYS{
-    {"parent_folder", Form::QuotedText,
+    {"parent_folder", Form::QuotedPath,
      TextField([](ProjectOptions& o) -> std::string& { return o.parent_folder; })},
-    {"library_folder", Form::QuotedText,
+    {"library_folder", Form::QuotedPath,
      TextField([](ProjectOptions& o) -> std::string& { return o.library_folder; })},
 };
 
@@ -143,8 +144,8 @@ double GridItemValue(std::string_view text) {
 
 std::string FormatValue(const OptionKey& entry, ProjectOptions& options) {
     switch (entry.form) {
-    case Form::QuotedText:
-        return fmt::format("\"{}\"", std::get<TextField>(entry.field)(options));
+    case Form::QuotedPath:
+        return fmt::format("\"{}\"", PathToFileText(std::get<TextField>(entry.field)(options)));
     case Form::QuotedInteger:
         return fmt::format("\"{}\"", std::get<IntField>(entry.field)(options));
     case Form::Integer:
@@ -234,8 +235,8 @@ void ReadValue(const OptionKey& entry, const KeyLine& line, ProjectOptions& opti
     RequireParams(line, 1);
     const std::string& text = line.params[0];
     switch (entry.form) {
-    case Form::QuotedText:
-        std::get<TextField>(entry.field)(options) = text;
+    case Form::QuotedPath:
+        std::get<TextField>(entry.field)(options) = PathFromFileText(text);
         return;
     case Form::QuotedInteger:
     case Form::Integer:
@@ -352,7 +353,7 @@ void CCorvaneDoc::ReadKeyLine(TextFileReader& file, const KeyLine& line) {
         if (line.params.size() != 1)
             return;
         if (key == "project_name") {
-            m_options.project_name = line.params[0];
+            m_options.project_name = PathFromFileText(line.params[0]);
         } else if (key == "version") {
             m_read_version = my_atof(line.params[0]);
         } else if (const double version = my_atof(line.params[0]); version > PROGRAM_VERSION) {

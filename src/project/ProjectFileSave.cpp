@@ -14,9 +14,7 @@
 
 #include <fmt/format.h>
 
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -56,25 +54,6 @@ void CheckWhole(const fs::path& staged) {
         throw CorvaneError(fmt::format("The file \"{}\" did not read back whole", staged.string()));
 }
 
-/// Renames the staged file over the target, with the target's permissions, and makes the
-/// rename durable.
-void Replace(const fs::path& staged, const fs::path& target) {
-    std::error_code error;
-    const fs::file_status existing = fs::status(target, error);
-    if (!error && fs::exists(existing))
-        fs::permissions(staged, existing.permissions(), error);
-    fs::rename(staged, target, error);
-    if (error)
-        throw CorvaneError(
-            fmt::format("Cannot replace \"{}\": {}", target.string(), error.message()));
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd >= 0) {
-        ::fsync(folder_fd);
-        ::close(folder_fd);
-    }
-}
-
 } // namespace
 
 void CCorvaneDoc::WriteProject(TextFileWriter& file) const {
@@ -107,9 +86,7 @@ bool CCorvaneDoc::FileSave(const std::string& folder, const std::string& file_na
         WriteProject(writer);
         writer.Commit();
         CheckWhole(staged);
-        if (backup)
-            MakeBackupCopy(target);
-        Replace(staged, target);
+        ReplaceFile(staged, target, backup);
     } catch (const CorvaneError& e) {
         std::error_code ignored;
         fs::remove(staged, ignored);

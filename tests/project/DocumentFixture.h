@@ -90,17 +90,14 @@ class DocumentTest : public ::testing::Test {
 protected:
     DocumentTest() {
         QCoreApplication::setApplicationName("Corvane");
-        m_root = fs::path(m_temp.path().toStdString());
-        qputenv("XDG_CONFIG_HOME", (m_root / "user_config").string().c_str());
-        qputenv("XDG_CONFIG_DIRS", (m_root / "common_config").string().c_str());
-        qputenv("XDG_DATA_HOME", (m_root / "user_data").string().c_str());
-        qputenv("XDG_DATA_DIRS", (m_root / "common_data").string().c_str());
-        // The program folder holds the font and a configuration file that changes nothing.
-        fs::create_directories(ProgramFolder());
-        for (const char* file : {"Hershey.smf", "Hershey.xtb"})
-            fs::copy_file(fs::path(CORVANE_PROGRAM_FOLDER) / file, ProgramFolder() / file);
-        WriteTextFile(ProgramFolder() / "default.cfg", "[options]\n[end]\n");
-        shell.folder = (m_root / "projects").string();
+        UseFolder(fs::path(m_temp.path().toStdString()));
+    }
+
+    /// Moves every folder of the test (program, configuration, projects) into a new folder of
+    /// this name in the test's own, to see that a folder of any name works. Before the
+    /// document is made.
+    void UseFolderNamed(const std::string& name) {
+        UseFolder(fs::path(m_temp.path().toStdString()) / name);
     }
 
     fs::path ProgramFolder() const { return m_root / "bin"; }
@@ -124,6 +121,20 @@ protected:
         ASSERT_TRUE(doc->OnFileNew());
         ASSERT_TRUE(doc->IsProjectOpen());
         prompter.messages.clear();
+    }
+
+    void UseFolder(const fs::path& root) {
+        m_root = root;
+        qputenv("XDG_CONFIG_HOME", (m_root / "user_config").string().c_str());
+        qputenv("XDG_CONFIG_DIRS", (m_root / "common_config").string().c_str());
+        qputenv("XDG_DATA_HOME", (m_root / "user_data").string().c_str());
+        qputenv("XDG_DATA_DIRS", (m_root / "common_data").string().c_str());
+        // The program folder holds the font and a configuration file that changes nothing.
+        fs::create_directories(ProgramFolder());
+        for (const char* file : {"Hershey.smf", "Hershey.xtb"})
+            fs::copy_file(fs::path(CORVANE_PROGRAM_FOLDER) / file, ProgramFolder() / file);
+        WriteTextFile(ProgramFolder() / "default.cfg", "[options]\n[end]\n");
+        shell.folder = (m_root / "projects").string();
     }
 
     QTemporaryDir m_temp;

@@ -312,6 +312,48 @@ TEST_F(RouterExchangeTest, AFailedRunLeavesTheProjectAsItWasAndStillModified) {
     EXPECT_EQ(log.Text().find("Load: "), std::string::npos);
 }
 
+/// The same board in a folder, and under a file name, of other scripts.
+class RouterExchangeInAnyFolder : public RouterExchangeTest {
+protected:
+    void SetUp() override {
+        UseFolderNamed("\u0414\u043c\u0438\u0442\u0440\u0438\u0439 \u57fa\u677f");
+        RouterExchangeTest::SetUp();
+        const fs::path named = ProjectsFolder() / "\u043f\u043b\u0430\u0442\u0430.cvp";
+        fs::copy_file(board, named);
+        board = named;
+        ASSERT_TRUE(doc->FileOpen(board.string()));
+    }
+};
+
+TEST_F(RouterExchangeInAnyFolder, ExportAndImportGoThroughTheToolAndTheRoutedCopyReadsBack) {
+    InstallTool();
+    doc->Dialogs().export_dsn = [](DsnExportChoice&) { return true; };
+    doc->OnFileExportDsn();
+    const fs::path design = ProjectsFolder() / "\u043f\u043b\u0430\u0442\u0430.dsn";
+    ASSERT_TRUE(fs::exists(design)) << log.Text();
+    // Named as the project's file, stored as a path.
+    EXPECT_TRUE(
+        ReadBytes(design).starts_with("(pcb \xEF\xBB\xBF\u043f\u043b\u0430\u0442\u0430.dsn\r\n"));
+
+    const fs::path session = WriteSession(PowerNet());
+    doc->Dialogs().import_ses = [&](SesImportChoice& choice) {
+        choice.session_path = session.string();
+        return true;
+    };
+    prompter.Script({PromptAnswer::No});
+    doc->OnFileImportSes();
+    EXPECT_NE(log.Text().find("*********** Done ***********"), std::string::npos) << log.Text();
+    const fs::path routed = ProjectsFolder() / "\u043f\u043b\u0430\u0442\u0430_routed.cvp";
+    EXPECT_EQ(doc->ProjectFilePath(), routed.string());
+    EXPECT_EQ(doc->NetList().FindNet("V+ 5")->NumCons(), 1);
+    const std::string library = doc->Options().full_library_folder;
+    ASSERT_TRUE(doc->OnFileSave()) << prompter.messages.size();
+    ASSERT_TRUE(doc->FileOpen(routed.string()));
+    EXPECT_EQ(doc->Options().ses_file_path, session.string());
+    EXPECT_EQ(doc->Options().full_library_folder, library);
+    EXPECT_EQ(library, (m_root / "lib").string());
+}
+
 TEST(RouterExchangeFiles, PathsAndArgumentsFollowTheProjectAndTheFlags) {
     EXPECT_EQ(DesignFilePath("/b/amp.cvp"), "/b/amp.dsn");
     EXPECT_EQ(DesignFilePath("/b/amp"), "/b/amp.dsn");

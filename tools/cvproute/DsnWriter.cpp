@@ -9,6 +9,7 @@
 #include "model/parts/PartList.h"
 #include "platform/Error.h"
 #include "platform/Log.h"
+#include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
 
 #include <fmt/format.h>
@@ -247,7 +248,8 @@ std::string DesignFile::Text() {
     const std::string structure = Structure();
     const std::string name =
         std::filesystem::path(m_doc.ProjectFilePath()).stem().string() + ".dsn";
-    std::string text = fmt::format("(pcb {}\n", SpecctraName(name));
+    // Named as the project's file, in any script.
+    std::string text = fmt::format("(pcb {}\n", SpecctraName(PathToFileText(name)));
     text += "  (parser\n    (string_quote \")\n    (space_in_quoted_tokens on)\n";
     text += fmt::format("    (host_cad \"Corvane\")\n    (host_version \"{}\")\n  )\n",
                         PROGRAM_VERSION);

@@ -165,9 +165,10 @@ std::string ComposeReport(CCorvaneDoc& doc, int report_options) {
 
     std::string out = fmt::format("Corvane project report (default units = {})\n", units.Word());
     out += "============================================\n";
-    out += fmt::format("Project name: {}\n", options.project_name);
-    out += fmt::format("Project file: {}\n", doc.ProjectFilePath());
-    out += fmt::format("Default library folder: {}\n", options.full_library_folder);
+    // The name and the folders are the user's: stored as paths, in any script.
+    out += fmt::format("Project name: {}\n", PathToFileText(options.project_name));
+    out += fmt::format("Project file: {}\n", PathToFileText(doc.ProjectFilePath()));
+    out += fmt::format("Default library folder: {}\n", PathToFileText(options.full_library_folder));
     if ((report_options & REPORT_NO_BOARD_STATISTICS) == 0)
         out += ReportBoardStatistics(doc, holes, units);
     if ((report_options & REPORT_NO_DRILL_LIST) == 0)

@@ -43,6 +43,42 @@ bool IsAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+/// UTF-8 text as ISO 8859-1 bytes into `out`; none, or what stops it.
+std::optional<std::string> ToLatin1(std::string_view utf8, std::string& out) {
+    if (IsAscii(utf8)) {
+        out.assign(utf8);
+        return std::nullopt;
+    }
+    out.clear();
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = SequenceLength(lead);
+        if (length == 0 || i + length > utf8.size())
+            return "The text is not valid UTF-8";
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return "The text is not valid UTF-8";
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code > 0xFF)
+            return fmt::format(
+                "The character U+{:04X} cannot be written: text files hold ISO 8859-1 only",
+                static_cast<std::uint32_t>(code));
+        out.push_back(static_cast<char>(code));
+        i += length;
+    }
+    return std::nullopt;
+}
+
+/// Marks a path stored as UTF-8 in a text file.
+constexpr std::string_view UTF8_SIGNATURE = "\xEF\xBB\xBF";
+
+/// The signature as the reader gives it: its three bytes as ISO 8859-1 characters, in UTF-8.
+constexpr std::string_view SIGNATURE_AS_READ = "\xC3\xAF\xC2\xBB\xC2\xBF";
+
 /// A name in the target's own folder that no other file has yet; the caller creates it with
 /// O_EXCL, so a clash only costs another try.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
@@ -112,6 +148,16 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path& target) {
     return target;
 }
 
+/// Makes a rename in the folder of `file` durable; the file is complete either way.
+void SyncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd >= 0) {
+        ::fsync(folder_fd);
+        ::close(folder_fd);
+    }
+}
+
 std::string ReadWholeFile(const std::filesystem::path& path) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored))
@@ -136,6 +182,24 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     return bytes;
 }
 
+/// A second name beside `file`, under which it stays while `file` itself is replaced: a hard
+/// link, or a copy where the file system has none. None when there is no `file`; throws
+/// CorvaneError when it cannot be kept (a folder cannot be replaced by a backup either).
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    if (error || !std::filesystem::exists(status))
+        return std::nullopt;
+    if (std::filesystem::is_directory(status))
+        ThrowFileError("Cannot make the backup", file, EISDIR);
+    const std::filesystem::path aside = TemporaryNameBeside(file);
+    if (::link(file.c_str(), aside.c_str()) == 0)
+        return aside;
+    // No hard links here (or no room for one): a copy instead.
+    WriteFileAtomically(aside, ReadWholeFile(file));
+    return aside;
+}
+
 } // namespace
 
 std::string Latin1ToUtf8(std::string_view latin1) {
@@ -158,30 +222,28 @@ std::string Latin1ToUtf8(std::string_view latin1) {
 }
 
 std::string Utf8ToLatin1(std::string_view utf8) {
-    if (IsAscii(utf8))
-        return std::string(utf8);
     std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = SequenceLength(lead);
-        if (length == 0 || i + length > utf8.size())
-            throw CorvaneError("The text is not valid UTF-8");
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80)
-                throw CorvaneError("The text is not valid UTF-8");
-            code = code << 6 | (next & 0x3F);
-        }
-        if (code > 0xFF)
-            throw CorvaneError(fmt::format(
-                "The character U+{:04X} cannot be written: text files hold ISO 8859-1 only",
-                static_cast<std::uint32_t>(code)));
-        out.push_back(static_cast<char>(code));
-        i += length;
-    }
+    if (const std::optional<std::string> error = ToLatin1(utf8, out))
+        throw CorvaneError(*error);
     return out;
+}
+
+std::string PathToFileText(std::string_view path) {
+    std::string latin1;
+    if (!path.starts_with(SIGNATURE_AS_READ) && !ToLatin1(path, latin1))
+        return std::string(path);
+    std::string bytes(UTF8_SIGNATURE);
+    bytes.append(path);
+    return Latin1ToUtf8(bytes);
+}
+
+std::string PathFromFileText(std::string_view text) {
+    if (!text.starts_with(SIGNATURE_AS_READ))
+        return std::string(text);
+    std::string bytes;
+    if (ToLatin1(text.substr(SIGNATURE_AS_READ.size()), bytes))
+        return std::string(text); // not text read from a file
+    return bytes;
 }
 
 TextFileReader::TextFileReader(const std::filesystem::path& path) : m_bytes(ReadWholeFile(path)) {}
@@ -258,13 +320,7 @@ void WriteFileAtomically(const std::filesystem::path& target_path, std::string_v
     if (::rename(temporary.path().c_str(), target.c_str()) != 0)
         ThrowFileError("Cannot replace", target, errno);
     temporary.Keep();
-    // Make the rename itself durable; the file is complete either way.
-    std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd >= 0) {
-        ::fsync(folder_fd);
-        ::close(folder_fd);
-    }
+    SyncFolderOf(target);
 }
 
 void CheckCanWrite(const std::filesystem::path& target_path) {
@@ -310,4 +366,39 @@ bool MakeBackupCopy(const std::filesystem::path& file) {
     // No hard links here (or no room for one): copy the bytes instead.
     WriteFileAtomically(backup, ReadWholeFile(file));
     return true;
+}
+
+void ReplaceFile(const std::filesystem::path& staged, const std::filesystem::path& target,
+                 bool keep_backup) {
+    std::error_code error;
+    const bool backing_up = keep_backup && std::filesystem::is_regular_file(target, error);
+    std::filesystem::path backup = target;
+    backup += ".bak";
+    // The older backup stays aside until the new file is in place, and goes back if the
+    // replace fails: the target and its backup are then both as they were.
+    std::optional<std::filesystem::path> older;
+    if (backing_up) {
+        older = KeepAside(backup);
+        try {
+            MakeBackupCopy(target);
+        } catch (const CorvaneError&) {
+            if (older)
+                ::unlink(older->c_str());
+            throw;
+        }
+    }
+    const std::filesystem::file_status existing = std::filesystem::status(target, error);
+    if (!error && std::filesystem::exists(existing))
+        std::filesystem::permissions(staged, existing.permissions(), error);
+    if (::rename(staged.c_str(), target.c_str()) != 0) {
+        const int replace_error = errno;
+        if (older)
+            ::rename(older->c_str(), backup.c_str());
+        else if (backing_up)
+            ::unlink(backup.c_str());
+        ThrowFileError("Cannot replace", target, replace_error);
+    }
+    if (older)
+        ::unlink(older->c_str());
+    SyncFolderOf(target);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Text files on disk hold ISO 8859-1, one byte a character, with CR LF line ends; in memory
-// text is UTF-8. This is the one place that converts between the two, and the one place that
-// writes files: always beside the target first, checked, then renamed over it, so that a
-// failed save never leaves a damaged or missing file behind.
+// text is UTF-8. This is the one place that converts between the two (paths, which may hold
+// any character, have a stored form of their own), and the one place that writes files:
+// always beside the target first, checked, then renamed over it, so that a failed save never
+// leaves a damaged or missing file behind.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,17 @@ std::string Latin1ToUtf8(std::string_view latin1);
 /// UTF-8 text as ISO 8859-1 bytes. Throws CorvaneError for a character above 255 or for
 /// bytes that are not UTF-8.
 std::string Utf8ToLatin1(std::string_view utf8);
+
+/// A path as text for a text file (give it to TextFileWriter). Paths are the user's and may
+/// hold any character, which ISO 8859-1 cannot: a path that it can hold is stored as it is,
+/// as every earlier version stored it; any other is stored as its UTF-8 bytes behind the
+/// UTF-8 signature EF BB BF, each byte one character of the file. So is a path that opens
+/// with the three characters of the signature itself, so that every path reads back.
+std::string PathToFileText(std::string_view path);
+
+/// The path that text read from a file stands for: what follows the UTF-8 signature taken
+/// as UTF-8, any other text as it reads (ISO 8859-1, as older files hold every path).
+std::string PathFromFileText(std::string_view text);
 
 /// Reads a text file line by line. The file is read whole when the reader is made.
 class TextFileReader {
@@ -79,6 +91,14 @@ void CheckCanWrite(const std::filesystem::path& target);
 /// over a read-only file would go through, so without this check a file that the user has
 /// protected would be replaced all the same. Throws CorvaneError saying why not.
 void CheckCanReplace(const std::filesystem::path& target);
+
+/// Renames the finished file `staged` over `target`, giving it the permissions `target` has,
+/// and makes the rename durable. With `keep_backup`, the file that `target` held is kept as
+/// `target` + ".bak", replacing an older backup. All of it or nothing: when any step fails,
+/// `target` and its ".bak" are as they were (`staged` is the caller's to remove), and
+/// CorvaneError says why.
+void ReplaceFile(const std::filesystem::path& staged, const std::filesystem::path& target,
+                 bool keep_backup);
 
 /// Keeps the current `file` as `file` + ".bak" (board.cvp becomes board.cvp.bak), replacing
 /// an older backup: a hard link where the file system allows it, else a copy. `file` itself

@@ -258,4 +258,22 @@ TEST_F(ReportTest, WriteReplacesTheFileWholeOrLeavesItAlone) {
     EXPECT_TRUE(fs::is_directory(blocked / "inside"));
 }
 
+using ReportInAnyFolder = DocumentTest;
+
+TEST_F(ReportInAnyFolder, TheProjectAndItsFoldersMayBeNamedInAnyScript) {
+    UseFolderNamed("\u0414\u043c\u0438\u0442\u0440\u0438\u0439");
+    shell.name = "\u57fa\u677f";
+    MakeDocument();
+    NewProject();
+    const fs::path target = ProjectsFolder() / REPORT_FILE_NAME;
+    ASSERT_NO_THROW(WriteReport(*doc, 0x1f, target));
+    // Stored as paths are: the UTF-8 signature, then the UTF-8 bytes.
+    const std::string signature = "\xEF\xBB\xBF";
+    EXPECT_THAT(ReadBytes(target),
+                HasSubstr("Project name: " + signature +
+                          "\u57fa\u677f\r\nProject file: " + signature + doc->ProjectFilePath() +
+                          "\r\nDefault library folder: " + signature +
+                          doc->Options().full_library_folder + "\r\n"));
+}
+
 } // namespace

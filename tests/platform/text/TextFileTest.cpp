@@ -201,4 +201,119 @@ TEST_F(TextFileTest, BackupKeepsThePreviousVersionBesideTheFile) {
     EXPECT_EQ(Names(), (Lines{"board.cvp", "board.cvp.bak"}));
 }
 
+TEST_F(TextFileTest, ReplacingKeepsTheOldFileAsBackupOnlyWhenTheReplaceGoesThrough) {
+    const fs::path target = Path("board.cvp");
+    const fs::path staged = Path(".board.cvp.saving");
+    const fs::path backup = Path("board.cvp.bak");
+
+    Put(target, "current");
+    Put(backup, "older");
+    Put(staged, "new");
+    ReplaceFile(staged, target, false);
+    EXPECT_EQ(Get(target), "new");
+    EXPECT_EQ(Get(backup), "older");
+    Put(staged, "newer");
+    ReplaceFile(staged, target, true);
+    EXPECT_EQ(Get(target), "newer");
+    EXPECT_EQ(Get(backup), "new");
+    EXPECT_EQ(Names(), (Lines{"board.cvp", "board.cvp.bak"}));
+
+    // Replaces that fail after the file is finished: the target and its backup stay as they
+    // were, and nothing is left beside them.
+    struct Case {
+        const char* name;
+        bool older_backup;
+        bool staged_is_folder; ///< a folder holding a file cannot be renamed over a file
+        bool backup_is_folder; ///< nor can a file be renamed over such a folder
+    };
+    const Case cases[] = {
+        {"target cannot be replaced", true, true, false},
+        {"target cannot be replaced, no backup yet", false, true, false},
+        {"backup cannot be replaced", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& path : {target, staged, backup})
+            fs::remove_all(path);
+        Put(target, "current");
+        if (c.older_backup)
+            Put(backup, "older");
+        if (c.backup_is_folder) {
+            fs::create_directory(backup);
+            Put(backup / "child", "kept");
+        }
+        if (c.staged_is_folder) {
+            fs::create_directory(staged);
+            Put(staged / "child", "new");
+        } else {
+            Put(staged, "new");
+        }
+        const Lines before = Names();
+        EXPECT_THROW(ReplaceFile(staged, target, true), CorvaneError);
+        EXPECT_EQ(Get(target), "current");
+        if (c.older_backup)
+            EXPECT_EQ(Get(backup), "older");
+        else if (c.backup_is_folder)
+            EXPECT_EQ(Get(backup / "child"), "kept");
+        else
+            EXPECT_FALSE(fs::exists(backup));
+        EXPECT_EQ(Names(), before);
+    }
+}
+
+TEST_F(TextFileTest, APathOfAnyScriptReadsBackAndOneThatLatin1HoldsIsStoredAsEver) {
+    const std::string signature = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::string path;   ///< in memory
+        std::string stored; ///< on disk
+    };
+    const Case cases[] = {
+        {"plain", "/home/ann/lib", "/home/ann/lib"},
+        {"empty", "", ""},
+        {"latin-1", "/home/jos\u00e9/\u00b5m", "/home/jos\xE9/\xB5m"},
+        {"cyrillic", "/home/\u0414\u0438\u043c\u0430",
+         signature + "/home/\xD0\x94\xD0\xB8\xD0\xBC\xD0\xB0"},
+        {"japanese", "/\u57fa\u677f/lib", signature + "/\xE5\x9F\xBA\xE6\x9D\xBF/lib"},
+        {"euro", "/data/\u20ac 1", signature + "/data/\xE2\x82\xAC 1"},
+        // Would read as the signature if stored as it is.
+        {"opens like the signature", "\u00ef\u00bb\u00bf.x",
+         signature + "\xC3\xAF\xC2\xBB\xC2\xBF.x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextFileWriter writer(Path("paths.cvp"));
+        writer.WriteLine("folder: \"" + PathToFileText(c.path) + "\"");
+        writer.Commit();
+        EXPECT_EQ(Get(Path("paths.cvp")), "folder: \"" + c.stored + "\"\r\n");
+        TextFileReader reader(Path("paths.cvp"));
+        const std::string line = reader.ReadLine().value_or("");
+        EXPECT_EQ(PathFromFileText(line.substr(9, line.size() - 10)), c.path);
+    }
+
+    // What older files hold is ISO 8859-1 whatever it looks like, also text that would pass
+    // for UTF-8.
+    struct Old {
+        std::string stored;
+        std::string path;
+    };
+    const Old old_files[] = {
+        {"C:\\Users\\Ren\xE9"
+         "e\\lib",
+         "C:\\Users\\Ren\u00e9e\\lib"},
+        {"/m\xE4rz/\xB0"
+         "C \xBD",
+         "/m\u00e4rz/\u00b0C \u00bd"},
+        {"/x/\xC3\xA9", "/x/\u00c3\u00a9"},
+        {"\xEF\xBB", "\u00ef\u00bb"},
+    };
+    for (const Old& o : old_files) {
+        Put(Path("old.cvp"), o.stored + "\r\n");
+        TextFileReader reader(Path("old.cvp"));
+        const std::string text = reader.ReadLine().value_or("");
+        EXPECT_EQ(PathFromFileText(text), o.path) << o.stored;
+        EXPECT_EQ(PathToFileText(o.path), text) << o.stored;
+    }
+}
+
 } // namespace
