@@ -91,8 +91,11 @@ std::vector<std::string> GerbvArguments(const PlotImagerArguments& args,
     if (args.mirror)
         out.push_back("--mirror=Y");
     if (args.window) {
+        // The window is the board's; gerbv mirrors the drawing about x = 0 before it frames
+        // it, so a mirrored image frames the mirror of the window.
         const PlotImagerWindow& w = *args.window;
-        out.push_back("--origin=" + Inches(w.left) + "x" + Inches(w.bottom));
+        const double left = args.mirror ? -(w.left + w.width) : w.left;
+        out.push_back("--origin=" + Inches(left) + "x" + Inches(w.bottom));
         out.push_back("--window_inch=" + Inches(w.width) + "x" + Inches(w.height));
     }
     // A file name that starts with '-' must not be read as an option.

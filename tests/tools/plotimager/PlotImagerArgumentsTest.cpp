@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +76,39 @@ TEST(PlotImagerArgumentsTest, GerbvMirrorsLeftToRightAndNeverTakesTheFileForAnOp
               (Args{"--export=png", "--dpi=600", "--background=#FFFFFF", "--foreground=#000000FF",
                     "--border=0", "--output=a.part.png", "--origin=-0.5000x0.0000",
                     "--window_inch=3.2500x1.0000", "--", "a.grb"}));
+}
+
+/// Two flashes, at (1, 0.5) and (2, 0.5) inches, each 0.1 inch across.
+constexpr const char* TWO_DOTS = "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.1000*%\n%LPD*%\nD10*\n"
+                                 "X10000Y5000D03*\nX20000Y5000D03*\nM02*\n";
+
+bool DarkAt(const QImage& image, int x, int y) {
+    return QColor(image.pixel(x, y)).lightness() < 128;
+}
+
+TEST(PlotImagerArgumentsTest, GerbvShowsTheWindowOfTheBoardMirroredOrNot) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string gerber = dir.filePath("dots.grb").toStdString();
+    std::ofstream(gerber) << TWO_DOTS;
+    for (const bool mirror : {false, true}) {
+        // The window holds both dots, with two inches to spare on the right.
+        const PlotImagerArguments args{100, mirror, gerber, "dots.png",
+                                       PlotImagerWindow{0, 0, 4, 1}};
+        const QString png = dir.filePath(mirror ? "mirrored.png" : "plain.png");
+        QStringList arguments;
+        for (const std::string& a : GerbvArguments(args, png.toStdString()))
+            arguments << QString::fromStdString(a);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("gerbv"), arguments), 0);
+        const QImage image(png);
+        ASSERT_EQ(image.size(), QSize(400, 100)) << "mirror " << mirror;
+        // Mirrored left to right, the dot an inch from the window's left edge lies an inch
+        // from its right edge.
+        EXPECT_EQ(DarkAt(image, 100, 50), !mirror);
+        EXPECT_TRUE(DarkAt(image, 200, 50)) << "mirror " << mirror;
+        EXPECT_EQ(DarkAt(image, 300, 50), mirror);
+        EXPECT_FALSE(DarkAt(image, 20, 50)) << "mirror " << mirror;
+    }
 }
 
 } // namespace
