@@ -156,8 +156,10 @@ public:
     void OnFileImportSes();
     /// Lays the wires and vias of a Specctra session file into the open project, replacing
     /// the traces of every net the session lists. What cannot be used is told in the log
-    /// (or, without one, a file that cannot be read in a message).
-    void ImportSessionFile(const std::string& path, Log* log, bool verbose);
+    /// (or, without one, a file that cannot be read or is incomplete in a message). Returns
+    /// whether the whole session was read: false for a file that cannot be read, holds no
+    /// routes, ends before them, or has a line that ended the reading.
+    bool ImportSessionFile(const std::string& path, Log* log, bool verbose);
 
     // --- Checks and the design rule check (DocumentChecks.cpp) -------------------------
     // Each check shows the log, empties it and writes its report there.

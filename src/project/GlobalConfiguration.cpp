@@ -3,6 +3,7 @@
 
 #include "project/CorvaneDoc.h"
 
+#include "foundation/text/Trim.h"
 #include "model/parts/PartList.h"
 #include "platform/Error.h"
 #include "platform/Log.h"
@@ -16,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <system_error>
 
 namespace {
@@ -25,6 +27,37 @@ constexpr std::string_view NO_CONFIG_MESSAGE = QT_TRANSLATE_NOOP(
     "Prompter",
     "Unable to open global configuration file \"default.cfg\"\nUsing application defaults");
 constexpr std::string_view DEFAULT_PROJECT_FOLDER = "../projects/";
+constexpr std::string_view NO_OPTIONS_MESSAGE = "Unable to find [options] section in file";
+
+/// The options reader's messages speak of the project file; read from "default.cfg", each
+/// says which file it is about.
+struct ConfigurationMessage {
+    std::string_view project;
+    std::string_view configuration;
+};
+constexpr std::array<ConfigurationMessage, 3> CONFIGURATION_MESSAGES{{
+    {"unexpected EOF in project file", "unexpected EOF in global configuration file"},
+    {"error parsing [options] section of project file",
+     "error parsing [options] section of global configuration file"},
+    {"Reading project file failed: Cancelled by user",
+     "Reading global configuration file failed: Cancelled by user"},
+}};
+
+std::string_view ConfigurationMessageOf(std::string_view message) {
+    for (const ConfigurationMessage& m : CONFIGURATION_MESSAGES)
+        if (message == m.project)
+            return m.configuration;
+    return message;
+}
+
+/// Whether the file has its "[options]" line; the file is back at its start either way.
+bool HasOptionsSection(TextFileReader& file) {
+    bool found = false;
+    for (auto line = file.ReadLineView(); line && !found; line = file.ReadLineView())
+        found = trim(*line) == "[options]";
+    file.Seek(0);
+    return found;
+}
 
 /// The program's own folder in each folder of a standard location, the user's own first.
 /// The name is fixed: every program of the project (editor, benchmark, tools) shares them.
@@ -107,11 +140,15 @@ void CCorvaneDoc::InitializeNewProject() {
             continue; // unreadable: the next folder may hold one
         }
         try {
+            // Without its section the file would give no values and still empty the grids.
+            if (!HasOptionsSection(*file))
+                throw CorvaneError(std::string(NO_OPTIONS_MESSAGE));
             ReadOptions(*file); // passes what it read on to the model, also when it throws
         } catch (const CorvaneError& e) {
             m_options.full_library_folder = AbsoluteFolder(m_options.library_folder);
-            throw e.Prefixed(
-                fmt::format("CCorvaneDoc::InitializeNewProject()\n{}\n", file_path.string()));
+            throw CorvaneError(WithFilePlace(ConfigurationMessageOf(e.what()), file_path.string(),
+                                             file->LineNumber()))
+                .Prefixed("CCorvaneDoc::InitializeNewProject()\n");
         }
         m_options.full_library_folder = AbsoluteFolder(m_options.library_folder);
         return;

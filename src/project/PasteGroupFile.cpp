@@ -138,7 +138,7 @@ void CCorvaneDoc::OnEditPasteFromFile() {
         // The group's parts went with it, so nothing uses the footprints it brought.
         for (const std::string& name : added)
             m_footprint_cache.erase(name);
-        m_prompter.Message(e.what());
+        m_prompter.Message(WithFilePlace(e.what(), *path, file->LineNumber()));
         return;
     }
     file.reset();

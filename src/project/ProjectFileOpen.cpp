@@ -51,25 +51,6 @@ void CheckSections(TextFileReader& file) {
     file.Seek(0);
 }
 
-/// The number of the line that the reader stopped in (or just after).
-std::size_t LineNumberAt(const std::string& path, std::uint64_t position) {
-    try {
-        TextFileReader reader(path);
-        std::size_t lines = 0;
-        while (reader.Position() < position && reader.ReadLine())
-            ++lines;
-        return lines;
-    } catch (const CorvaneError&) {
-        return 0;
-    }
-}
-
-std::string WithPlace(std::string_view message, const std::string& path, std::size_t line) {
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
-        message.remove_suffix(1);
-    return fmt::format("{}\nin line {} of file \"{}\"", message, line, path);
-}
-
 /// A net pin of a part that is not on the board, or of a pin that its footprint lacks, would
 /// stay in the net unseen and be written back as it came.
 std::optional<std::string> FindUnknownNetPin(const CNetList& nets, const CPartList& parts) {
@@ -133,13 +114,13 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
     } catch (const std::exception& e) {
         // What was read stays on the board, but the project is not open; the next File
         // command empties it.
-        m_prompter.Message(WithPlace(e.what(), path, LineNumberAt(path, file->Position())));
+        m_prompter.Message(WithFilePlace(e.what(), path, file->LineNumber()));
         if (m_view)
             m_view->PaintNow();
         return false;
     }
     if (const std::optional<std::string> unknown = FindUnknownNetPin(*m_nlist, *m_plist)) {
-        m_prompter.Message(fmt::format("{}\nin file \"{}\"", *unknown, path));
+        m_prompter.Message(WithFilePlace(*unknown, path, 0));
         if (m_view)
             m_view->PaintNow();
         return false;

@@ -10,17 +10,19 @@
 
 #include <fmt/format.h>
 
-void CCorvaneDoc::ImportSessionFile(const std::string& path, Log* log, bool verbose) {
-    std::optional<TextFileReader> file;
-    try {
-        file.emplace(path);
-    } catch (const CorvaneError&) {
-        const std::string text = fmt::format("Unable to open session file \"{}\"", path);
+bool CCorvaneDoc::ImportSessionFile(const std::string& path, Log* log, bool verbose) {
+    const auto tell = [&](const std::string& text) {
         if (log)
             log->AddLine(text + "\r\n");
         else
             m_prompter.Message(text);
-        return;
+    };
+    std::optional<TextFileReader> file;
+    try {
+        file.emplace(path);
+    } catch (const CorvaneError&) {
+        tell(fmt::format("Unable to open session file \"{}\"", path));
+        return false;
     }
     const auto apply = [&](SessionNet& net, Length scale) {
         if (!m_nlist->FindNet(net.name)) {
@@ -44,6 +46,13 @@ void CCorvaneDoc::ImportSessionFile(const std::string& path, Log* log, bool verb
         [this](std::string_view name) { return LayerNumberFromName(name); }, apply, log);
     while (const std::optional<std::string> line = file->ReadLine())
         if (!reader.ReadLine(*line))
-            return;
-    reader.Finish();
+            return false;
+    if (reader.Finish())
+        return true;
+    // An empty or foreign file names no line; a file cut short, the last one it has.
+    if (reader.RoutesSeen())
+        tell(WithFilePlace("The session file ends before its routes do", path, file->LineNumber()));
+    else
+        tell(WithFilePlace("The session file holds no routes", path, 0));
+    return false;
 }

@@ -88,15 +88,18 @@ bool SpecctraSessionReader::ReadLine(std::string_view line) {
         Tell(fmt::format("Session file line {}: {}; the import ends here\r\n", m_line, e.what()));
         return false;
     }
+    if (match->to == State::Routes && m_state == State::Top)
+        m_routes_seen = true;
     m_state = match->to;
     return true;
 }
 
-void SpecctraSessionReader::Finish() {
+bool SpecctraSessionReader::Finish() {
     if (m_state >= State::Net && m_state <= State::Path)
         Tell(
             fmt::format("Session file: net \"{}\" of line {} is not closed and was not applied\r\n",
                         m_net.name, m_net.line));
+    return m_routes_seen && m_state == State::Top;
 }
 
 void SpecctraSessionReader::Apply(Action action, const std::vector<std::string>& words) {

@@ -45,7 +45,12 @@ public:
     bool ReadLine(std::string_view line);
 
     /// After the last line: a net whose closing line never came is told and not applied.
-    void Finish();
+    /// Returns whether the file held a routes section and closed it; the caller tells the
+    /// user of a file that did not (empty, no session at all, or cut short).
+    bool Finish();
+
+    /// Whether a routes section has begun: a file without one is no session.
+    bool RoutesSeen() const { return m_routes_seen; }
 
     Length Scale() const { return m_scale; }
 
@@ -100,6 +105,7 @@ private:
     NetDone m_net_done;
     Log* m_log;
     State m_state = State::Top;
+    bool m_routes_seen = false;
     int m_line = 0;
     Length m_scale = DEFAULT_SCALE;
     std::map<std::string, Length, std::less<>> m_via_w; ///< padstack name to diameter, nm

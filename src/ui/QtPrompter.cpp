@@ -189,6 +189,10 @@ std::optional<std::string> QtPrompter::ChooseSaveFile(const FileQuestion& questi
 }
 
 QString PromptText(std::string_view text) {
+    // No fixed message holds a NUL byte; a text that does (it quotes a damaged file) is shown
+    // whole, where the lookup would end it at the first one.
+    if (text.find('\0') != std::string_view::npos)
+        return ToQString(text);
     const std::string source(text);
     return QCoreApplication::translate("Prompter", source.c_str());
 }

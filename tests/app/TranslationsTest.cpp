@@ -187,6 +187,10 @@ TEST_F(Translations, JapaneseSystemGetsJapaneseAndFixedMessagesOfLowerLayers) {
               QStringLiteral("CAM ファイルを作成するには基板外形が必要です"));
     EXPECT_EQ(PromptText("Unable to open file /tmp/x.cvp"),
               QStringLiteral("Unable to open file /tmp/x.cvp"));
+    // A NUL byte in a text does not end it.
+    constexpr char with_nul[] = "Warning: layer \"a\0b\" not supported";
+    EXPECT_EQ(PromptText(std::string_view(with_nul, sizeof with_nul - 1)),
+              QString::fromUtf8(with_nul, sizeof with_nul - 1));
 }
 
 TEST_F(Translations, EnglishSystemOrMissingFileKeepsEnglish) {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 namespace {
 
 using GlobalConfigurationTest = DocumentTest;
@@ -88,8 +90,10 @@ TEST_F(GlobalConfigurationTest, DamagedFileFallsBackToTheDefaults) {
     EXPECT_EQ(doc->Options().cam_n_x, 1);
     EXPECT_EQ(doc->Options().width_menu.size(), 7u);
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_TRUE(prompter.messages[0].starts_with("CCorvaneDoc::InitializeNewProject()\n"));
-    EXPECT_TRUE(prompter.messages[0].ends_with("error parsing [options] section of project file"));
+    EXPECT_EQ(prompter.messages[0],
+              fmt::format("CCorvaneDoc::InitializeNewProject()\nerror parsing [options] section "
+                          "of global configuration file\nin line 3 of file \"{}\"",
+                          (UserConfigFolder() / "default.cfg").string()));
     EXPECT_NE(log.Text().find("application defaults"), std::string::npos);
 
     // New goes on with the defaults.
@@ -98,6 +102,50 @@ TEST_F(GlobalConfigurationTest, DamagedFileFallsBackToTheDefaults) {
     EXPECT_TRUE(doc->OnFileNew());
     EXPECT_TRUE(doc->IsProjectOpen());
     EXPECT_EQ(doc->Options().cam_n_x, 1);
+}
+
+TEST_F(GlobalConfigurationTest, ADamagedFileIsNamedWithItsLineAndTheDefaultsStand) {
+    using namespace std::string_literals;
+    const fs::path file = ProgramFolder() / "default.cfg";
+    // A byte-order mark and CR line ends are no damage.
+    { std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF[options]\rcam_n_x: 7\r[end]\r"; }
+    MakeDocument(true);
+    EXPECT_EQ(doc->Options().cam_n_x, 7);
+    EXPECT_TRUE(prompter.messages.empty()) << prompter.messages.front();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message; ///< after the reader's name, before the place
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"cut inside the section", "[options]\r\ncam_n_x: 2\r\n",
+         "unexpected EOF in global configuration file", 2},
+        {"no section at all", "cam_n_x: 2\r\n[end]\r\n", "Unable to find [options] section in file",
+         0},
+        {"a NUL byte in a value", "[options]\r\ncam_n_x: 0\0x\r\n[end]\r\n"s,
+         "my_atoi() unable to convert string \"0\\0x\" to int", 2},
+        {"a line the number reader refuses, in a file of CR ends and a byte-order mark",
+         "\xEF\xBB\xBF[options]\r\rcam_n_x: #\r[end]\r",
+         "my_atoi() unable to convert string \"#\" to int", 3},
+        {"a layer line with too few values", "[options]\rlayer_info: \"top copper\" 12\r[end]\r",
+         "error parsing [options] section of global configuration file", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        { std::ofstream(file, std::ios::binary) << c.bytes; }
+        MakeDocument(true);
+        const std::string place =
+            c.line == 0 ? fmt::format("in file \"{}\"", file.string())
+                        : fmt::format("in line {} of file \"{}\"", c.line, file.string());
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0],
+                  "CCorvaneDoc::InitializeNewProject()\n" + c.message + "\n" + place);
+        ProjectOptions expected;
+        expected.full_library_folder = doc->Options().full_library_folder;
+        EXPECT_EQ(doc->Options(), expected);
+        prompter.messages.clear();
+    }
 }
 
 TEST_F(GlobalConfigurationTest, ProjectFileKeysMissingFromTheFileDoNotComeFromTheConfiguration) {

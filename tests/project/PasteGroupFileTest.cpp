@@ -6,8 +6,11 @@
 
 #include <gmock/gmock.h>
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -185,6 +188,38 @@ TEST_F(PasteGroupFileTest, RefusedGroupChangesNothing) {
         EXPECT_EQ(Summary(doc), board);
         EXPECT_EQ(CacheNames(doc), cache);
         EXPECT_EQ(doc.UndoList().ItemCount(), undo_items);
+    }
+}
+
+TEST_F(PasteGroupFileTest, AnErrorNamesTheGroupFileAndItsLine) {
+    const auto line_of = [](const std::string& text, std::size_t at) {
+        return std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+    };
+    const std::string cut = group_text.substr(0, group_text.find("net: \"NC\""));
+    const std::string bad_outline = Replaced(group_text, "outline: 3 1", "outline: -3 1");
+    struct Case {
+        std::string_view what;
+        std::string text;
+        std::string message;
+        std::ptrdiff_t line;
+    };
+    const std::vector<Case> cases{
+        // The file ends with a whole line, the last one read.
+        {"cut inside the nets", cut, "unexpected EOF in project file",
+         line_of(cut, cut.size()) - 1},
+        {"a damaged board outline", bad_outline, "error parsing [board] section of project file",
+         line_of(bad_outline, bad_outline.find("outline: -3 1"))},
+    };
+    const std::string path = (folder / "group.cvp").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.messages.clear();
+        Paste(c.text);
+        // The reader may say more of what it found; the place comes last.
+        EXPECT_THAT(
+            prompter.messages,
+            ElementsAre(AllOf(StartsWith(c.message + "\n"),
+                              EndsWith(fmt::format("\nin line {} of file \"{}\"", c.line, path)))));
     }
 }
 

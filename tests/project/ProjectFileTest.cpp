@@ -91,6 +91,25 @@ TEST_F(ProjectFileTest, ALaterFootprintOfTheSameNameReplacesTheEarlierOne) {
     EXPECT_EQ(doc.Footprints().at("R 0603")->GetNumPins(), 2);
 }
 
+TEST_F(ProjectFileTest, AByteOrderMarkOrCrLineEndsReadAsCrLf) {
+    OpenCopy("every_line.cvp");
+    const std::string before = Summary(doc);
+    const ProjectOptions options = doc.Options();
+    const std::string crlf = ReadBytes(ProjectData("every_line.cvp"));
+    std::string cr_only = crlf;
+    for (std::size_t at = cr_only.find("\r\n"); at != std::string::npos;
+         at = cr_only.find("\r\n", at + 1))
+        cr_only.erase(at + 1, 1);
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string& bytes : {mark + crlf, cr_only, mark + cr_only}) {
+        SCOPED_TRACE(::testing::PrintToString(bytes.substr(0, 12)));
+        WriteBytes(folder / "other.cvp", bytes);
+        ASSERT_TRUE(doc.FileOpen((folder / "other.cvp").string())) << Messages();
+        EXPECT_EQ(Summary(doc), before);
+        EXPECT_EQ(doc.Options(), options);
+    }
+}
+
 // --- Refused files --------------------------------------------------------------------------
 
 struct Damage {

@@ -26,6 +26,10 @@ std::string ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
 class RouterExchangeTest : public DocumentTest {
 protected:
     void SetUp() override {
@@ -177,6 +181,58 @@ TEST_F(RouterExchangeTest, BadSessionLinesAreToldAndTheirNetsKeepTheirTraces) {
     log.Clear();
     doc->ImportSessionFile((ProjectsFolder() / "none.ses").string(), &log, false);
     EXPECT_NE(log.Text().find("Unable to open session file"), std::string::npos);
+}
+
+TEST_F(RouterExchangeTest, AnEmptyForeignOrCutSessionIsToldAndNotTakenAsRead) {
+    const std::string whole = ReadBytes(WriteSession(PowerNet() + GroundNet()));
+    const std::string cut = whole.substr(0, whole.find("(via", whole.find("GND")) + 6);
+    const fs::path path = ProjectsFolder() / "board.ses";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty", "", "The session file holds no routes\nin file \"" + path.string() + "\""},
+        {"not a session", std::string("\x89PNG\r\n\x1a\n\0\0(routes)x\n)\n", 20),
+         "The session file holds no routes\nin file \"" + path.string() + "\""},
+        {"cut short", cut,
+         fmt::format("The session file ends before its routes do\nin line {} of file \"{}\"",
+                     std::count(cut.begin(), cut.end(), '\n') + 1, path.string())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        WriteBytes(path, c.bytes);
+        EXPECT_FALSE(doc->ImportSessionFile(path.string(), &log, false));
+        EXPECT_NE(log.Text().find(c.message + "\r\n"), std::string::npos) << log.Text();
+        // Without a log the user is told in a message.
+        prompter.messages.clear();
+        EXPECT_FALSE(doc->ImportSessionFile(path.string(), nullptr, false));
+        EXPECT_EQ(prompter.messages, std::vector<std::string>{c.message});
+    }
+    WriteBytes(path, whole);
+    EXPECT_TRUE(doc->ImportSessionFile(path.string(), &log, false));
+}
+
+TEST_F(RouterExchangeTest, TheToolWritesNoRoutedProjectFromACutSession) {
+    InstallTool();
+    const std::string whole = ReadBytes(WriteSession(PowerNet() + GroundNet()));
+    const fs::path session = ProjectsFolder() / "board.ses";
+    WriteBytes(session, whole.substr(0, whole.find("(net \"GND")));
+    const std::vector<std::string> power = Traces("V+ 5");
+    doc->Dialogs().import_ses = [&](SesImportChoice& choice) {
+        choice.session_path = session.string();
+        return true;
+    };
+    doc->OnFileImportSes();
+    EXPECT_NE(log.Text().find("The session file ends before its routes do"), std::string::npos)
+        << log.Text();
+    EXPECT_EQ(log.Text().find("Routed project written"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("CvpROUTE failed to create routed project file"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ProjectsFolder() / "board_routed.cvp"));
+    EXPECT_EQ(doc->ProjectFilePath(), board.string());
+    EXPECT_EQ(Traces("V+ 5"), power);
 }
 
 TEST_F(RouterExchangeTest, ExportRunsTheToolWhichWritesTheDesignFileBesideTheProject) {

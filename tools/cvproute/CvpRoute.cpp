@@ -86,7 +86,12 @@ int WriteDesign(CCorvaneDoc& doc, const RouterCommand& command, Log& out) {
 int MergeSession(CCorvaneDoc& doc, const RouterCommand& command, Log& out) {
     if (!fs::is_regular_file(command.session))
         throw CorvaneError(fmt::format("Unable to open session file \"{}\"", command.session));
-    doc.ImportSessionFile(command.session, &out, command.verbose);
+    // A session that did not read whole would leave a routed project that is not the
+    // router's: none is written.
+    if (!doc.ImportSessionFile(command.session, &out, command.verbose))
+        throw CorvaneError(
+            fmt::format("The session file \"{}\" was not read whole: no routed project written",
+                        command.session));
     const fs::path project(doc.ProjectFilePath());
     const std::string routed = project.stem().string() + "_routed.cvp";
     if (!doc.FileSave(project.parent_path().string(), routed, std::nullopt, std::nullopt, false))

@@ -405,5 +405,9 @@ FootprintRead CShape::MakeFromFile(const std::filesystem::path& library, std::ui
         return {FootprintReadResult::CannotOpen, {}};
     }
     file->Seek(offset);
-    return MakeFromFile(*file, wanted_name, prompter);
+    FootprintRead read = MakeFromFile(*file, wanted_name, prompter);
+    // Read from a library, the message says where; a project's reader says so itself.
+    if (read.result == FootprintReadResult::BadText)
+        read.message = WithFilePlace(read.message, library.string(), file->LineNumber());
+    return read;
 }

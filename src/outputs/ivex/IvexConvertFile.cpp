@@ -68,6 +68,16 @@ IvexFileResult ConvertIvexFile(const fs::path& input, const fs::path& output, Lo
     TextFileWriter writer(output);
     IvexFileResult result;
     result.conversion = ConvertIvexLibrary(*reader, writer, log, prompter);
+    if (result.conversion.parts_written == 0) {
+        result.status = IvexFileStatus::NoPartConverted;
+        result.message =
+            result.conversion.parts_found == 0
+                ? fmt::format("No part found in input file {}", input.string())
+                : fmt::format("No part of input file {} could be converted", input.string());
+        result.message += fmt::format("\nThe output file {} is not written", output.string());
+        log.AddLine(result.message + "\r\n");
+        return result;
+    }
     try {
         writer.Commit();
     } catch (const CorvaneError& error) {

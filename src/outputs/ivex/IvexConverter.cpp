@@ -105,6 +105,9 @@ private:
     static const std::array<PartRule, 12> PART_RULES;
 
     Next OnLine(const std::string& line);
+    void BeginPart();
+    /// The part being read has no END: it is told and left out.
+    void DropUnended();
     bool OnCommentField(std::string_view line);
     void OnUnits(const KeyLine& line);
     Next OnOutside(const KeyLine& line);
@@ -160,6 +163,8 @@ private:
     int m_pad_angle = 0;
 
     IvexPart m_part;
+    /// The part being read has a NAME line of its own.
+    bool m_part_named = false;
 };
 
 const std::array<IvexReader::PartRule, 12> IvexReader::PART_RULES{{
@@ -194,7 +199,16 @@ IvexConversion IvexReader::Run(TextFileReader& input) {
             break;
         }
     }
+    if (!m_result.aborted && m_state == ParseState::Part)
+        DropUnended();
     return m_result;
+}
+
+void IvexReader::DropUnended() {
+    // A part's name carries over from the one before until it sets its own.
+    Report(fmt::format("    part \"{}\" has no END, part dropped\r\n",
+                       m_part_named ? m_part.Name() : ""));
+    ++m_result.parts_dropped;
 }
 
 Next IvexReader::OnLine(const std::string& line) {
@@ -247,10 +261,16 @@ Next IvexReader::OnOutside(const KeyLine& line) {
         m_defining = &m_stacks.Define(line.param(1), Len(line, 2));
         m_state = ParseState::PadStack;
     } else if (line.key == "BEGIN") {
-        m_part.Begin(m_units);
-        m_state = ParseState::Part;
+        BeginPart();
     }
     return Next::Continue;
+}
+
+void IvexReader::BeginPart() {
+    m_part.Begin(m_units);
+    m_part_named = false;
+    ++m_result.parts_found;
+    m_state = ParseState::Part;
 }
 
 Next IvexReader::OnPadStack(const KeyLine& line) {
@@ -272,6 +292,12 @@ Next IvexReader::OnPadStack(const KeyLine& line) {
 }
 
 Next IvexReader::OnPart(const KeyLine& line) {
+    // The part before lacks its END: it is dropped rather than merged into this one.
+    if (line.key == "BEGIN") {
+        DropUnended();
+        BeginPart();
+        return Next::Continue;
+    }
     for (const PartRule& rule : PART_RULES)
         if (line.key == rule.key && (rule.word.empty() || line.param(0) == rule.word))
             return (this->*rule.handler)(line);
@@ -280,6 +306,7 @@ Next IvexReader::OnPart(const KeyLine& line) {
 
 Next IvexReader::OnName(const KeyLine& line) {
     m_part.SetName(line.param(0));
+    m_part_named = true;
     Report(fmt::format("  start converting part \"{}\" \r\n", line.param(0)));
     return Next::Continue;
 }

@@ -15,8 +15,10 @@ class TextFileWriter;
 
 /// How a conversion went.
 struct IvexConversion {
+    /// Parts the file begins (BEGIN lines); none means the file holds no part at all.
+    int parts_found = 0;
     int parts_written = 0;
-    /// Parts left out: an illegal pin, or a part that cannot be written.
+    /// Parts left out: an illegal pin, a part that cannot be written, or one without END.
     int parts_dropped = 0;
     /// A bad line ended the conversion early; the parts before it are kept.
     bool aborted = false;
@@ -26,8 +28,9 @@ struct IvexConversion {
 };
 
 /// Converts the lines of `input` into footprint blocks appended to `output`, reporting into
-/// `log` ("Line:%d, ..." per bad line, "start converting part" per part). Never throws for
-/// bad input: a number that cannot be read ends the conversion with a log line.
+/// `log` ("Line:%d, ..." per bad line, "start converting part" per part, and each part
+/// dropped for want of its END: at the next BEGIN or at the end of the file). Never throws
+/// for bad input: a number that cannot be read ends the conversion with a log line.
 IvexConversion ConvertIvexLibrary(TextFileReader& input, TextFileWriter& output, Log& log,
                                   Prompter& prompter);
 
@@ -38,6 +41,9 @@ enum class IvexFileStatus {
     /// The output names the input file; converting would destroy it.
     OutputIsInput,
     CannotWriteOutput,
+    /// No part could be converted (the file may hold none): an empty library would replace
+    /// the output file for nothing, so it is not written.
+    NoPartConverted,
 };
 
 struct IvexFileResult {
@@ -51,6 +57,7 @@ struct IvexFileResult {
 /// canonical paths, links followed), logs "Converting Ivex file %s...", converts, writes
 /// `output` beside itself and renames it, then logs "done" (not after a number that could
 /// not be read; the parts before it are written all the same). A write failure is logged and
-/// returned, and the old output file, if any, stays as it was.
+/// returned, and the old output file, if any, stays as it was; so does it when no part was
+/// converted, which is logged and returned too.
 IvexFileResult ConvertIvexFile(const std::filesystem::path& input,
                                const std::filesystem::path& output, Log& log, Prompter& prompter);

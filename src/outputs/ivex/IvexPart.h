@@ -72,6 +72,7 @@ public:
     void Begin(Units units);
 
     void SetName(std::string name) { m_shape.name = std::move(name); }
+    const std::string& Name() const { return m_shape.name; }
     /// Source and description hold until the next part has been written.
     void SetSource(std::string source) { m_shape.source = std::move(source); }
     void SetDescription(std::string description) { m_shape.description = std::move(description); }

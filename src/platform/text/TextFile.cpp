@@ -38,6 +38,30 @@ int SequenceLength(unsigned char lead) {
     return 0;
 }
 
+/// The UTF-8 byte-order mark: it may open a file that another editor wrote, and it marks a
+/// path stored as UTF-8 in a text file of ours.
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+
+/// Whether the bytes are UTF-8 throughout: each sequence whole and no longer than needed.
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const int length = SequenceLength(lead);
+        if (length == 0 || i + length > bytes.size())
+            return false;
+        for (int k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return false;
+        const auto second = static_cast<unsigned char>(length > 1 ? bytes[i + 1] : 0);
+        // Over-long forms of three and four bytes, UTF-16 surrogates, and past U+10FFFF.
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -72,9 +96,6 @@ std::optional<std::string> ToLatin1(std::string_view utf8, std::string& out) {
     }
     return std::nullopt;
 }
-
-/// Marks a path stored as UTF-8 in a text file.
-constexpr std::string_view UTF8_SIGNATURE = "\xEF\xBB\xBF";
 
 /// The signature as the reader gives it: its three bytes as ISO 8859-1 characters, in UTF-8.
 constexpr std::string_view SIGNATURE_AS_READ = "\xC3\xAF\xC2\xBB\xC2\xBF";
@@ -232,7 +253,7 @@ std::string PathToFileText(std::string_view path) {
     std::string latin1;
     if (!path.starts_with(SIGNATURE_AS_READ) && !ToLatin1(path, latin1))
         return std::string(path);
-    std::string bytes(UTF8_SIGNATURE);
+    std::string bytes(UTF8_BOM);
     bytes.append(path);
     return Latin1ToUtf8(bytes);
 }
@@ -246,7 +267,17 @@ std::string PathFromFileText(std::string_view text) {
     return bytes;
 }
 
-TextFileReader::TextFileReader(const std::filesystem::path& path) : m_bytes(ReadWholeFile(path)) {}
+TextFileReader::TextFileReader(const std::filesystem::path& path) : m_bytes(ReadWholeFile(path)) {
+    // Positions count from after the mark, so that Seek(0) and the positions a library
+    // index keeps mean the same in every reader of the file.
+    if (m_bytes.starts_with(UTF8_BOM)) {
+        m_bytes.erase(0, UTF8_BOM.size());
+        m_utf8 = IsUtf8(m_bytes);
+    }
+    // A file with any LF in it keeps every other CR as a character of its line, as it was
+    // written; only a file without one is taken as ending its lines in CR alone.
+    m_cr_ends = m_bytes.find('\n') == std::string::npos && m_bytes.find('\r') != std::string::npos;
+}
 
 std::optional<std::string> TextFileReader::ReadLine() {
     const std::optional<std::string_view> line = ReadLineView();
@@ -255,18 +286,22 @@ std::optional<std::string> TextFileReader::ReadLine() {
     return std::string(*line);
 }
 
+TextFileReader::LineSpan TextFileReader::SpanAt(std::size_t pos) const {
+    const std::size_t found = m_bytes.find(m_cr_ends ? '\r' : '\n', pos);
+    if (found == std::string::npos)
+        return {m_bytes.size(), m_bytes.size()};
+    if (!m_cr_ends && found > pos && m_bytes[found - 1] == '\r')
+        return {found - 1, found + 1};
+    return {found, found + 1};
+}
+
 std::optional<std::string_view> TextFileReader::ReadLineView() {
     if (m_pos >= m_bytes.size())
         return std::nullopt;
-    std::size_t end = m_bytes.find('\n', m_pos);
-    const std::size_t next = end == std::string::npos ? m_bytes.size() : end + 1;
-    if (end == std::string::npos)
-        end = m_bytes.size();
-    else if (end > m_pos && m_bytes[end - 1] == '\r')
-        --end;
-    std::string_view line = std::string_view(m_bytes).substr(m_pos, end - m_pos);
-    m_pos = next;
-    if (!IsAscii(line)) {
+    const LineSpan span = SpanAt(m_pos);
+    std::string_view line = std::string_view(m_bytes).substr(m_pos, span.end - m_pos);
+    m_pos = span.next;
+    if (!m_utf8 && !IsAscii(line)) {
         m_line = Latin1ToUtf8(line);
         line = m_line;
     }
@@ -275,6 +310,21 @@ std::optional<std::string_view> TextFileReader::ReadLineView() {
 
 void TextFileReader::Seek(std::uint64_t position) {
     m_pos = static_cast<std::size_t>(std::min<std::uint64_t>(position, m_bytes.size()));
+}
+
+std::size_t TextFileReader::LineNumber() const {
+    std::size_t lines = 0;
+    for (std::size_t pos = 0; pos < m_pos; pos = SpanAt(pos).next)
+        ++lines;
+    return lines;
+}
+
+std::string WithFilePlace(std::string_view message, std::string_view path, std::size_t line) {
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
+        message.remove_suffix(1);
+    if (line == 0)
+        return fmt::format("{}\nin file \"{}\"", message, path);
+    return fmt::format("{}\nin line {} of file \"{}\"", message, line, path);
 }
 
 void TextFileWriter::Write(std::string_view text) {

@@ -1,9 +1,9 @@
 #pragma once
 // Text files on disk hold ISO 8859-1, one byte a character, with CR LF line ends; in memory
 // text is UTF-8. This is the one place that converts between the two (paths, which may hold
-// any character, have a stored form of their own), and the one place that writes files:
-// always beside the target first, checked, then renamed over it, so that a failed save never
-// leaves a damaged or missing file behind.
+// any character, have a stored form of their own), the one place that splits a file into
+// lines, and the one place that writes files: always beside the target first, checked, then
+// renamed over it, so that a failed save never leaves a damaged or missing file behind.
 
 #include <cstdint>
 #include <filesystem>
@@ -30,12 +30,16 @@ std::string PathToFileText(std::string_view path);
 std::string PathFromFileText(std::string_view text);
 
 /// Reads a text file line by line. The file is read whole when the reader is made.
+///
+/// Files come from other editors and other systems too: a line ends at LF or CR LF, and in a
+/// file that holds no LF at all, at CR. A file that opens with the UTF-8 byte-order mark is
+/// read without it, and as UTF-8 where all of it is UTF-8.
 class TextFileReader {
 public:
     /// Throws CorvaneError when the file cannot be read.
     explicit TextFileReader(const std::filesystem::path& path);
 
-    /// The next line as UTF-8, without its LF or CR LF; none at the end of the file.
+    /// The next line as UTF-8, without its line end; none at the end of the file.
     std::optional<std::string> ReadLine();
 
     /// The next line as ReadLine gives it, as a view that is valid until the next read or
@@ -46,11 +50,29 @@ public:
     std::uint64_t Position() const { return m_pos; }
     void Seek(std::uint64_t position);
 
+    /// The number, from 1, of the last line read before Position(); 0 before the first.
+    /// Readers name it when they refuse a line.
+    std::size_t LineNumber() const;
+
 private:
+    /// Where the line that starts at `pos` ends, and where the next one starts.
+    struct LineSpan {
+        std::size_t end;
+        std::size_t next;
+    };
+    LineSpan SpanAt(std::size_t pos) const;
+
     std::string m_bytes;
     std::size_t m_pos = 0;
-    std::string m_line; ///< the last line read by view, where it was not plain ASCII
+    bool m_utf8 = false;    ///< the file is UTF-8 already (it said so with a byte-order mark)
+    bool m_cr_ends = false; ///< the file ends its lines in CR alone
+    std::string m_line;     ///< the last line read by view, where it was not plain ASCII
 };
+
+/// A reader's message with the place it refers to, in the one form every reader uses:
+/// the message, then "in line N of file "path"" on a line of its own (without the line
+/// number when it is 0). Line ends at the end of the message are dropped first.
+std::string WithFilePlace(std::string_view message, std::string_view path, std::size_t line);
 
 /// Collects the text of a file and writes it in one checked atomic write on Commit. Until
 /// then nothing on disk changes; a writer dropped without Commit writes nothing.

@@ -389,4 +389,37 @@ TEST_F(FootLibTest, FootprintsReadBackThroughTheIndex) {
     EXPECT_TRUE(prompter.messages.empty());
 }
 
+TEST_F(FootLibTest, ALibraryWithAByteOrderMarkOrCrLineEndsReadsAsWithCrLf) {
+    TextFileWriter scratch{fs::path()};
+    CShape shape;
+    for (int seed = 0; seed < 2; ++seed) {
+        MakeFootprint(shape, fmt::format("FP{}", seed), seed);
+        ASSERT_EQ(shape.WriteFootprint(scratch, prompter), FootprintWriteResult::Ok);
+    }
+    std::string cr_only = scratch.Bytes();
+    for (std::size_t at = cr_only.find("\r\n"); at != std::string::npos;
+         at = cr_only.find("\r\n", at + 1))
+        cr_only.erase(at + 1, 1);
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string& bytes : {mark + scratch.Bytes(), cr_only, mark + cr_only}) {
+        SCOPED_TRACE(::testing::PrintToString(bytes.substr(0, 20)));
+        Put("lib.cvl", bytes);
+        CFootLibFolder index = IndexFolder();
+        ASSERT_EQ(index.GetNumLibs(), 1);
+        EXPECT_THAT(Names(index, 0), ElementsAre("FP0", "FP1"));
+        for (int seed = 0; seed < 2; ++seed) {
+            const std::string name = fmt::format("FP{}", seed);
+            const auto found = index.SearchFileForFootprint(name);
+            ASSERT_TRUE(found);
+            CShape read, expected;
+            EXPECT_EQ(read.MakeFromFile(found->full_path, found->start_offset, name, prompter),
+                      FootprintReadResult::Ok);
+            MakeFootprint(expected, name, seed);
+            EXPECT_TRUE(read.Compare(expected))
+                << name << " read with " << read.GetNumPins() << " pins";
+        }
+    }
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
 } // namespace

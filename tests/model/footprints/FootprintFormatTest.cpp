@@ -212,6 +212,14 @@ TEST_F(FootprintFormat, RefusedBlocks) {
     CShape shape;
     EXPECT_EQ(shape.MakeFromFile(m_dir / "missing.cvl", 0, "", prompter),
               FootprintReadResult::CannotOpen);
+    // Read from a library at its offset, the message names the library and the line.
+    const fs::path library = Save("name: \"B\"\n" + pin + "name: \"A\"\n" + pin +
+                                  "      top_pad: 7 60 0 0 0\n");
+    const FootprintRead read = shape.MakeFromFile(library, 43, "A", prompter);
+    EXPECT_EQ(read.result, FootprintReadResult::BadText);
+    EXPECT_THAT(read.message,
+                testing::EndsWith("no such pad shape\nin line 7 of file \"" + library.string() +
+                                  "\""));
     EXPECT_TRUE(prompter.messages.empty());
 }
 

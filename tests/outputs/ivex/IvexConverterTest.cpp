@@ -435,6 +435,67 @@ NAME BAD
     }
 }
 
+TEST_F(IvexConverterTest, APartWithoutEndIsNamedAndDroppedNotMerged) {
+    const IvexFileResult result = Convert(R"(PAD STACK S 0 {
+RECT 1 40 20 0 0 T
+}
+BEGIN
+NAME FIRST
+PAD DEF 0 0 0 S 1
+BEGIN
+NAME SECOND
+PAD DEF 0 0 0 S 1
+PAD STEP X+100 2
+END
+BEGIN
+PAD DEF 0 0 0 S 1
+)");
+    EXPECT_EQ(result.status, IvexFileStatus::Converted);
+    EXPECT_FALSE(result.conversion.aborted);
+    EXPECT_EQ(result.conversion.parts_found, 3);
+    EXPECT_EQ(result.conversion.parts_written, 1);
+    EXPECT_EQ(result.conversion.parts_dropped, 2);
+    EXPECT_EQ(log.Text(), "Converting Ivex file " + input.string() +
+                              "...\r\n"
+                              "Line:5,  start converting part \"FIRST\" \r\n"
+                              "Line:7,    part \"FIRST\" has no END, part dropped\r\n"
+                              "Line:8,  start converting part \"SECOND\" \r\n"
+                              "Line:13,    part \"\" has no END, part dropped\r\n"
+                              "done\r\n");
+    const auto shapes = ReadBack();
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0]->name, "SECOND");
+    EXPECT_EQ(shapes[0]->GetNumPins(), 2);
+}
+
+TEST_F(IvexConverterTest, AFileOfNoPartIsSaidSoAndLeavesTheOutputAsItWas) {
+    struct Case {
+        const char* name;
+        const char* ivex;
+        std::string message;
+    };
+    const std::string unwritten = "\nThe output file " + output.string() + " is not written";
+    const Case cases[] = {
+        {"empty", "", "No part found in input file " + input.string() + unwritten},
+        {"pad stacks only", "PAD STACK S 0 {\nRECT 1 40 20 0 0 T\n}\n",
+         "No part found in input file " + input.string() + unwritten},
+        {"not an Ivex file", "\x89PNG\r\n\x1a\n",
+         "No part found in input file " + input.string() + unwritten},
+        {"its only part dropped", "PAD STACK S 0 {\nRECT 1 40 20 0 0 T\n}\nBEGIN\nNAME A\n",
+         "No part of input file " + input.string() + " could be converted" + unwritten},
+    };
+    WriteBytes(output, "old library\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        const IvexFileResult result = Convert(c.ivex);
+        EXPECT_EQ(result.status, IvexFileStatus::NoPartConverted);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_NE(log.Text().find(c.message + "\r\n"), std::string::npos) << log.Text();
+        EXPECT_EQ(ReadBytes(output), "old library\r\n");
+    }
+}
+
 TEST_F(IvexConverterTest, APadStepBeforeAnyPadDefEndsTheConversion) {
     const IvexFileResult result = Convert(R"(PAD STACK S 0 {
 RECT 1 40 20 0 0 T

@@ -40,6 +40,9 @@ protected:
 
 using Lines = std::vector<std::string>;
 
+/// The UTF-8 byte-order mark that some editors put at the start of a file.
+const std::string MARK = "\xEF\xBB\xBF";
+
 Lines ReadAll(TextFileReader& reader) {
     Lines lines;
     while (auto line = reader.ReadLine())
@@ -57,7 +60,16 @@ TEST_F(TextFileTest, ReadsLatin1LinesWithEitherLineEnd) {
         {"empty", "", {}},
         {"mixed ends", "one\r\ntwo\n\r\n\nlast", {"one", "two", "", "", "last"}},
         {"latin-1", "caf\xE9\r\n\xB5m\xFF\n", {"caf\xC3\xA9", "\xC2\xB5m\xC3\xBF"}},
-        {"lone CR stays", "a\rb\n\r", {"a\rb", "\r"}},
+        {"a CR inside a file of LF ends stays", "a\rb\n\r", {"a\rb", "\r"}},
+        {"CR CR LF drops one CR", "a\r\r\nb", {"a\r", "b"}},
+        {"CR alone ends the lines of a file without LF",
+         "one\rtwo\r\rlast\r",
+         {"one", "two", "", "last"}},
+        {"byte-order mark", MARK + "[options]\r\nx\n", {"[options]", "x"}},
+        {"byte-order mark and CR ends", MARK + "a\rb", {"a", "b"}},
+        {"a file with the mark is UTF-8", MARK + "R\u00e41\r\n\u2126", {"R\u00e41", "\u2126"}},
+        {"unless it is not", MARK + "R\xE4\r\n\u00e4", {"R\u00e4", "\u00c3\u00a4"}},
+        {"the mark elsewhere is text", "a\n\xEF\xBB\xBF", {"a", "\xC3\xAF\xC2\xBB\xC2\xBF"}},
     };
     for (const Case& c : cases) {
         Put(Path("in.txt"), c.bytes);
@@ -80,8 +92,48 @@ TEST_F(TextFileTest, ReadsLatin1LinesWithEitherLineEnd) {
     reader.Seek(second);
     EXPECT_EQ(reader.ReadLine(), "second");
 
+    // Positions start after a byte-order mark: the start of the file is its first line.
+    Put(Path("in.txt"), MARK + "first\rsecond\r");
+    TextFileReader marked(Path("in.txt"));
+    EXPECT_EQ(marked.Position(), 0u);
+    EXPECT_EQ(marked.ReadLine(), "first");
+    EXPECT_EQ(marked.Position(), 6u);
+    marked.Seek(0);
+    EXPECT_EQ(marked.ReadLine(), "first");
+
     EXPECT_THROW(TextFileReader(Path("missing.txt")), CorvaneError);
     EXPECT_THROW(TextFileReader(folder.path().toStdString()), CorvaneError);
+}
+
+TEST_F(TextFileTest, TheLineNumberIsThatOfTheLastLineReadWhateverItsEnd) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"LF", "a\n\nc\nd"},
+        {"CR LF", "a\r\n\r\nc\r\nd"},
+        {"CR", "a\r\rc\rd"},
+        {"byte-order mark", MARK + "a\n\nc\nd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(Path("in.txt"), c.bytes);
+        TextFileReader reader(Path("in.txt"));
+        EXPECT_EQ(reader.LineNumber(), 0u);
+        for (std::size_t line = 1; line <= 4; ++line) {
+            reader.ReadLineView();
+            EXPECT_EQ(reader.LineNumber(), line);
+        }
+        EXPECT_FALSE(reader.ReadLine());
+        EXPECT_EQ(reader.LineNumber(), 4u);
+        reader.Seek(0);
+        reader.ReadLine();
+        EXPECT_EQ(reader.LineNumber(), 1u);
+    }
+    EXPECT_EQ(WithFilePlace("unexpected EOF\n", "/b/x.cvp", 12),
+              "unexpected EOF\nin line 12 of file \"/b/x.cvp\"");
+    EXPECT_EQ(WithFilePlace("no routes", "/b/x.ses", 0), "no routes\nin file \"/b/x.ses\"");
 }
 
 TEST_F(TextFileTest, WritesLatin1WithCrLfAndRefusesWiderCharacters) {
