@@ -87,8 +87,6 @@ struct BoardViewState {
     bool m_rubberBandActive = false;
     QPoint m_pressPoint;
     QRect m_rubberBandRect;
-    QRect m_rubberBandPrevRect;
-    QRect m_selectRect;
     int m_polyStyle = 0; ///< side style of the next outline side: 0 straight, 1 cw, 2 ccw
     int m_polyHatch = 0;
     int m_polyLayer = 0;
@@ -174,6 +172,7 @@ public:
     bool IsRoutingGridMode() const;
     /// Selects the part (unless a drag is under way) and enters mode 5; repaints. Returns 0.
     int SelectPart(cpart* part) override;
+    void MoveSelectedPart(bool new_part) override;
     cpart* SelectedPart() const override { return m_state.m_selPart; }
     cnet* GetSelectedNet() const { return m_state.m_selNet; }
     const id& SelectedId() const { return m_state.m_selId; }
@@ -246,6 +245,9 @@ public:
     void SetHighlightBoxChecked(bool checked);
 
     // --- Services for the commands -----------------------------------------------------
+    /// The board point under the system cursor while it is over the view, else the last
+    /// point the cursor passed there.
+    Point CursorBoardPoint() const;
     WidthDefaults GetWidthDefaults() const;
     /// Records every connection and net of the net list, opening a new event when asked.
     void PushAllNetsUndo(bool new_event, CUndoList& undo_list);

@@ -232,7 +232,6 @@ void CCorvaneView::TrackRubberBand(QPoint client_point) {
         s.m_rubberBandShown = new QRubberBand(QRubberBand::Rectangle, this);
     s.m_rubberBandShown->setGeometry(s.m_rubberBandRect);
     s.m_rubberBandShown->show();
-    s.m_rubberBandPrevRect = s.m_rubberBandRect;
     s.m_rubberBandActive = true;
 }
 
@@ -241,7 +240,6 @@ void CCorvaneView::EndRubberBand(Qt::KeyboardModifiers modifiers) {
     const QRect r = s.m_rubberBandRect.normalized();
     const Point a = WindowToPcb(r.topLeft());
     const Point b = WindowToPcb(r.bottomRight());
-    s.m_selectRect.setCoords(a.x, a.y, b.x, b.y);
     BoardSelection(*this).EndSelectionRect(Rect{a.x, a.y, b.x, b.y},
                                            (modifiers & Qt::ControlModifier) != 0);
     s.m_rubberBandActive = false;

@@ -292,7 +292,7 @@ void CCorvaneDoc::OnAddPart() {
         return;
     m_view->SelectPart(part);
     if (answer->drag_to_position)
-        emit partReadyToMove(true);
+        m_view->MoveSelectedPart(true);
 }
 
 void CCorvaneDoc::OnPartProperties() {
@@ -322,7 +322,7 @@ void CCorvaneDoc::OnPartProperties() {
     RequestViewRepaint();
     ProjectModified(true, true);
     if (part && answer->drag_to_position)
-        emit partReadyToMove(false);
+        m_view->MoveSelectedPart(false);
 }
 
 // --- Footprints, libraries, outputs ---------------------------------------------------

@@ -64,6 +64,9 @@ public:
     /// Unless a placing or dragging mode is on: clears the selection, selects and highlights
     /// the part and enters the part-selected mode. Repaints in every case. Returns 0.
     virtual int SelectPart(cpart* part) = 0;
+    /// Starts moving the selected part with the mouse until a click puts it down. A part just
+    /// added (`new_part`) hangs on the cursor where it is, and cancelling removes it again.
+    virtual void MoveSelectedPart(bool new_part) = 0;
 };
 
 /// What the user enters in the project options dialog opened for a new project. The

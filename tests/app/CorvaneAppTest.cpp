@@ -5,6 +5,7 @@
 
 #include "app/CorvaneApp.h"
 #include "app/AboutDlg.h"
+#include "app/AddPartDlg.h"
 #include "app/CommandTable.h"
 #include "app/GridToolBar.h"
 #include "app/LibraryManagerDlg.h"
@@ -30,8 +31,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -43,9 +46,11 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -521,6 +526,71 @@ TEST_F(ShellTest, TheToolsMenuOpensTheLibraryManagerOnTheLibraryFolder) {
     EXPECT_EQ(shown, libraries.string());
     EXPECT_NE(app->LogWindow().Text().toStdString().find("Indexing library folder"),
               std::string::npos);
+}
+
+/// Answers the add-part dialog as a user does: a reference, the cached footprint "R 0603"
+/// chosen in the tree, the placement left at "Drag to position", OK.
+void AddCachedPart(CDlgAddPart* dialog, const QString& ref) {
+    auto* reference = dialog->findChild<QLineEdit*>("reference");
+    reference->selectAll();
+    QTest::keyClicks(reference, ref);
+    auto* tree = dialog->findChild<QTreeWidget*>("footprint_tree");
+    const QList<QTreeWidgetItem*> found = tree->findItems("R 0603", Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->setCurrentItem(found.front());
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+}
+
+/// The client pixel of a board point of the view.
+QPoint ClientPixel(const CCorvaneView& view, Point p) {
+    const ViewMapping& m = view.Mapping();
+    const QRect area = view.DrawingRect();
+    return {int(std::lround(area.left() + (p.x - m.org_x) / m.nm_per_pixel)),
+            int(std::lround(area.top() + area.height() - (p.y - m.org_y) / m.nm_per_pixel))};
+}
+
+TEST_F(ShellTest, AddPartHangsTheNewPartOnTheCursorUntilAClickPutsItDown) {
+    ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    Frame().resize(1200, 800);
+    Frame().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    CCorvaneView& view = Frame().BoardView();
+    QAction* add_part = Frame().BoardMenus().Action(ID_NONE_ADD_PART);
+    ASSERT_NE(add_part, nullptr);
+    // Two points of the placement grid inside the board, away from the origin.
+    const double grid = Doc().Options().placement_grid.spacing;
+    const auto on_grid = [grid](double mm) { return Length(std::lround(mm * 1e6 / grid) * grid); };
+    const Point first{on_grid(20), on_grid(10)};
+    const Point second{on_grid(35), on_grid(22)};
+
+    WhenModal<CDlgAddPart>([](CDlgAddPart* dialog) { AddCachedPart(dialog, "R3"); });
+    add_part->trigger();
+    cpart* part = Doc().PartList().FindPart("R3");
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(view.CursorMode(), CUR_DRAG_PART);
+    // It follows the pointer and lands where the click is, not at the origin.
+    QTest::mouseMove(&view, ClientPixel(view, second));
+    QTest::mouseMove(&view, ClientPixel(view, first));
+    EXPECT_EQ(view.State().m_lastCursorPoint, first);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, ClientPixel(view, first));
+    EXPECT_EQ(view.CursorMode(), CUR_PART_SELECTED);
+    EXPECT_EQ(view.SelectedPart(), part);
+    EXPECT_EQ(Point(part->x, part->y), first);
+    EXPECT_EQ(Frame().windowTitle(), "Corvane - two_parts.cvp*");
+    // Adding and placing it is one undo step.
+    Frame().BoardMenus().Action(ID_EDIT_UNDO)->trigger();
+    EXPECT_EQ(Doc().PartList().FindPart("R3"), nullptr);
+    EXPECT_EQ(Doc().PartList().GetNumParts(), 2);
+
+    // The right button while it hangs on the cursor takes the new part back.
+    WhenModal<CDlgAddPart>([](CDlgAddPart* dialog) { AddCachedPart(dialog, "R4"); });
+    add_part->trigger();
+    ASSERT_NE(Doc().PartList().FindPart("R4"), nullptr);
+    QTest::mouseMove(&view, ClientPixel(view, second));
+    QTest::mouseClick(&view, Qt::RightButton, {}, ClientPixel(view, second));
+    EXPECT_EQ(Doc().PartList().FindPart("R4"), nullptr);
+    EXPECT_EQ(view.CursorMode(), CUR_NONE_SELECTED);
 }
 
 TEST_F(ShellTest, PasteGroupFromFileOfTheEditMenuPastesTheGroup) {

@@ -293,9 +293,6 @@ struct ScriptedAddPart {
 TEST_F(BoardCommands, AddPartWithAndWithoutDragSelectsItAndUndoRemovesIt) {
     OpenThreeNets();
     const std::string before = Summary(doc);
-    std::vector<bool> moves;
-    QObject::connect(&doc, &CCorvaneDoc::partReadyToMove,
-                     [&](bool new_part) { moves.push_back(new_part); });
     ScriptedAddPart dialog;
     doc.Dialogs().add_part = std::ref(dialog);
 
@@ -313,7 +310,7 @@ TEST_F(BoardCommands, AddPartWithAndWithoutDragSelectsItAndUndoRemovesIt) {
         EXPECT_EQ(doc.PartList().FindPart("R9"), nullptr);
         EXPECT_EQ(Summary(doc), before);
     }
-    EXPECT_THAT(moves, ElementsAre(true));
+    EXPECT_THAT(view.moves, ElementsAre(true));
 
     dialog.answer.reset();
     const int undo_items = doc.UndoList().ItemCount();
@@ -335,9 +332,6 @@ TEST_F(BoardCommands, EditPartPropertiesWithoutSelectionDoesNothing) {
 TEST_F(BoardCommands, EditPartPropertiesIsMarkedEvenWhenDraggedAndUndoes) {
     OpenThreeNets();
     const std::string before = Summary(doc);
-    std::vector<bool> moves;
-    QObject::connect(&doc, &CCorvaneDoc::partReadyToMove,
-                     [&](bool new_part) { moves.push_back(new_part); });
     ScriptedAddPart dialog;
     doc.Dialogs().add_part = std::ref(dialog);
 
@@ -357,7 +351,7 @@ TEST_F(BoardCommands, EditPartPropertiesIsMarkedEvenWhenDraggedAndUndoes) {
         doc.OnEditUndo();
         EXPECT_EQ(Summary(doc), before); // the traces at its pins too
     }
-    EXPECT_THAT(moves, ElementsAre(false));
+    EXPECT_THAT(view.moves, ElementsAre(false));
 }
 
 // --- Wizard, converter, CAM and report ------------------------------------------------------
