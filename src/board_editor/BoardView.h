@@ -27,6 +27,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class CCorvaneDoc;
@@ -58,6 +59,11 @@ enum SelectionMaskBit : int {
 inline constexpr int SEL_MASK_ALL = 0xFFFF;
 /// The sub-index no element has: a kind whose mask bit is clear never matches.
 inline constexpr int MASK_EXCLUDED = 0xFFFE;
+
+/// The routing-layer keys in order: the first is the top layer, the key of the last copper
+/// layer the bottom one, those between the inner layers. The left pane shows each beside its
+/// layer and the keyboard-shortcut box names them.
+inline constexpr std::string_view ROUTING_LAYER_KEYS = "12345678QWERTYUI";
 
 /// The pane sizes of the board view, pixels.
 inline constexpr int BOARD_LEFT_PANE_WIDTH = 140;

@@ -25,9 +25,6 @@ namespace {
 /// A press and a move further apart than this (|dx| + |dy|, pixels) start a rectangle.
 constexpr int RUBBER_BAND_START = 10;
 
-/// The keys that choose the routing layer of each copper row, top copper first.
-constexpr std::string_view ROUTING_LAYER_KEYS = "12345678QWERTYUI";
-
 /// The drags whose sides or segments follow the allowed directions from the reference:
 /// routing, adding stub segments and the second and further corners of board outlines,
 /// copper areas and area cutouts (solder-mask cutouts are drawn freely).
