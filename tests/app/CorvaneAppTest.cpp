@@ -593,6 +593,35 @@ TEST_F(ShellTest, AddPartHangsTheNewPartOnTheCursorUntilAClickPutsItDown) {
     EXPECT_EQ(view.CursorMode(), CUR_NONE_SELECTED);
 }
 
+TEST_F(ShellTest, AStatusTextTooLongForItsPaneIsCutWithDotsAndWholeInItsTip) {
+    ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    Frame().resize(1280, 860); // the window's first size
+    Frame().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    const auto pane_showing = [this](const QString& text) -> QLabel* {
+        for (QLabel* label : Frame().statusBar()->findChildren<QLabel*>())
+            if (label->text() == text || label->toolTip() == text)
+                return label;
+        return nullptr;
+    };
+    QLabel* layer = pane_showing("Top");
+    ASSERT_NE(layer, nullptr);
+    const QString long_text = "part U12 \"SOIC127P600X175-8N_HANDSOLDERING_EXTENDED_PADS\", "
+                              "x 1234.5678, y 2345.6789, angle 270, bottom";
+    Frame().SetStatusText(STATUS_SELECTION, long_text);
+    EXPECT_EQ(Frame().StatusText(STATUS_SELECTION), long_text);
+    QLabel* selection = pane_showing(long_text);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->toolTip(), long_text);
+    EXPECT_TRUE(selection->text().endsWith(QChar(0x2026))) << selection->text().toStdString();
+    EXPECT_LE(selection->fontMetrics().horizontalAdvance(selection->text()), selection->width());
+    EXPECT_LT(selection->geometry().right(), layer->geometry().left());
+    // A text that fits is shown whole, without a tip.
+    Frame().SetStatusText(STATUS_SELECTION, "No selection");
+    EXPECT_EQ(selection->text(), "No selection");
+    EXPECT_TRUE(selection->toolTip().isEmpty());
+}
+
 TEST_F(ShellTest, PasteGroupFromFileOfTheEditMenuPastesTheGroup) {
     ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
     // The Paste Group dialog answers: in place, with the next free references.
