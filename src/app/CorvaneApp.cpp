@@ -29,8 +29,10 @@
 #include "footprint_editor/dialogs/WizQuadDlg.h"
 #include "model/footprints/Shape.h"
 #include "model/parts/PartList.h"
+#include "platform/folders/UserFolders.h"
 #include "project/CorvaneDoc.h"
 #include "project/EditedFootprintSource.h"
+#include "ui/DialogLayout.h"
 #include "ui/LogWindow.h"
 #include "ui/QtPrompter.h"
 
@@ -420,16 +422,16 @@ std::string CCorvaneApp::GetProgramFolder() const {
     return WithClosingSlash(m_program_folder.string());
 }
 
-std::string CCorvaneApp::NeighbourFolder(const char* name) const {
-    return WithClosingSlash((m_program_folder / ".." / name).lexically_normal().string());
+std::string CCorvaneApp::NeighbourFolder(std::string_view name) const {
+    return WithClosingSlash(UserFolder(m_program_folder, name).string());
 }
 
 std::string CCorvaneApp::GetDefaultProjectFolder() const {
-    return NeighbourFolder("projects");
+    return NeighbourFolder(PROJECTS_FOLDER_NAME);
 }
 
 std::string CCorvaneApp::GetDefaultLibraryFolder() const {
-    return NeighbourFolder("lib");
+    return NeighbourFolder(LIBRARY_FOLDER_NAME);
 }
 
 std::string CCorvaneApp::GetProjectRootFolder() const {

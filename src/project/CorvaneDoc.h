@@ -431,6 +431,9 @@ private:
     std::vector<std::filesystem::path> GlobalConfigurationFolders() const;
     /// Absolute form of a folder given relative to the program folder, no closing separator.
     std::string AbsoluteFolder(const std::string& folder) const;
+    /// The same, where the program folder's neighbour `name` ("lib", "projects") stands for
+    /// the user's own folder of that name when the user may not write there.
+    std::string UsersFolder(const std::string& folder, std::string_view name) const;
     /// The folder the Open and Save As questions start in.
     std::string InitialFileFolder() const;
     /// Empty clipboard lists, linked to each other and to the footprint cache.

@@ -18,6 +18,7 @@
 #include "footprint_editor/FootprintView.h"
 #include "model/footprints/FootLib.h"
 #include "model/parts/PartList.h"
+#include "platform/folders/UserFolders.h"
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
 #include "support/QtTestApplication.h"
@@ -591,6 +592,34 @@ TEST_F(ShellTest, AddPartHangsTheNewPartOnTheCursorUntilAClickPutsItDown) {
     QTest::mouseClick(&view, Qt::RightButton, {}, ClientPixel(view, second));
     EXPECT_EQ(Doc().PartList().FindPart("R4"), nullptr);
     EXPECT_EQ(view.CursorMode(), CUR_NONE_SELECTED);
+}
+
+TEST_F(ShellTest, WhereTheProgramsFoldersAreNotTheUsersNewOpenAndSaveProposeTheUsersOwn) {
+    // Installed for every user, the program folder's neighbours are the system's; here a file
+    // stands in the place of each, so that not even the superuser can make them.
+    const QByteArray data_home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (temp / "data").string().c_str());
+    for (const char* name : {"lib", "projects"})
+        std::ofstream(temp / name) << "not a folder\n";
+    MakeApp();
+    const fs::path data = UserDataFolder();
+    ASSERT_EQ(data.string().rfind((temp / "data").string(), 0), 0u) << data;
+    // File/New's project and library folders, made on first use.
+    EXPECT_EQ(app->ProjectRootFolder(), (data / "projects").string() + "/");
+    EXPECT_EQ(app->LibraryRootFolder(), (data / "lib").string() + "/");
+    EXPECT_TRUE(fs::is_directory(data / "projects"));
+    EXPECT_TRUE(fs::is_directory(data / "lib"));
+    // The library folder the footprint editor's Save proposes until another is chosen.
+    EXPECT_EQ(Doc().Options().full_library_folder, (data / "lib").string());
+    // Open and Save As start in the user's projects folder while no file was opened yet.
+    Doc().OnFileOpen();
+    ASSERT_EQ(prompter.file_questions.size(), 1u);
+    EXPECT_EQ(prompter.file_questions[0].initial_folder, (data / "projects").string() + "/");
+    app.reset();
+    if (data_home.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", data_home);
 }
 
 TEST_F(ShellTest, AStatusTextTooLongForItsPaneIsCutWithDotsAndWholeInItsTip) {

@@ -37,6 +37,9 @@ struct CFootLib {
     bool expanded = false;
     /// Set once the file has been read, even when it could not be opened.
     bool indexed = false;
+    /// Read from the starter folder, where the user does not write, rather than the folder's
+    /// own files.
+    bool starter = false;
     /// In file order.
     std::vector<CFootLibEntry> entries;
 };
@@ -63,8 +66,15 @@ public:
     void IndexAllLibs(std::string_view folder_path, Log& log, Prompter& prompter);
 
     /// Indexes one file of the folder again, or adds it as a new library. A file that cannot
-    /// be read is kept as a library without footprints, after a message.
+    /// be read is kept as a library without footprints, after a message. The folder's own file
+    /// takes the place of a starter library of the same name.
     void IndexLib(std::string_view file_name, Prompter& prompter);
+
+    /// Adds, after the folder's own files, each library file of `starter_folder` whose name
+    /// the folder has none of, read where it lies, logging each one.
+    void IndexStarterLibs(std::string_view starter_folder, Log& log, Prompter& prompter);
+    /// The starter library of that file name.
+    std::optional<int> GetStarterLib(std::string_view file_name) const;
 
     const std::string& GetPath() const { return m_path; }
     int GetNumLibs() const { return static_cast<int>(m_libraries.size()); }
@@ -121,6 +131,11 @@ public:
     void SetDefaultFolder(std::string folder_path) { m_default_folder = std::move(folder_path); }
     const std::string& GetDefaultFolder() const { return m_default_folder; }
 
+    /// The index of `folder_path` offers the library files of `starter_folder` too, after its
+    /// own and where it has none of the same name: the program's starter library, read where
+    /// it was installed, for a library folder of the user's elsewhere.
+    void SetStarterFolder(std::string folder_path, std::string starter_folder);
+
     void SetLastFolder(std::string folder_path) { m_last_folder = std::move(folder_path); }
     /// The default folder while no other was chosen.
     const std::string& GetLastFolder() const {
@@ -132,6 +147,8 @@ private:
     std::map<std::string, std::unique_ptr<CFootLibFolder>, std::less<>> m_folders;
     std::string m_default_folder;
     std::string m_last_folder;
+    std::string m_starter_for; ///< the key of the folder that offers the starter folder
+    std::string m_starter_folder;
 };
 
 /// Whether a line of a library file starts a footprint, as the index reads it: "name:" at
