@@ -107,10 +107,10 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.import_ses = [this](SesImportChoice& choice) {
         return RunImportSesDialog(m_frame.get(), choice);
     };
-    dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
+    dialogs.convert_library = [this] { return RunIvexDialog(m_frame.get(), m_prompter); };
     dialogs.save_project_as_library = [this](const std::vector<const CShape*>& footprints,
                                              const std::string& folder) {
-        RunSaveLibDialog(m_frame.get(), m_prompter, footprints, folder);
+        return RunSaveLibDialog(m_frame.get(), m_prompter, footprints, folder);
     };
     dialogs.footprint_wizard = [this](FootprintCache& footprints, CFootLibFolderMap& libraries) {
         LibraryContext context{footprints,

@@ -181,9 +181,12 @@ void CivexDlg::OnConvert() {
                         std::filesystem::path(ToStd(m_output->text())), *m_log, m_prompter);
     if (result.status != IvexFileStatus::Converted)
         m_prompter.Message(result.message);
+    else
+        m_written.push_back(ToStd(m_output->text()));
 }
 
-void RunIvexDialog(QWidget* parent, Prompter& prompter) {
+std::vector<std::string> RunIvexDialog(QWidget* parent, Prompter& prompter) {
     CivexDlg dialog(parent, prompter);
     dialog.exec();
+    return dialog.Written();
 }

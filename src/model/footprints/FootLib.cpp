@@ -293,3 +293,10 @@ CFootLibFolder& CFootLibFolderMap::GetFolder(std::string_view folder_path, Log& 
     log.AddLine("\r\n");
     return *held;
 }
+
+void CFootLibFolderMap::LibraryFileWritten(std::string_view full_path, Prompter& prompter) {
+    const fs::path path(full_path);
+    const auto it = m_folders.find(LibraryFolderKey(path.parent_path().string()));
+    if (it != m_folders.end() && it->second && IsLibraryFileName(path.filename()))
+        it->second->IndexLib(path.filename().string(), prompter);
+}

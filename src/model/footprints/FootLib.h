@@ -128,6 +128,10 @@ public:
     /// The folder's index, built first (logging its progress) when there is none yet.
     CFootLibFolder& GetFolder(std::string_view folder_path, Log& log, Prompter& prompter);
 
+    /// A library file was written: the index of its folder, where one is built already,
+    /// reads the file anew or adds it, so that the library dialogs list it at once.
+    void LibraryFileWritten(std::string_view full_path, Prompter& prompter);
+
     void SetDefaultFolder(std::string folder_path) { m_default_folder = std::move(folder_path); }
     const std::string& GetDefaultFolder() const { return m_default_folder; }
 
