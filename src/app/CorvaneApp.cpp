@@ -68,6 +68,8 @@ CCorvaneApp::CCorvaneApp(std::filesystem::path program_folder, std::unique_ptr<Q
       m_recent(*m_settings), m_own_prompter(prompter ? nullptr : std::make_unique<QtPrompter>()),
       m_prompter(prompter ? *prompter : *m_own_prompter) {
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(PROGRAM_ICON)));
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        SizeDialogsToTheirTitles(*application);
     m_doc = std::make_unique<CCorvaneDoc>(m_program_folder, m_prompter, *m_log);
     m_doc->SetShell(this);
     m_frame = std::make_unique<CMainFrame>(*this, *m_doc, *m_log, *m_settings);
