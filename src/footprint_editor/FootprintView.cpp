@@ -61,9 +61,9 @@ void CFootprintView::InitializeView(const CShape* footprint) {
     dlist.StopDragging();
     dlist.RemoveAll();
     m_fp.Draw(dlist, m_doc.StrokeFont());
-    // Fitted once drawn: the texts have their strokes, and so their extent, only then.
-    if (footprint)
-        OnViewEntireFootprint();
+    // Fitted once drawn: the texts have their strokes, and so their extent, only then. An
+    // empty footprint shows the square of its bounds, 0,0 to 100,100 mil.
+    OnViewEntireFootprint();
     FootprintModified(false, false, true);
     m_doc.m_footprint_saved = false;
     ClearUndo();
