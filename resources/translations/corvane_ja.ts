@@ -3408,16 +3408,16 @@ Nothing has been changed</source>
         <translation>- 選択や描画の操作を取り消す</translation>
     </message>
     <message>
-        <source>1234567890qwerty</source>
-        <translation>1234567890qwerty</translation>
+        <source>12345678QWERTYUI</source>
+        <translation>12345678QWERTYUI</translation>
     </message>
     <message>
         <source>- set routing layer (1 to 16)</source>
         <translation>- 配線レイヤーを設定 (1 から 16)</translation>
     </message>
     <message>
-        <source>SHIFT-1234567890qwerty</source>
-        <translation>SHIFT-1234567890qwerty</translation>
+        <source>SHIFT-12345678QWERTYUI</source>
+        <translation>SHIFT-12345678QWERTYUI</translation>
     </message>
     <message>
         <source>- change layer of trace or copper area</source>

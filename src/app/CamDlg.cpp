@@ -3,6 +3,7 @@
 #include "outputs/cam/CamFiles.h"
 #include "outputs/cam/CamJob.h"
 #include "platform/Prompter.h"
+#include "ui/DialogLayout.h"
 #include "ui/FolderChooser.h"
 #include "ui/QtPrompter.h"
 #include "ui/ShellErrors.h"
@@ -54,7 +55,7 @@ QLineEdit* TextBox(QWidget* parent, const QString& object_name, int width = 0) {
 
 CDlgCAD::CDlgCAD(QWidget* parent, CamDialogServices services)
     : QDialog(parent), m_services(std::move(services)),
-      m_folder(TextBox(this, QStringLiteral("camFolder"))), m_units(new QComboBox(this)),
+      m_folder(PathBox(TextBox(this, QStringLiteral("camFolder")))), m_units(new QComboBox(this)),
       m_panel_x(TextBox(this, QStringLiteral("panelCountX"), 60)),
       m_panel_y(TextBox(this, QStringLiteral("panelCountY"), 60)),
       m_drill_file(new QCheckBox(tr("Drill file"), this)),

@@ -28,8 +28,10 @@
 #include "footprint_editor/dialogs/WizQuadDlg.h"
 #include "model/footprints/Shape.h"
 #include "model/parts/PartList.h"
+#include "platform/folders/UserFolders.h"
 #include "project/CorvaneDoc.h"
 #include "project/EditedFootprintSource.h"
+#include "ui/DialogLayout.h"
 #include "ui/HelpButton.h"
 #include "ui/LogWindow.h"
 #include "ui/QtPrompter.h"
@@ -58,6 +60,8 @@ CCorvaneApp::CCorvaneApp(std::filesystem::path program_folder, std::unique_ptr<Q
       m_recent(*m_settings), m_own_prompter(prompter ? nullptr : std::make_unique<QtPrompter>()),
       m_prompter(prompter ? *prompter : *m_own_prompter), m_launcher(m_program_folder, m_prompter) {
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(PROGRAM_ICON)));
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        SizeDialogsToTheirTitles(*application);
     m_doc = std::make_unique<CCorvaneDoc>(m_program_folder, m_prompter, *m_log);
     m_doc->SetShell(this);
     m_frame = std::make_unique<CMainFrame>(*this, *m_doc, *m_log, *m_settings);
@@ -99,10 +103,10 @@ void CCorvaneApp::SetDialogHooks() {
     dialogs.import_ses = [this](SesImportChoice& choice) {
         return RunImportSesDialog(m_frame.get(), choice);
     };
-    dialogs.convert_library = [this] { RunIvexDialog(m_frame.get(), m_prompter); };
+    dialogs.convert_library = [this] { return RunIvexDialog(m_frame.get(), m_prompter); };
     dialogs.save_project_as_library = [this](const std::vector<const CShape*>& footprints,
                                              const std::string& folder) {
-        RunSaveLibDialog(m_frame.get(), m_prompter, footprints, folder);
+        return RunSaveLibDialog(m_frame.get(), m_prompter, footprints, folder);
     };
     dialogs.footprint_wizard = [this](FootprintCache& footprints, CFootLibFolderMap& libraries) {
         LibraryContext context{footprints,
@@ -396,16 +400,16 @@ std::string CCorvaneApp::GetProgramFolder() const {
     return WithClosingSlash(m_program_folder.string());
 }
 
-std::string CCorvaneApp::NeighbourFolder(const char* name) const {
-    return WithClosingSlash((m_program_folder / ".." / name).lexically_normal().string());
+std::string CCorvaneApp::NeighbourFolder(std::string_view name) const {
+    return WithClosingSlash(UserFolder(m_program_folder, name).string());
 }
 
 std::string CCorvaneApp::GetDefaultProjectFolder() const {
-    return NeighbourFolder("projects");
+    return NeighbourFolder(PROJECTS_FOLDER_NAME);
 }
 
 std::string CCorvaneApp::GetDefaultLibraryFolder() const {
-    return NeighbourFolder("lib");
+    return NeighbourFolder(LIBRARY_FOLDER_NAME);
 }
 
 std::string CCorvaneApp::GetProjectRootFolder() const {

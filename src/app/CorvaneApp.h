@@ -112,7 +112,8 @@ public:
     // --- Folders and the recent-file list ------------------------------------------------
     /// The program's folder, ending in '/'.
     std::string GetProgramFolder() const;
-    /// The program folder's neighbours "projects" and "lib", ending in '/'.
+    /// The program folder's neighbours "projects" and "lib", ending in '/'; where the user may
+    /// not write there, the folders of those names in the user's data folder.
     std::string GetDefaultProjectFolder() const;
     std::string GetDefaultLibraryFolder() const;
     /// "ProjectRootPath" (or "LibraryRootPath") of the profile, else the default folder.
@@ -146,7 +147,7 @@ private:
     std::unique_ptr<QWidget> MakeFootprintView(CCorvaneDoc& doc);
     /// What the Add/Edit Part dialog uses, for the dialog over `parent`.
     AddPartContext PartDialogContext();
-    std::string NeighbourFolder(const char* name) const;
+    std::string NeighbourFolder(std::string_view name) const;
 
     std::filesystem::path m_program_folder;
     std::unique_ptr<QSettings> m_settings;

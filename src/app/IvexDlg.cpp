@@ -3,6 +3,7 @@
 #include "outputs/ivex/IvexConverter.h"
 #include "platform/Log.h"
 #include "platform/Prompter.h"
+#include "ui/DialogLayout.h"
 #include "ui/HelpButton.h"
 
 #include <QCheckBox>
@@ -51,11 +52,6 @@ private:
     QPlainTextEdit& m_box;
 };
 
-template <class T> T* Named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 } // namespace
 
 CivexDlg::CivexDlg(QWidget* parent, Prompter& prompter) : QDialog(parent), m_prompter(prompter) {
@@ -93,8 +89,8 @@ QWidget* CivexDlg::BuildFileRows() {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_input = Named(new QLineEdit(box), "input");
-    m_output = Named(new QLineEdit(box), "output");
+    m_input = PathBox(Named(new QLineEdit(box), "input"));
+    m_output = PathBox(Named(new QLineEdit(box), "output"));
     auto* browse_input = Named(new QPushButton(tr("Browse..."), box), "browseInput");
     auto* browse_output = Named(new QPushButton(tr("Browse..."), box), "browseOutput");
     grid->addWidget(new QLabel(tr("Ivex library file:"), box), 0, 0);
@@ -183,9 +179,12 @@ void CivexDlg::OnConvert() {
                         std::filesystem::path(ToStd(m_output->text())), *m_log, m_prompter);
     if (result.status != IvexFileStatus::Converted)
         m_prompter.Message(result.message);
+    else
+        m_written.push_back(ToStd(m_output->text()));
 }
 
-void RunIvexDialog(QWidget* parent, Prompter& prompter) {
+std::vector<std::string> RunIvexDialog(QWidget* parent, Prompter& prompter) {
     CivexDlg dialog(parent, prompter);
     dialog.exec();
+    return dialog.Written();
 }

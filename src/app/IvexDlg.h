@@ -9,6 +9,8 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class Log;
 class Prompter;
@@ -36,6 +38,8 @@ public:
 
     /// The option boxes as last read back.
     const IvexOptions& Options() const { return m_options; }
+    /// The library files the conversions made, in order.
+    const std::vector<std::string>& Written() const { return m_written; }
 
 private:
     QWidget* BuildFileRows();
@@ -44,6 +48,7 @@ private:
 
     Prompter& m_prompter;
     IvexOptions m_options;
+    std::vector<std::string> m_written;
 
     QLineEdit* m_input;
     QLineEdit* m_output;
@@ -62,5 +67,5 @@ private:
     std::unique_ptr<Log> m_log;
 };
 
-/// Runs the dialog modally; nothing is taken back.
-void RunIvexDialog(QWidget* parent, Prompter& prompter);
+/// Runs the dialog modally; nothing is taken back. The library files it made.
+std::vector<std::string> RunIvexDialog(QWidget* parent, Prompter& prompter);

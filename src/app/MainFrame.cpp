@@ -106,8 +106,10 @@ void CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     for (int i = 0; i < NUM_STATUS_PANES; ++i) {
         const PaneRow& row = PANES[static_cast<std::size_t>(i)];
-        auto* label = new QLabel(i == 0 ? tr(row.initial) : QString::fromLatin1(row.initial));
+        const QString initial = i == 0 ? tr(row.initial) : QString::fromLatin1(row.initial);
+        auto* label = new QLabel(initial);
         m_panes[static_cast<std::size_t>(i)] = label;
+        m_pane_texts[static_cast<std::size_t>(i)] = initial;
         if (!row.sample) {
             label->setMinimumWidth(STRETCH_PANE_MIN_WIDTH);
             bar->addWidget(label, 1);
@@ -285,8 +287,14 @@ CDlgLog* CMainFrame::GetLogWindow() {
 int CMainFrame::SetStatusText(int pane, const QString& text) {
     if (pane < 0 || pane >= NUM_STATUS_PANES)
         return 0;
-    QLabel* label = m_panes[static_cast<std::size_t>(pane)];
-    label->setText(text);
+    const auto i = static_cast<std::size_t>(pane);
+    QLabel* label = m_panes[i];
+    m_pane_texts[i] = text;
+    // The panes beside the stretching one keep their width: a long text must not run on.
+    const int room = label->width() - PANE_MARGIN;
+    const bool fits = !PANES[i].sample || label->fontMetrics().horizontalAdvance(text) <= room;
+    label->setText(fits ? text : label->fontMetrics().elidedText(text, Qt::ElideRight, room));
+    label->setToolTip(fits ? QString() : text);
     label->repaint();
     return 0;
 }
@@ -294,7 +302,7 @@ int CMainFrame::SetStatusText(int pane, const QString& text) {
 QString CMainFrame::StatusText(int pane) const {
     if (pane < 0 || pane >= NUM_STATUS_PANES)
         return {};
-    return m_panes[static_cast<std::size_t>(pane)]->text();
+    return m_pane_texts[static_cast<std::size_t>(pane)];
 }
 
 // --- Views -------------------------------------------------------------------------------

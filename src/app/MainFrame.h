@@ -50,7 +50,9 @@ public:
     /// The log window, shown, repainted and brought to the top.
     CDlgLog* GetLogWindow();
     /// Sets one pane's text and repaints the bar at once; returns 0. Other panes are ignored.
+    /// A text too long for its pane is shown cut with "..." and whole in the pane's tip.
     int SetStatusText(int pane, const QString& text);
+    /// The whole text of the pane.
     QString StatusText(int pane) const;
 
     /// With `enable` and a rectangle (screen pixels), the cursor is blanked while it is over
@@ -124,6 +126,7 @@ private:
     QToolBar* m_basic_toolbar = nullptr;
     CMyToolBar* m_grid_toolbar = nullptr;
     std::array<QLabel*, NUM_STATUS_PANES> m_panes{};
+    std::array<QString, NUM_STATUS_PANES> m_pane_texts;
     CommandMenuBar m_board_menus;
     CommandMenuBar m_footprint_menus;
     CommandState m_state;

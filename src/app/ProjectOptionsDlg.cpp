@@ -2,6 +2,7 @@
 
 #include "project/DocumentHooks.h"
 #include "project/ProjectOptions.h"
+#include "ui/DialogLayout.h"
 #include "ui/FolderChooser.h"
 #include "ui/QtPrompter.h"
 
@@ -119,8 +120,8 @@ void CDlgAddWidth::accept() {
 CDlgProjectOptions::CDlgProjectOptions(QWidget* parent, Prompter& prompter,
                                        LibraryFolderChooser choose_folder)
     : QDialog(parent), m_prompter(prompter), m_choose_folder(std::move(choose_folder)),
-      m_name(TextBox(this, "name")), m_project_folder(TextBox(this, "projectFolder")),
-      m_library_folder(TextBox(this, "libraryFolder")),
+      m_name(TextBox(this, "name")), m_project_folder(PathBox(TextBox(this, "projectFolder"))),
+      m_library_folder(PathBox(TextBox(this, "libraryFolder"))),
       m_copper_layers(NumberBox(this, "copperLayers")),
       m_smt_connect(new QCheckBox(tr("Connect SMT pads to copper areas on same layer"), this)),
       m_glue_width(NumberBox(this, "glueWidth")), m_trace_width(NumberBox(this, "traceWidth")),

@@ -40,7 +40,7 @@ void FillOutlineList(QComboBox* list, int entries, int selected) {
 // --- Export -------------------------------------------------------------------------------
 
 CDlgExportDsn::CDlgExportDsn(QWidget* parent)
-    : QDialog(parent), m_path(Named(new QLineEdit, "design_path")),
+    : QDialog(parent), m_path(PathBox(Named(new QLineEdit, "design_path"))),
       m_from_to(Named(new QCheckBox(tr("Generate From-To records from visible pin-pin ratlines")),
                       "from_to")),
       m_all(Named(new QRadioButton(tr("All ratlines")), "all_ratlines")),
@@ -138,7 +138,7 @@ bool RunExportDsnDialog(QWidget* parent, DsnExportChoice& choice) {
 // --- Import -------------------------------------------------------------------------------
 
 CDlgImportSes::CDlgImportSes(QWidget* parent)
-    : QDialog(parent), m_path(Named(new QLineEdit, "session_path")),
+    : QDialog(parent), m_path(PathBox(Named(new QLineEdit, "session_path"))),
       m_verbose(Named(new QCheckBox(tr("Verbose mode")), "verbose")) {
     setWindowTitle(tr("Import .ses file"));
     auto* layout = new QVBoxLayout(this);

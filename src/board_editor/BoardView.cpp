@@ -5,6 +5,7 @@
 #include "board_editor/BoardSelection.h"
 #include "board_editor/BoardStatusFacts.h"
 #include "board_editor/BoardStatusText.h"
+#include "board_editor/PartCommands.h"
 #include "board_editor/SelectionFacts.h"
 #include "foundation/text/NumberText.h"
 #include "model/nets/NetList.h"
@@ -13,6 +14,7 @@
 #include "project/CorvaneDoc.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QPrinter>
 
 // The document clears a selected error by the mode number it knows.
@@ -169,6 +171,21 @@ int CCorvaneView::SelectPart(cpart* part) {
     s.m_rotateUndo = false;
     InvalidateHighlight();
     return 0;
+}
+
+void CCorvaneView::MoveSelectedPart(bool new_part) {
+    PartCommands commands(*this);
+    if (new_part)
+        commands.MoveNewPart();
+    else
+        commands.OnPartMove();
+}
+
+Point CCorvaneView::CursorBoardPoint() const {
+    const CDisplayList* dlist = DisplayList();
+    if (dlist && isVisible() && rect().contains(mapFromGlobal(QCursor::pos())))
+        return dlist->ScreenToPcb(QCursor::pos());
+    return m_state.m_lastCursorPoint;
 }
 
 void CCorvaneView::SetSelectionMask(int bits) {

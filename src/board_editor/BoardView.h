@@ -27,6 +27,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class CCorvaneDoc;
@@ -59,6 +60,11 @@ inline constexpr int SEL_MASK_ALL = 0xFFFF;
 /// The sub-index no element has: a kind whose mask bit is clear never matches.
 inline constexpr int MASK_EXCLUDED = 0xFFFE;
 
+/// The routing-layer keys in order: the first is the top layer, the key of the last copper
+/// layer the bottom one, those between the inner layers. The left pane shows each beside its
+/// layer and the keyboard-shortcut box names them.
+inline constexpr std::string_view ROUTING_LAYER_KEYS = "12345678QWERTYUI";
+
 /// The pane sizes of the board view, pixels.
 inline constexpr int BOARD_LEFT_PANE_WIDTH = 140;
 inline constexpr int BOARD_BOTTOM_PANE_HEIGHT = 44;
@@ -87,8 +93,6 @@ struct BoardViewState {
     bool m_rubberBandActive = false;
     QPoint m_pressPoint;
     QRect m_rubberBandRect;
-    QRect m_rubberBandPrevRect;
-    QRect m_selectRect;
     int m_polyStyle = 0; ///< side style of the next outline side: 0 straight, 1 cw, 2 ccw
     int m_polyHatch = 0;
     int m_polyLayer = 0;
@@ -174,6 +178,7 @@ public:
     bool IsRoutingGridMode() const;
     /// Selects the part (unless a drag is under way) and enters mode 5; repaints. Returns 0.
     int SelectPart(cpart* part) override;
+    void MoveSelectedPart(bool new_part) override;
     cpart* SelectedPart() const override { return m_state.m_selPart; }
     cnet* GetSelectedNet() const { return m_state.m_selNet; }
     const id& SelectedId() const { return m_state.m_selId; }
@@ -246,6 +251,9 @@ public:
     void SetHighlightBoxChecked(bool checked);
 
     // --- Services for the commands -----------------------------------------------------
+    /// The board point under the system cursor while it is over the view, else the last
+    /// point the cursor passed there.
+    Point CursorBoardPoint() const;
     WidthDefaults GetWidthDefaults() const;
     /// Records every connection and net of the net list, opening a new event when asked.
     void PushAllNetsUndo(bool new_event, CUndoList& undo_list);

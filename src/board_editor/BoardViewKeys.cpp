@@ -22,14 +22,10 @@
 
 namespace {
 
-/// The routing-layer keys in order: the first is the top layer, the key of the last copper
-/// layer the bottom one, those between the inner layers.
-constexpr std::string_view LAYER_KEYS = "12345678QWERTYUI";
-
 std::optional<int> LayerOfKey(int key, int copper_layers) {
     if (key < 0 || key > 0x7F || copper_layers < 2)
         return std::nullopt;
-    const std::size_t k = LAYER_KEYS.find(char(key));
+    const std::size_t k = ROUTING_LAYER_KEYS.find(char(key));
     if (k == std::string_view::npos || int(k) >= copper_layers)
         return std::nullopt;
     if (k == 0)

@@ -25,9 +25,6 @@ namespace {
 /// A press and a move further apart than this (|dx| + |dy|, pixels) start a rectangle.
 constexpr int RUBBER_BAND_START = 10;
 
-/// The keys that choose the routing layer of each copper row, top copper first.
-constexpr std::string_view ROUTING_LAYER_KEYS = "12345678QWERTYUI";
-
 /// The drags whose sides or segments follow the allowed directions from the reference:
 /// routing, adding stub segments and the second and further corners of board outlines,
 /// copper areas and area cutouts (solder-mask cutouts are drawn freely).
@@ -232,7 +229,6 @@ void CCorvaneView::TrackRubberBand(QPoint client_point) {
         s.m_rubberBandShown = new QRubberBand(QRubberBand::Rectangle, this);
     s.m_rubberBandShown->setGeometry(s.m_rubberBandRect);
     s.m_rubberBandShown->show();
-    s.m_rubberBandPrevRect = s.m_rubberBandRect;
     s.m_rubberBandActive = true;
 }
 
@@ -241,7 +237,6 @@ void CCorvaneView::EndRubberBand(Qt::KeyboardModifiers modifiers) {
     const QRect r = s.m_rubberBandRect.normalized();
     const Point a = WindowToPcb(r.topLeft());
     const Point b = WindowToPcb(r.bottomRight());
-    s.m_selectRect.setCoords(a.x, a.y, b.x, b.y);
     BoardSelection(*this).EndSelectionRect(Rect{a.x, a.y, b.x, b.y},
                                            (modifiers & Qt::ControlModifier) != 0);
     s.m_rubberBandActive = false;

@@ -51,9 +51,6 @@ constexpr std::array<const char*, NUM_SEL_MASKS> MASK_NAMES{
     QT_TRANSLATE_NOOP("BoardLayers", "DRC errors"),
 };
 
-/// The keys that choose the routing layer of each copper row, top copper first.
-constexpr std::string_view ROUTING_LAYER_KEYS = "12345678QWERTYUI";
-
 QString LayerDisplayName(int layer) {
     if (layer >= 0 && layer < int(FIXED_LAYER_NAMES.size()))
         return PaintText::tr(FIXED_LAYER_NAMES[std::size_t(layer)]);

@@ -128,8 +128,30 @@ void PartCommands::OnPartMove() {
     s.m_fromPoint = {part->x, part->y};
     PutCursorAt(part->x, part->y);
     s.m_draggingNewItem = false;
+    StartDraggingPart(*part);
+}
+
+void PartCommands::MoveNewPart() {
+    cpart* part = SelectedPart();
+    if (!part)
+        return;
+    CCorvaneDoc& doc = m_view.Doc();
+    BoardViewState& s = m_view.State();
+    const Point at = m_view.CursorBoardPoint();
+    doc.PartList().MovePart(*part, at.x, at.y, part->angle, part->side);
+    doc.NetList().OnPartMoved(*part, false);
+    s.m_fromPoint = at;
+    s.m_lastCursorPoint = at;
+    s.m_draggingNewItem = true;
+    StartDraggingPart(*part);
+    // On the grid at once, as the next mouse move would put it.
+    m_view.SnapToGridAndAngle(at, std::nullopt);
+}
+
+void PartCommands::StartDraggingPart(cpart& part) {
+    CCorvaneDoc& doc = m_view.Doc();
     const ProjectOptions& o = doc.Options();
-    doc.PartList().StartDraggingPart(*part, doc.GetLayerVisible(LAY_RAT_LINE),
+    doc.PartList().StartDraggingPart(part, doc.GetLayerVisible(LAY_RAT_LINE),
                                      o.auto_ratline_disable != 0, o.auto_ratline_disable_min_pins);
     m_view.EnterCursorMode(CUR_DRAG_PART);
     m_view.InvalidateView();

@@ -21,6 +21,9 @@ public:
     /// Starts dragging the part (cursor mode 26); a glued part is unglued only when the user
     /// agrees. The drop records the move.
     void OnPartMove();
+    /// The move of a part just added: it goes where the cursor is and hangs on it (mode 26);
+    /// the drop records no undo of its own, a cancel takes the addition back.
+    void MoveNewPart();
     void OnPartChangeSide();
     void OnPartRotateCW();
     void OnPartRotateCCW();
@@ -67,6 +70,8 @@ public:
 
 private:
     cpart* SelectedPart() const;
+    /// The drag of a move, from the part's position, and mode 26.
+    void StartDraggingPart(cpart& part);
     /// Turns the part a quarter turn `quarters` times clockwise, or flips it.
     void TurnPart(int quarters, bool flip);
     void RotatePartText(bool value, int quarters);

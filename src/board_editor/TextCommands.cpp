@@ -55,11 +55,7 @@ void TextCommands::OnAddText() {
     doc.SetLayerVisible(chosen->layer, true);
     doc.BoardDisplayList().SetLayerVisible(chosen->layer, true);
     BoardViewState& s = m_view.State();
-    // Where the cursor is: over the view, else the last point the cursor passed.
-    Point at = s.m_lastCursorPoint;
-    if (const CDisplayList* dlist = m_view.DisplayList();
-        dlist && m_view.isVisible() && m_view.rect().contains(m_view.mapFromGlobal(QCursor::pos())))
-        at = dlist->ScreenToPcb(QCursor::pos());
+    const Point at = m_view.CursorBoardPoint();
     if (chosen->drag) {
         CText& text = AddTextAt(*chosen, at.x, at.y);
         m_view.ClearSelection();

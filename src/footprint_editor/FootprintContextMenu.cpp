@@ -113,10 +113,7 @@ std::vector<int> GreyedItems(int mode, const id& sel, const CShape& fp) {
         break;
     }
     // A side along an axis cannot be an arc.
-    const int end = poly.GetSideEndCorner(sel.ii);
-    const bool along_axis = poly.GetCornerX(sel.ii) == poly.GetCornerX(end) ||
-                            poly.GetCornerY(sel.ii) == poly.GetCornerY(end);
-    if (along_axis)
+    if (!poly.CanBeArc(sel.ii))
         return {ID_FP_SIDE_CONVERT_TO_STRAIGHT, ID_FP_SIDE_CONVERT_TO_ARC_CW,
                 ID_FP_SIDE_CONVERT_TO_ARC_CCW};
     return {ID_FP_SIDE_CONVERT_TO_STRAIGHT};

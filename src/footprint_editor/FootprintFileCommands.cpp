@@ -140,6 +140,7 @@ void FootprintCommands::OnFootprintFileNew() {
     m_view.FootprintModified(false, true, true);
     m_view.ClearUndo();
     m_view.ClearRedo();
+    m_view.OnViewEntireFootprint();
     m_view.InvalidateView();
 }
 

@@ -111,9 +111,12 @@ void FootprintCommands::SetSideStyle(int style) {
     const std::optional<OutlineItem> side = SelectedSide(m_view);
     if (!side)
         return;
+    CPolyLine& poly = m_view.Footprint().outlines[side->outline];
+    // A side along an axis stays straight: nothing changes, nothing is recorded.
+    if (static_cast<SideStyle>(style) != SideStyle::STRAIGHT && !poly.CanBeArc(side->item))
+        return;
     m_view.PushUndo();
     m_view.CancelHighlight();
-    CPolyLine& poly = m_view.Footprint().outlines[side->outline];
     poly.SetSideStyle(side->item, static_cast<SideStyle>(style));
     poly.HighlightSideLine(side->item);
     // F4 inserts a corner only on a straight side.

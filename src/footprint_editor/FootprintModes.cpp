@@ -91,6 +91,9 @@ struct ModeKey {
 bool StraightSide(const FootprintKeyFacts& f) {
     return f.straight_side;
 }
+bool ArcSide(const FootprintKeyFacts& f) {
+    return f.arc_side;
+}
 bool SinglePin(const FootprintKeyFacts& f) {
     return f.single_pin;
 }
@@ -111,8 +114,8 @@ constexpr ModeKey MODE_KEYS[] = {
     {FP_CORNER_SELECTED, 4, FK_FP_DELETE_CORNER},
     {FP_CORNER_SELECTED, 6, FK_FP_DELETE_POLY},
     {FP_SIDE_SELECTED, 0, FK_FP_SIDE_STRAIGHT},
-    {FP_SIDE_SELECTED, 1, FK_FP_SIDE_ARC_CW},
-    {FP_SIDE_SELECTED, 2, FK_FP_SIDE_ARC_CCW},
+    {FP_SIDE_SELECTED, 1, FK_FP_SIDE_ARC_CW, ArcSide},
+    {FP_SIDE_SELECTED, 2, FK_FP_SIDE_ARC_CCW, ArcSide},
     {FP_SIDE_SELECTED, 3, FK_FP_ADD_CORNER, StraightSide},
     {FP_SIDE_SELECTED, 6, FK_FP_DELETE_POLY},
     {FP_TEXT_SELECTED, 0, FK_FP_EDIT_TEXT},

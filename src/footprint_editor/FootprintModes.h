@@ -78,10 +78,12 @@ enum FootprintKeyCode : int {
 /// for codes outside the table.
 std::array<QString, 2> FootprintKeyLabel(int code);
 
-/// What decides a mode's keys besides the mode: F4 adds a corner only to a straight side, and
-/// F3 turns a pad drag only while one pin moves.
+/// What decides a mode's keys besides the mode: F4 adds a corner only to a straight side, F2
+/// and F3 make arcs only of a side along no axis, and F3 turns a pad drag only while one pin
+/// moves.
 struct FootprintKeyFacts {
     bool straight_side = true;
+    bool arc_side = true; ///< the selected side can be an arc
     bool single_pin = true;
 };
 

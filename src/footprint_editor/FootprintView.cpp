@@ -61,9 +61,9 @@ void CFootprintView::InitializeView(const CShape* footprint) {
     dlist.StopDragging();
     dlist.RemoveAll();
     m_fp.Draw(dlist, m_doc.StrokeFont());
-    // Fitted once drawn: the texts have their strokes, and so their extent, only then.
-    if (footprint)
-        OnViewEntireFootprint();
+    // Fitted once drawn: the texts have their strokes, and so their extent, only then. An
+    // empty footprint shows the square of its bounds, 0,0 to 100,100 mil.
+    OnViewEntireFootprint();
     FootprintModified(false, false, true);
     m_doc.m_footprint_saved = false;
     ClearUndo();
@@ -181,8 +181,9 @@ void CFootprintView::AssignFunctionKeys(int mode) {
     if (mode == FP_SIDE_SELECTED && s.m_selId.i >= 0 &&
         std::size_t(s.m_selId.i) < m_fp.outlines.size()) {
         const CPolyLine& poly = m_fp.outlines[std::size_t(s.m_selId.i)];
-        facts.straight_side = s.m_selId.ii >= 0 && s.m_selId.ii < poly.CountCorners() &&
-                              poly.GetSideStyle(s.m_selId.ii) == SideStyle::STRAIGHT;
+        const bool side = s.m_selId.ii >= 0 && s.m_selId.ii < poly.CountCorners();
+        facts.straight_side = side && poly.GetSideStyle(s.m_selId.ii) == SideStyle::STRAIGHT;
+        facts.arc_side = side && poly.CanBeArc(s.m_selId.ii);
     }
     s.m_fkeyOption = FootprintModeKeys(mode, facts);
     for (std::size_t k = 0; k < s.m_fkeyOption.size(); ++k) {

@@ -292,7 +292,7 @@ void CCorvaneDoc::OnAddPart() {
         return;
     m_view->SelectPart(part);
     if (answer->drag_to_position)
-        emit partReadyToMove(true);
+        m_view->MoveSelectedPart(true);
 }
 
 void CCorvaneDoc::OnPartProperties() {
@@ -322,7 +322,7 @@ void CCorvaneDoc::OnPartProperties() {
     RequestViewRepaint();
     ProjectModified(true, true);
     if (part && answer->drag_to_position)
-        emit partReadyToMove(false);
+        m_view->MoveSelectedPart(false);
 }
 
 // --- Footprints, libraries, outputs ---------------------------------------------------
@@ -333,8 +333,10 @@ void CCorvaneDoc::OnToolsFootprintWizard() {
 }
 
 void CCorvaneDoc::OnFileConvertLibrary() {
-    if (m_dialogs.convert_library)
-        m_dialogs.convert_library();
+    if (!m_dialogs.convert_library)
+        return;
+    for (const std::string& written : m_dialogs.convert_library())
+        m_footlibfoldermap->LibraryFileWritten(written, m_prompter);
 }
 
 namespace {
@@ -360,8 +362,10 @@ void CCorvaneDoc::OnFileSaveProjectAsLibrary() {
     if (!CanSaveProjectAsLibrary())
         return;
     const std::string& libraries = m_footlibfoldermap->GetLastFolder();
-    m_dialogs.save_project_as_library(FootprintsOfParts(*m_plist),
-                                      libraries.empty() ? m_path_to_folder : libraries);
+    const std::optional<std::string> written = m_dialogs.save_project_as_library(
+        FootprintsOfParts(*m_plist), libraries.empty() ? m_path_to_folder : libraries);
+    if (written)
+        m_footlibfoldermap->LibraryFileWritten(*written, m_prompter);
 }
 
 void CCorvaneDoc::OnFileGenerateCamFiles() {

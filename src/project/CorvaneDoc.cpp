@@ -7,6 +7,7 @@
 #include "model/parts/PartList.h"
 #include "platform/Log.h"
 #include "platform/Prompter.h"
+#include "platform/folders/UserFolders.h"
 
 #include <QColor>
 
@@ -20,6 +21,12 @@ CCorvaneDoc::CCorvaneDoc(std::filesystem::path program_folder, Prompter& prompte
     m_dlist = std::make_unique<CDisplayList>(PCBU_PER_WU);
     m_dlist_fp = std::make_unique<CDisplayList>(PCBU_PER_WU);
     m_footlibfoldermap = std::make_unique<CFootLibFolderMap>();
+    // Installed for every user, the user's own library folder offers the starter library too,
+    // read where it was installed.
+    const std::filesystem::path program_lib = ProgramNeighbour(m_app_dir, LIBRARY_FOLDER_NAME);
+    if (const std::filesystem::path user_lib = UserFolder(m_app_dir, LIBRARY_FOLDER_NAME);
+        user_lib != program_lib)
+        m_footlibfoldermap->SetStarterFolder(user_lib.string(), program_lib.string());
 
     m_plist = std::make_unique<CPartList>(m_dlist.get(), m_smfontutil.get(), m_prompter);
     m_nlist = std::make_unique<CNetList>(m_dlist.get(), m_plist.get());

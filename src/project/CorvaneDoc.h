@@ -104,8 +104,8 @@ public:
     void OnProjectNets();
     /// Joins the chosen nets into the kept one: their pins, traces, stubs and areas.
     void OnProjectCombineNets();
-    /// Adds the part the dialog describes and selects it; with "Drag to position" it then
-    /// sends partReadyToMove.
+    /// Adds the part the dialog describes and selects it; with "Drag to position" the board
+    /// view then moves it with the mouse.
     void OnAddPart();
     /// Edits the board view's selected part; nothing without one.
     void OnPartProperties();
@@ -408,10 +408,6 @@ signals:
     /// A group read from a file waits in the clipboard lists: the board view pastes a copy
     /// into the project, renaming parts and nets whose names clash, and starts dragging it.
     void groupReadyToPaste();
-    /// "Drag to position" was chosen in the add-part dialog: the part, recorded for undo, is
-    /// the board view's selected part, and the view starts moving it. A new part (Add Part)
-    /// is removed again when the move is cancelled.
-    void partReadyToMove(bool new_part);
 
 private:
     void SetWindowTitle(std::string title);
@@ -438,6 +434,9 @@ private:
     std::vector<std::filesystem::path> GlobalConfigurationFolders() const;
     /// Absolute form of a folder given relative to the program folder, no closing separator.
     std::string AbsoluteFolder(const std::string& folder) const;
+    /// The same, where the program folder's neighbour `name` ("lib", "projects") stands for
+    /// the user's own folder of that name when the user may not write there.
+    std::string UsersFolder(const std::string& folder, std::string_view name) const;
     /// The folder the Open and Save As questions start in.
     std::string InitialFileFolder() const;
     /// Empty clipboard lists, linked to each other and to the footprint cache.

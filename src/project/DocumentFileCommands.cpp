@@ -5,6 +5,7 @@
 
 #include "model/parts/PartList.h"
 #include "platform/Prompter.h"
+#include "platform/folders/UserFolders.h"
 
 #include <QtGlobal>
 
@@ -138,7 +139,7 @@ std::string CCorvaneDoc::InitialFileFolder() const {
     if (m_shell)
         if (std::optional<std::string> recent = m_shell->MostRecentFile())
             return std::filesystem::path(*recent).parent_path().string() + "/";
-    return m_options.parent_folder;
+    return UsersFolder(m_options.parent_folder, PROJECTS_FOLDER_NAME) + "/";
 }
 
 bool CCorvaneDoc::OnFileOpen() {

@@ -64,6 +64,9 @@ public:
     /// Unless a placing or dragging mode is on: clears the selection, selects and highlights
     /// the part and enters the part-selected mode. Repaints in every case. Returns 0.
     virtual int SelectPart(cpart* part) = 0;
+    /// Starts moving the selected part with the mouse until a click puts it down. A part just
+    /// added (`new_part`) hangs on the cursor where it is, and cancelling removes it again.
+    virtual void MoveSelectedPart(bool new_part) = 0;
 };
 
 /// What the user enters in the project options dialog opened for a new project. The
@@ -208,11 +211,13 @@ struct DialogHooks {
         add_part;
     /// Tools/Footprint Wizard, stand-alone: it saves what it makes into a library itself.
     std::function<void(FootprintCache& footprints, CFootLibFolderMap& libraries)> footprint_wizard;
-    /// File/Convert library: converts a library file by itself.
-    std::function<void()> convert_library;
+    /// File/Convert library: converts library files by itself; returns the files it made.
+    std::function<std::vector<std::string>()> convert_library;
     /// File/Save project as library: lets the user order and strike out the footprints, then
-    /// writes them into a library file itself; the chooser starts in `folder`.
-    std::function<void(const std::vector<const CShape*>& footprints, const std::string& folder)>
+    /// writes them into a library file itself; the chooser starts in `folder`. Returns the
+    /// file written.
+    std::function<std::optional<std::string>(const std::vector<const CShape*>& footprints,
+                                             const std::string& folder)>
         save_project_as_library;
     /// File/Generate CAM files: writes the files itself; edits `settings`.
     std::function<bool(const CamJob& job, CamSettings& settings)> cam;

@@ -8,6 +8,7 @@
 #include "platform/Error.h"
 #include "platform/Log.h"
 #include "platform/Prompter.h"
+#include "platform/folders/UserFolders.h"
 #include "platform/text/TextFile.h"
 
 #include <QtGlobal>
@@ -99,6 +100,13 @@ std::string CCorvaneDoc::AbsoluteFolder(const std::string& folder) const {
     return text;
 }
 
+std::string CCorvaneDoc::UsersFolder(const std::string& folder, std::string_view name) const {
+    const std::string full = AbsoluteFolder(folder);
+    if (full != AbsoluteFolder(ProgramNeighbour(m_app_dir, name).string()))
+        return full;
+    return AbsoluteFolder(UserFolder(m_app_dir, name).string());
+}
+
 void CCorvaneDoc::SetDefaultOptions() {
     // A new project keeps the snap angles, the report options and the parent folder of the
     // one before; everything else starts again from the defaults.
@@ -107,7 +115,7 @@ void CCorvaneDoc::SetDefaultOptions() {
     defaults.fp_snap_angle = m_options.fp_snap_angle;
     defaults.report_options = m_options.report_options;
     defaults.parent_folder = m_options.parent_folder;
-    defaults.full_library_folder = AbsoluteFolder(defaults.library_folder);
+    defaults.full_library_folder = UsersFolder(defaults.library_folder, LIBRARY_FOLDER_NAME);
     m_options = std::move(defaults);
 
     m_path_to_folder = DEFAULT_PROJECT_FOLDER;
@@ -145,12 +153,13 @@ void CCorvaneDoc::InitializeNewProject() {
                 throw CorvaneError(std::string(NO_OPTIONS_MESSAGE));
             ReadOptions(*file); // passes what it read on to the model, also when it throws
         } catch (const CorvaneError& e) {
-            m_options.full_library_folder = AbsoluteFolder(m_options.library_folder);
+            m_options.full_library_folder =
+                UsersFolder(m_options.library_folder, LIBRARY_FOLDER_NAME);
             throw CorvaneError(WithFilePlace(ConfigurationMessageOf(e.what()), file_path.string(),
                                              file->LineNumber()))
                 .Prefixed("CCorvaneDoc::InitializeNewProject()\n");
         }
-        m_options.full_library_folder = AbsoluteFolder(m_options.library_folder);
+        m_options.full_library_folder = UsersFolder(m_options.library_folder, LIBRARY_FOLDER_NAME);
         return;
     }
     m_prompter.Message(NO_CONFIG_MESSAGE);

@@ -9,6 +9,7 @@
 #include "model/parts/PartList.h"
 #include "platform/Error.h"
 #include "platform/Prompter.h"
+#include "platform/folders/UserFolders.h"
 #include "platform/text/TextFile.h"
 
 #include <fmt/format.h>
@@ -127,7 +128,7 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
     }
 
     if (m_options.full_library_folder.empty())
-        m_options.full_library_folder = AbsoluteFolder(m_options.library_folder);
+        m_options.full_library_folder = UsersFolder(m_options.library_folder, LIBRARY_FOLDER_NAME);
     SetLibraryFolder(m_options.full_library_folder);
 
     const PathParts parts = SplitPath(path);

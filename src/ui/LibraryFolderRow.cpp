@@ -15,16 +15,12 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(LibraryFolderRow)
 };
 
-/// How many characters of a folder path the box shows at least.
-constexpr int PATH_CHARACTERS = 44;
-
 } // namespace
 
 LibraryFolderRow MakeLibraryFolderRow(const QString& browse_text) {
-    auto* path = Named(new QLineEdit, "library_folder");
+    // Wide enough for a usual folder path beside however long a label.
+    auto* path = PathBox(Named(new QLineEdit, "library_folder"));
     path->setReadOnly(true);
-    // Wide enough for a usual folder path in either language, beside however long a label.
-    path->setMinimumWidth(path->fontMetrics().averageCharWidth() * PATH_CHARACTERS);
     auto* browse = Named(new QPushButton(browse_text), "browse");
     browse->setAutoDefault(false);
     return {path, browse};

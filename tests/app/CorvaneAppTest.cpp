@@ -5,6 +5,7 @@
 
 #include "app/CorvaneApp.h"
 #include "app/AboutDlg.h"
+#include "app/AddPartDlg.h"
 #include "app/CommandTable.h"
 #include "app/GridToolBar.h"
 #include "app/LibraryManagerDlg.h"
@@ -20,6 +21,7 @@
 #include "footprint_editor/FootprintView.h"
 #include "model/footprints/FootLib.h"
 #include "model/parts/PartList.h"
+#include "platform/folders/UserFolders.h"
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
 #include "support/QtTestApplication.h"
@@ -48,9 +50,11 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -583,6 +587,128 @@ TEST_F(ShellTest, TheToolsMenuOpensTheLibraryManagerOnTheLibraryFolder) {
     EXPECT_EQ(shown, libraries.string());
     EXPECT_NE(app->LogWindow().Text().toStdString().find("Indexing library folder"),
               std::string::npos);
+}
+
+/// Answers the add-part dialog as a user does: a reference, the cached footprint "R 0603"
+/// chosen in the tree, the placement left at "Drag to position", OK.
+void AddCachedPart(CDlgAddPart* dialog, const QString& ref) {
+    auto* reference = dialog->findChild<QLineEdit*>("reference");
+    reference->selectAll();
+    QTest::keyClicks(reference, ref);
+    auto* tree = dialog->findChild<QTreeWidget*>("footprint_tree");
+    const QList<QTreeWidgetItem*> found = tree->findItems("R 0603", Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->setCurrentItem(found.front());
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+}
+
+/// The client pixel of a board point of the view.
+QPoint ClientPixel(const CCorvaneView& view, Point p) {
+    const ViewMapping& m = view.Mapping();
+    const QRect area = view.DrawingRect();
+    return {int(std::lround(area.left() + (p.x - m.org_x) / m.nm_per_pixel)),
+            int(std::lround(area.top() + area.height() - (p.y - m.org_y) / m.nm_per_pixel))};
+}
+
+TEST_F(ShellTest, AddPartHangsTheNewPartOnTheCursorUntilAClickPutsItDown) {
+    ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    Frame().resize(1200, 800);
+    Frame().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    CCorvaneView& view = Frame().BoardView();
+    QAction* add_part = Frame().BoardMenus().Action(ID_NONE_ADD_PART);
+    ASSERT_NE(add_part, nullptr);
+    // Two points of the placement grid inside the board, away from the origin.
+    const double grid = Doc().Options().placement_grid.spacing;
+    const auto on_grid = [grid](double mm) { return Length(std::lround(mm * 1e6 / grid) * grid); };
+    const Point first{on_grid(20), on_grid(10)};
+    const Point second{on_grid(35), on_grid(22)};
+
+    WhenModal<CDlgAddPart>([](CDlgAddPart* dialog) { AddCachedPart(dialog, "R3"); });
+    add_part->trigger();
+    cpart* part = Doc().PartList().FindPart("R3");
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(view.CursorMode(), CUR_DRAG_PART);
+    // It follows the pointer and lands where the click is, not at the origin.
+    QTest::mouseMove(&view, ClientPixel(view, second));
+    QTest::mouseMove(&view, ClientPixel(view, first));
+    EXPECT_EQ(view.State().m_lastCursorPoint, first);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, ClientPixel(view, first));
+    EXPECT_EQ(view.CursorMode(), CUR_PART_SELECTED);
+    EXPECT_EQ(view.SelectedPart(), part);
+    EXPECT_EQ(Point(part->x, part->y), first);
+    EXPECT_EQ(Frame().windowTitle(), "Corvane - two_parts.cvp*");
+    // Adding and placing it is one undo step.
+    Frame().BoardMenus().Action(ID_EDIT_UNDO)->trigger();
+    EXPECT_EQ(Doc().PartList().FindPart("R3"), nullptr);
+    EXPECT_EQ(Doc().PartList().GetNumParts(), 2);
+
+    // The right button while it hangs on the cursor takes the new part back.
+    WhenModal<CDlgAddPart>([](CDlgAddPart* dialog) { AddCachedPart(dialog, "R4"); });
+    add_part->trigger();
+    ASSERT_NE(Doc().PartList().FindPart("R4"), nullptr);
+    QTest::mouseMove(&view, ClientPixel(view, second));
+    QTest::mouseClick(&view, Qt::RightButton, {}, ClientPixel(view, second));
+    EXPECT_EQ(Doc().PartList().FindPart("R4"), nullptr);
+    EXPECT_EQ(view.CursorMode(), CUR_NONE_SELECTED);
+}
+
+TEST_F(ShellTest, WhereTheProgramsFoldersAreNotTheUsersNewOpenAndSaveProposeTheUsersOwn) {
+    // Installed for every user, the program folder's neighbours are the system's; here a file
+    // stands in the place of each, so that not even the superuser can make them.
+    const QByteArray data_home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (temp / "data").string().c_str());
+    for (const char* name : {"lib", "projects"})
+        std::ofstream(temp / name) << "not a folder\n";
+    MakeApp();
+    const fs::path data = UserDataFolder();
+    ASSERT_EQ(data.string().rfind((temp / "data").string(), 0), 0u) << data;
+    // File/New's project and library folders, made on first use.
+    EXPECT_EQ(app->ProjectRootFolder(), (data / "projects").string() + "/");
+    EXPECT_EQ(app->LibraryRootFolder(), (data / "lib").string() + "/");
+    EXPECT_TRUE(fs::is_directory(data / "projects"));
+    EXPECT_TRUE(fs::is_directory(data / "lib"));
+    // The library folder the footprint editor's Save proposes until another is chosen.
+    EXPECT_EQ(Doc().Options().full_library_folder, (data / "lib").string());
+    // Open and Save As start in the user's projects folder while no file was opened yet.
+    Doc().OnFileOpen();
+    ASSERT_EQ(prompter.file_questions.size(), 1u);
+    EXPECT_EQ(prompter.file_questions[0].initial_folder, (data / "projects").string() + "/");
+    app.reset();
+    if (data_home.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", data_home);
+}
+
+TEST_F(ShellTest, AStatusTextTooLongForItsPaneIsCutWithDotsAndWholeInItsTip) {
+    ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
+    Frame().resize(1280, 860); // the window's first size
+    Frame().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    const auto pane_showing = [this](const QString& text) -> QLabel* {
+        for (QLabel* label : Frame().statusBar()->findChildren<QLabel*>())
+            if (label->text() == text || label->toolTip() == text)
+                return label;
+        return nullptr;
+    };
+    QLabel* layer = pane_showing("Top");
+    ASSERT_NE(layer, nullptr);
+    const QString long_text = "part U12 \"SOIC127P600X175-8N_HANDSOLDERING_EXTENDED_PADS\", "
+                              "x 1234.5678, y 2345.6789, angle 270, bottom";
+    Frame().SetStatusText(STATUS_SELECTION, long_text);
+    EXPECT_EQ(Frame().StatusText(STATUS_SELECTION), long_text);
+    QLabel* selection = pane_showing(long_text);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->toolTip(), long_text);
+    EXPECT_TRUE(selection->text().endsWith(QChar(0x2026))) << selection->text().toStdString();
+    EXPECT_LE(selection->fontMetrics().horizontalAdvance(selection->text()), selection->width());
+    EXPECT_LT(selection->geometry().right(), layer->geometry().left());
+    // A text that fits is shown whole, without a tip.
+    Frame().SetStatusText(STATUS_SELECTION, "No selection");
+    EXPECT_EQ(selection->text(), "No selection");
+    EXPECT_TRUE(selection->toolTip().isEmpty());
 }
 
 TEST_F(ShellTest, PasteGroupFromFileOfTheEditMenuPastesTheGroup) {

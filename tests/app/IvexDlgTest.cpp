@@ -81,6 +81,8 @@ TEST_F(IvexDlgTest, BrowsingPicksBothFilesAndConvertReportsIntoTheMessageBox) {
                                         (folder / "." / "lib.mod").string() +
                                         ": it is the input file");
     EXPECT_EQ(ReadBytes(input), LIBRARY);
+    // Only the file made is handed back, for the library folder index.
+    EXPECT_EQ(dialog.Written(), std::vector<std::string>{(folder / "lib.cvl").string()});
 }
 
 TEST_F(IvexDlgTest, TheValuesFollowTheUnitAndAnEmptyBoxKeepsItsValue) {

@@ -1,6 +1,7 @@
 #include "app/LayersDlg.h"
 #include "app/ReassignLayersDlg.h"
 #include "app/ShortcutsDlg.h"
+#include "board_editor/BoardView.h"
 
 #include "support/QtTestApplication.h"
 
@@ -185,6 +186,10 @@ TEST(ShortcutsDlgTest, CancelClosesTheBoxThatShowsTheTextsAsTheyStand) {
         for (const QLabel* label : dialog->findChildren<QLabel*>())
             texts << label->text();
         EXPECT_TRUE(texts.contains("- hold down to magnify DRC erors"));
+        // The routing-layer keys named are those the board view answers.
+        const QString keys = QString::fromLatin1(ROUTING_LAYER_KEYS);
+        EXPECT_TRUE(texts.contains(keys)) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.contains("SHIFT-" + keys));
         Press(dialog, QDialogButtonBox::Cancel);
     });
     RunKeyboardShortcutsDialog(nullptr);

@@ -88,6 +88,7 @@ TEST_F(ToolsMenuDialogsTest, FootprintWizardOpensStandalone) {
 
 TEST_F(ToolsMenuDialogsTest, MoveOriginTypedThroughItsDialog) {
     WhenModal<CDlgMoveOrigin>([](CDlgMoveOrigin* dialog) {
+        // On its round button: a radio button takes clicks on the button and its label only.
         auto* set = dialog->findChild<QRadioButton*>(QStringLiteral("set"));
         QTest::mouseClick(set, Qt::LeftButton, {}, QPoint(set->height() / 2, set->height() / 2));
         dialog->findChild<QLineEdit*>(QStringLiteral("x"))->setText(QStringLiteral("1"));

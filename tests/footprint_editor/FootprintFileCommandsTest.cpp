@@ -156,6 +156,11 @@ TEST_F(FootprintFileCommandsTest, ANewFootprintIsEmptyUnmodifiedAndWithoutSnapsh
     EXPECT_FALSE(doc->IsFootprintModified());
     EXPECT_EQ(view->UndoCount() + view->RedoCount(), 0);
     EXPECT_EQ(Mode(), FP_NONE_SELECTED);
+    // The view shows the empty footprint's square, 0,0 to 100,100 mil, as Home would.
+    const ViewMapping shown = view->Mapping();
+    view->OnViewEntireFootprint();
+    EXPECT_EQ(view->Mapping(), shown);
+    EXPECT_NEAR(view->WindowToPcb(QPoint(110 + 445, 350)).x, Mil(50), 2 * shown.nm_per_pixel);
 }
 
 TEST_F(FootprintFileCommandsTest, AnImportIsShownUnmodifiedInItsUnitsAfterTheToolbarFollows) {

@@ -525,19 +525,32 @@ TEST_F(FootprintModesTest, TheContextMenuOffersThePopupOfTheModeWithTheRulesGrey
         const char* name;
         id item;
         std::vector<int> greyed;
+        bool arc_keys; ///< F2 and F3 make arcs
     };
     const Case sides[] = {
-        {"arc", ARC_SIDE, {ID_FP_SIDE_INSERT_CORNER, ID_FP_SIDE_CONVERT_TO_ARC_CW}},
-        {"slanted", SLANTED_SIDE, {ID_FP_SIDE_CONVERT_TO_STRAIGHT}},
+        {"arc", ARC_SIDE, {ID_FP_SIDE_INSERT_CORNER, ID_FP_SIDE_CONVERT_TO_ARC_CW}, true},
+        {"slanted", SLANTED_SIDE, {ID_FP_SIDE_CONVERT_TO_STRAIGHT}, true},
         {"along the x axis",
          SIDE_1,
          {ID_FP_SIDE_CONVERT_TO_STRAIGHT, ID_FP_SIDE_CONVERT_TO_ARC_CW,
-          ID_FP_SIDE_CONVERT_TO_ARC_CCW}},
+          ID_FP_SIDE_CONVERT_TO_ARC_CCW},
+         false},
     };
     for (const Case& c : sides) {
         Select(c.item);
         EXPECT_EQ(greyed(side_items), c.greyed) << c.name;
+        EXPECT_EQ(State().m_fkeyOption[1] == FK_FP_SIDE_ARC_CW, c.arc_keys) << c.name;
+        EXPECT_EQ(State().m_fkeyOption[2] == FK_FP_SIDE_ARC_CCW, c.arc_keys) << c.name;
     }
+    // On a side along an axis the arc keys and commands change nothing and record nothing.
+    Select(SIDE_1);
+    for (const int key : {Qt::Key_F2, Qt::Key_F3})
+        Key(key);
+    view->RunCommand(ID_FP_SIDE_CONVERT_TO_ARC_CW);
+    view->RunCommand(ID_FP_SIDE_CONVERT_TO_ARC_CCW);
+    EXPECT_EQ(view->UndoCount(), 0);
+    EXPECT_FALSE(doc->IsFootprintModified());
+    EXPECT_EQ(Written(), original);
     Fp().outlines[0].SetSideStyle(1, SideStyle::ARC_CCW);
     view->Redraw();
     Select(ARC_SIDE);

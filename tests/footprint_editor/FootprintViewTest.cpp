@@ -27,7 +27,12 @@ TEST_F(FootprintViewTest, ANewSessionStartsEmptyUntitledUnmodifiedInModeZero) {
     EXPECT_EQ(doc->Options().fp_snap_angle, 45);
     EXPECT_FALSE(undo_enabled);
     EXPECT_FALSE(redo_enabled);
-    EXPECT_EQ(view->Mapping(), (ViewMapping{127000.0, -2540000.0, -2540000.0}));
+    // The view shows the empty footprint's square, 0,0 to 100,100 mil, in its middle.
+    const double scale = view->Mapping().nm_per_pixel;
+    EXPECT_NEAR(scale, 2.0 * Mil(100) / 700, 1.0);
+    const Point centre = view->WindowToPcb(QPoint(110 + 445, 350));
+    EXPECT_NEAR(centre.x, Mil(50), 2 * scale);
+    EXPECT_NEAR(centre.y, Mil(50), 2 * scale);
     // Mode 0's keys: F2 Add Text, F3 Add Polyline, F4 Add Pin.
     const auto& labels = State().m_fkeyLabels;
     EXPECT_EQ(labels[2], " Add");

@@ -4,6 +4,7 @@
 #include "CommandFixture.h"
 
 #include "model/footprints/FootLib.h"
+#include "model/footprints/LibraryWrite.h"
 #include "model/footprints/Shape.h"
 #include "model/nets/NetInfo.h"
 
@@ -293,9 +294,6 @@ struct ScriptedAddPart {
 TEST_F(BoardCommands, AddPartWithAndWithoutDragSelectsItAndUndoRemovesIt) {
     OpenThreeNets();
     const std::string before = Summary(doc);
-    std::vector<bool> moves;
-    QObject::connect(&doc, &CCorvaneDoc::partReadyToMove,
-                     [&](bool new_part) { moves.push_back(new_part); });
     ScriptedAddPart dialog;
     doc.Dialogs().add_part = std::ref(dialog);
 
@@ -313,7 +311,7 @@ TEST_F(BoardCommands, AddPartWithAndWithoutDragSelectsItAndUndoRemovesIt) {
         EXPECT_EQ(doc.PartList().FindPart("R9"), nullptr);
         EXPECT_EQ(Summary(doc), before);
     }
-    EXPECT_THAT(moves, ElementsAre(true));
+    EXPECT_THAT(view.moves, ElementsAre(true));
 
     dialog.answer.reset();
     const int undo_items = doc.UndoList().ItemCount();
@@ -335,9 +333,6 @@ TEST_F(BoardCommands, EditPartPropertiesWithoutSelectionDoesNothing) {
 TEST_F(BoardCommands, EditPartPropertiesIsMarkedEvenWhenDraggedAndUndoes) {
     OpenThreeNets();
     const std::string before = Summary(doc);
-    std::vector<bool> moves;
-    QObject::connect(&doc, &CCorvaneDoc::partReadyToMove,
-                     [&](bool new_part) { moves.push_back(new_part); });
     ScriptedAddPart dialog;
     doc.Dialogs().add_part = std::ref(dialog);
 
@@ -357,7 +352,7 @@ TEST_F(BoardCommands, EditPartPropertiesIsMarkedEvenWhenDraggedAndUndoes) {
         doc.OnEditUndo();
         EXPECT_EQ(Summary(doc), before); // the traces at its pins too
     }
-    EXPECT_THAT(moves, ElementsAre(false));
+    EXPECT_THAT(view.moves, ElementsAre(false));
 }
 
 // --- Wizard, converter, CAM and report ------------------------------------------------------
@@ -440,7 +435,10 @@ TEST_F(BoardCommands, ReportOptionsAreKeptAsTheDialogClosedAndToolsTakeNothingBa
         EXPECT_EQ(&footprints, &doc.Footprints());
         ++wizard;
     };
-    doc.Dialogs().convert_library = [&] { ++converter; };
+    doc.Dialogs().convert_library = [&] {
+        ++converter;
+        return std::vector<std::string>{};
+    };
     doc.OnToolsFootprintWizard();
     doc.OnFileConvertLibrary();
     EXPECT_EQ(wizard, 1);
@@ -469,6 +467,7 @@ TEST_F(BoardCommands, SaveProjectAsLibraryGivesEachFootprintOnceInPartListOrder)
             given.push_back(fp->name);
         folder = start;
         ++runs;
+        return std::nullopt;
     };
     ASSERT_TRUE(doc.CanSaveProjectAsLibrary());
     const std::string before = Summary(doc);
@@ -484,6 +483,48 @@ TEST_F(BoardCommands, SaveProjectAsLibraryGivesEachFootprintOnceInPartListOrder)
     EXPECT_FALSE(doc.CanSaveProjectAsLibrary());
     doc.OnFileSaveProjectAsLibrary();
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(BoardCommands, TheLibraryFilesThatCommandsWriteAreInTheFolderIndexAtOnce) {
+    OpenThreeNets();
+    const fs::path libraries = folder / "lib";
+    fs::create_directories(libraries);
+    StringLog index_log;
+    doc.LibraryFolders().SetLastFolder(libraries.string());
+    ASSERT_EQ(doc.LibraryFolders().GetFolder(libraries.string(), index_log, prompter).GetNumLibs(),
+              0);
+    // Each writes its file the way its dialog does; a file outside every indexed folder is
+    // left for its folder's first indexing.
+    const fs::path elsewhere = folder / "other" / "elsewhere.cvl";
+    fs::create_directories(elsewhere.parent_path());
+    const auto write = [&](const fs::path& target) {
+        const CShape* const footprints[] = {doc.Footprints().at("R").get()};
+        EXPECT_TRUE(WriteLibraryFile(target, footprints, prompter).Written());
+        return target.string();
+    };
+    for (const fs::path& target : {libraries / "board.cvl", elsewhere}) {
+        doc.Dialogs().save_project_as_library = [&](const std::vector<const CShape*>&,
+                                                    const std::string&) {
+            return std::optional(write(target));
+        };
+        doc.OnFileSaveProjectAsLibrary();
+    }
+    doc.Dialogs().convert_library = [&] {
+        return std::vector<std::string>{write(libraries / "converted.cvl"), write(elsewhere)};
+    };
+    doc.OnFileConvertLibrary();
+
+    const CFootLibFolder& index =
+        doc.LibraryFolders().GetFolder(libraries.string(), index_log, prompter);
+    ASSERT_EQ(index.GetNumLibs(), 2);
+    for (int lib = 0; lib < 2; ++lib) {
+        EXPECT_EQ(index.GetLibFileName(lib), lib == 0 ? "board.cvl" : "converted.cvl");
+        ASSERT_EQ(index.GetNumFootprints(lib), 1);
+        EXPECT_EQ(index.GetFootprintName(lib, 0), "R");
+    }
+    EXPECT_TRUE(index.SearchFileForFootprint("R"));
+    EXPECT_FALSE(doc.LibraryFolders().IsFolderIndexed(elsewhere.parent_path().string()));
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(BoardCommands, CommandsWithoutTheirDialogDoNothing) {

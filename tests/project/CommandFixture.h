@@ -44,6 +44,7 @@ public:
         ++repaints;
         return 0;
     }
+    void MoveSelectedPart(bool new_part) override { moves.push_back(new_part); }
 
     static constexpr int PART_SELECTED_MODE = 5;
     int mode = 0;
@@ -51,6 +52,8 @@ public:
     int clears = 0;
     int repaints = 0;
     int full_repaints = 0;
+    /// The moves asked for, each whether its part was just added.
+    std::vector<bool> moves;
     /// Runs as the selection is cleared, to see the model at that moment.
     std::function<void()> on_clear;
 };

@@ -34,6 +34,7 @@ public:
     int CursorMode() const override { return 0; }
     cpart* SelectedPart() const override { return nullptr; }
     int SelectPart(cpart*) override { return 0; }
+    void MoveSelectedPart(bool) override {}
 
     bool dragging = false;
 };

@@ -165,7 +165,21 @@ SaveFootprintOutcome SaveFootprint(const SaveFootprintForm& form, Units units, C
     // What the folder index knows of the file may be older than the file: read it again, so
     // that the questions below are asked about what the file holds now.
     std::error_code error;
-    const bool new_file = file.empty() || !fs::is_regular_file(target, error);
+    bool new_file = file.empty() || !fs::is_regular_file(target, error);
+    // A starter library, read where the program keeps it, is added to in a copy of the
+    // user's own: its footprints stay in the file the user goes on with.
+    if (const std::optional<int> starter = new_file ? folder.GetStarterLib(file) : std::nullopt) {
+        if (!fs::copy_file(folder.GetFullPath(*starter), target, error) || error) {
+            prompter.Message(SaveFootprintText::tr("Unable to open file %1\n%2")
+                                 .arg(Q(target), Q(error.message()))
+                                 .toStdString());
+            outcome.focus = SaveFootprintField::File;
+            return outcome;
+        }
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add, error);
+        new_file = false;
+    }
     if (!new_file)
         folder.IndexLib(file, prompter);
     const std::optional<LibraryWriteMode> mode =

@@ -293,6 +293,12 @@ int CPolyLine::CountContourCorners(int contour) const {
     return GetContourLastCorner(contour) - GetContourFirstCorner(contour) + 1;
 }
 
+bool CPolyLine::CanBeArc(int side) const {
+    const CPolyPt& a = GetCorner(side);
+    const CPolyPt& b = m_corner[GetSideEndCorner(side)];
+    return is_arc_side(a.x, a.y, b.x, b.y, SideStyle::ARC_CW);
+}
+
 int CPolyLine::GetSideEndCorner(int side) const {
     CheckCornerIndex(side);
     if (m_corner[side].end_contour || side == CountCorners() - 1) {

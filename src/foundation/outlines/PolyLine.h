@@ -120,6 +120,8 @@ public:
     /// The corner at the far end of side `side`: the next corner, or the contour's first
     /// corner for a contour's last corner.
     int GetSideEndCorner(int side) const;
+    /// Whether side `side` can be an arc: its corners share neither x nor y.
+    bool CanBeArc(int side) const;
 
     /// Least and greatest corner coordinates; with no corners left = bottom = INT32_MAX and
     /// right = top = INT32_MIN.

@@ -102,6 +102,11 @@ void CFootLibFolder::IndexLib(std::string_view file_name, Prompter& prompter) {
     if (const auto known = GetLibIndexByPath(full_path)) {
         lib = *known;
         forgotten = ForgetNames(lib);
+    } else if (const auto starter = GetStarterLib(file_name)) {
+        lib = *starter;
+        forgotten = ForgetNames(lib);
+        m_libraries[lib].full_path = full_path;
+        m_libraries[lib].starter = false;
     } else {
         lib = GetNumLibs();
         m_libraries.push_back({std::string(file_name), full_path});
@@ -134,9 +139,42 @@ void CFootLibFolder::ReadLib(int lib, Prompter& prompter) {
         if (!library.entries.empty())
             library.entries.back().end_offset = file->Position();
         library.entries.push_back({start, FootprintNameOfLine(*line)});
-        m_name_map.insert_or_assign(library.entries.back().name, lib);
+        // A starter library never hides a footprint of the folder's own files.
+        if (library.starter)
+            m_name_map.try_emplace(library.entries.back().name, lib);
+        else
+            m_name_map.insert_or_assign(library.entries.back().name, lib);
     }
     library.entries.shrink_to_fit();
+}
+
+void CFootLibFolder::IndexStarterLibs(std::string_view starter_folder, Log& log,
+                                      Prompter& prompter) {
+    const std::string folder(starter_folder);
+    const auto names = LibraryFileNames(folder);
+    if (!names) {
+        prompter.Message(fmt::format("Unable to open library folder \"{}\"", folder));
+        return;
+    }
+    for (const std::string& name : *names) {
+        const bool own = std::ranges::any_of(
+            m_libraries, [&](const CFootLib& library) { return library.file_name == name; });
+        if (own)
+            continue;
+        log.AddLine(fmt::format("Indexing library: \"{}\"\r\n", name));
+        CFootLib library{name, (fs::path(folder) / name).string()};
+        library.starter = true;
+        m_libraries.push_back(std::move(library));
+        ReadLib(GetNumLibs() - 1, prompter);
+    }
+}
+
+std::optional<int> CFootLibFolder::GetStarterLib(std::string_view file_name) const {
+    for (int lib = 0; lib < GetNumLibs(); ++lib) {
+        if (m_libraries[lib].starter && m_libraries[lib].file_name == file_name)
+            return lib;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> CFootLibFolder::ForgetNames(int lib) {
@@ -225,6 +263,11 @@ CFootLib& CFootLibFolder::Lib(int lib) {
     return m_libraries.at(static_cast<std::size_t>(lib));
 }
 
+void CFootLibFolderMap::SetStarterFolder(std::string folder_path, std::string starter_folder) {
+    m_starter_for = LibraryFolderKey(folder_path);
+    m_starter_folder = std::move(starter_folder);
+}
+
 bool CFootLibFolderMap::IsFolderIndexed(std::string_view folder_path) const {
     return m_folders.contains(LibraryFolderKey(folder_path));
 }
@@ -245,8 +288,17 @@ CFootLibFolder& CFootLibFolderMap::GetFolder(std::string_view folder_path, Log& 
     auto index = std::make_unique<CFootLibFolder>(m_unreadable_file_message);
     log.AddLine(fmt::format("Indexing library folder \"{}\"\r\n", key));
     index->IndexAllLibs(key, log, prompter);
+    if (!m_starter_folder.empty() && key == m_starter_for)
+        index->IndexStarterLibs(m_starter_folder, log, prompter);
     log.AddLine("\r\n");
     held = std::move(index);
     log.AddLine("\r\n");
     return *held;
+}
+
+void CFootLibFolderMap::LibraryFileWritten(std::string_view full_path, Prompter& prompter) {
+    const fs::path path(full_path);
+    const auto it = m_folders.find(LibraryFolderKey(path.parent_path().string()));
+    if (it != m_folders.end() && it->second && IsLibraryFileName(path.filename()))
+        it->second->IndexLib(path.filename().string(), prompter);
 }

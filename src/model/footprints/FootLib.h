@@ -38,6 +38,9 @@ struct CFootLib {
     bool expanded = false;
     /// Set once the file has been read, even when it could not be opened.
     bool indexed = false;
+    /// Read from the starter folder, where the user does not write, rather than the folder's
+    /// own files.
+    bool starter = false;
     /// In file order.
     std::vector<CFootLibEntry> entries;
 };
@@ -72,8 +75,14 @@ public:
 
     /// Indexes one file of the folder again, or adds it as a new library. A file that cannot
     /// be read is kept as a library without footprints, after a message that the user may
-    /// switch off.
+    /// switch off. The folder's own file takes the place of a starter library of the same name.
     void IndexLib(std::string_view file_name, Prompter& prompter);
+
+    /// Adds, after the folder's own files, each library file of `starter_folder` whose name
+    /// the folder has none of, read where it lies, logging each one.
+    void IndexStarterLibs(std::string_view starter_folder, Log& log, Prompter& prompter);
+    /// The starter library of that file name.
+    std::optional<int> GetStarterLib(std::string_view file_name) const;
 
     const std::string& GetPath() const { return m_path; }
     int GetNumLibs() const { return static_cast<int>(m_libraries.size()); }
@@ -129,8 +138,17 @@ public:
     /// The folder's index, built first (logging its progress) when there is none yet.
     CFootLibFolder& GetFolder(std::string_view folder_path, Log& log, Prompter& prompter);
 
+    /// A library file was written: the index of its folder, where one is built already,
+    /// reads the file anew or adds it, so that the library dialogs list it at once.
+    void LibraryFileWritten(std::string_view full_path, Prompter& prompter);
+
     void SetDefaultFolder(std::string folder_path) { m_default_folder = std::move(folder_path); }
     const std::string& GetDefaultFolder() const { return m_default_folder; }
+
+    /// The index of `folder_path` offers the library files of `starter_folder` too, after its
+    /// own and where it has none of the same name: the program's starter library, read where
+    /// it was installed, for a library folder of the user's elsewhere.
+    void SetStarterFolder(std::string folder_path, std::string starter_folder);
 
     void SetLastFolder(std::string folder_path) { m_last_folder = std::move(folder_path); }
     /// The default folder while no other was chosen.
@@ -147,6 +165,8 @@ private:
     std::shared_ptr<MessageSwitch> m_unreadable_file_message = std::make_shared<MessageSwitch>();
     std::string m_default_folder;
     std::string m_last_folder;
+    std::string m_starter_for; ///< the key of the folder that offers the starter folder
+    std::string m_starter_folder;
 };
 
 /// Whether a line of a library file starts a footprint, as the index reads it: "name:" at

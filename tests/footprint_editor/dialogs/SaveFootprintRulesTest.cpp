@@ -188,4 +188,33 @@ TEST_F(SaveFootprintRulesTest, ReadOnlyLibraryIsRefusedAndLeftAsItWas) {
     EXPECT_THAT(files, ElementsAre("three.cvl"));
 }
 
+TEST_F(SaveFootprintRulesTest, SavingIntoAStarterLibraryAddsToTheUsersCopyOfIt) {
+    // The starter library lies where the program keeps it, read-only.
+    const fs::path installed = root / "installed";
+    fs::create_directories(installed);
+    const fs::path starter = installed / "starter.cvl";
+    fs::copy_file(DATA / "three.cvl", starter);
+    fs::permissions(starter,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string installed_bytes = Bytes(starter);
+    folders.SetStarterFolder(Libraries().string(), installed.string());
+    const FileComboEntries combo =
+        FillFileCombo(&folders.GetFolder(Libraries().string(), log, prompter), "");
+    EXPECT_EQ(combo.entries, (Lines{"starter.cvl", "user_created.cvl"}));
+
+    ASSERT_TRUE(Save(Form("SO8", "starter.cvl")).saved)
+        << ::testing::PrintToString(prompter.messages);
+    const fs::path copy = Libraries() / "starter.cvl";
+    EXPECT_EQ(Names(copy), (Lines{"SO8", "DIP8", "SO8W", "SO16"}));
+    EXPECT_EQ(Bytes(starter), installed_bytes);
+    const CFootLibFolder& index = folders.GetFolder(Libraries().string(), log, prompter);
+    ASSERT_EQ(index.GetNumLibs(), 1);
+    EXPECT_EQ(index.GetFullPath(0), copy.string());
+    EXPECT_EQ(index.GetNumFootprints(0), 4);
+    // The copy is the user's: the next save goes into it again.
+    fp = Footprint("SO20");
+    ASSERT_TRUE(Save(Form("SO20", "starter.cvl")).saved);
+    EXPECT_EQ(Names(copy), (Lines{"SO20", "SO8", "DIP8", "SO8W", "SO16"}));
+}
+
 } // namespace

@@ -422,4 +422,42 @@ TEST_F(FootLibTest, ALibraryWithAByteOrderMarkOrCrLineEndsReadsAsWithCrLf) {
     EXPECT_TRUE(prompter.messages.empty());
 }
 
+TEST_F(FootLibTest, AUsersFolderOffersTheStarterLibrariesItLacksUntilItHasItsOwn) {
+    QTemporaryDir installed;
+    const std::string starter = installed.path().toStdString();
+    std::ofstream(fs::path(starter) / "starter.cvl") << "name: \"SO8\"\nname: \"DIP8\"\n";
+    std::ofstream(fs::path(starter) / "shared.cvl") << "name: \"OLD\"\n";
+    Put("shared.cvl", "name: \"MINE\"\n");
+    Put("user_created.cvl", "name: \"DIP8\"\n");
+
+    CFootLibFolderMap map;
+    map.SetStarterFolder(Folder() + "/", starter);
+    CFootLibFolder& index = map.GetFolder(Folder(), log, prompter);
+    // The user's files first; of the starter's, only the one whose name the user lacks.
+    ASSERT_EQ(index.GetNumLibs(), 3);
+    EXPECT_EQ(index.GetLibFileName(2), "starter.cvl");
+    EXPECT_EQ(index.GetFullPath(2), (fs::path(starter) / "starter.cvl").string());
+    EXPECT_TRUE(index.GetLib(2).starter);
+    EXPECT_FALSE(index.GetLib(0).starter);
+    EXPECT_THAT(Names(index, 2), ElementsAre("SO8", "DIP8"));
+    EXPECT_EQ(FoundIn(index, "SO8"), "starter.cvl");
+    EXPECT_EQ(FoundIn(index, "DIP8"), "user_created.cvl"); // the user's own comes first
+    EXPECT_EQ(FoundIn(index, "OLD"), "<none>");
+    EXPECT_EQ(index.GetStarterLib("starter.cvl"), 2);
+    EXPECT_EQ(index.GetStarterLib("shared.cvl"), std::nullopt);
+
+    // A file of the starter's name saved into the user's folder takes its place.
+    Put("starter.cvl", "name: \"SO8\"\nname: \"DIP8\"\nname: \"NEW\"\n");
+    index.IndexLib("starter.cvl", prompter);
+    ASSERT_EQ(index.GetNumLibs(), 3);
+    EXPECT_EQ(index.GetFullPath(2), PathOf("starter.cvl"));
+    EXPECT_FALSE(index.GetLib(2).starter);
+    EXPECT_EQ(FoundIn(index, "NEW"), "starter.cvl");
+
+    // Other folders offer nothing of it.
+    QTemporaryDir other;
+    EXPECT_EQ(map.GetFolder(other.path().toStdString(), log, prompter).GetNumLibs(), 0);
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
 } // namespace
