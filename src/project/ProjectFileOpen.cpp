@@ -143,6 +143,9 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
         m_options.project_name = name;
     }
 
+    // Before the project is shown: the shell greys the Add commands while a first save is
+    // pending, and an opened project has none.
+    m_pending_first_save = false;
     ShowProjectOpened();
     if (m_shell)
         m_shell->AddToRecentFileList(path);
@@ -152,7 +155,6 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
         m_view->OnViewShowAll();
         m_view->PaintNow();
     }
-    m_pending_first_save = false;
     m_plist->WarnObsoleteHeaderFootprints(m_header_warning);
     return true;
 }
