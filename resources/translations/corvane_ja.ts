@@ -827,6 +827,29 @@ F9 キーで再計算してください。</translation>
     </message>
 </context>
 <context>
+    <name>CCorvaneApp</name>
+    <message>
+        <source>The autorouter&apos;s launch file was not found:
+%1
+
+Corvane does not come with an autorouter. To route the board with one, go through CvpROUTE:
+1. File &gt; Export .dsn file... writes the board as a Specctra design file.
+2. Open that file in an autorouter that reads Specctra design files, let it route the board and save its result as a session file (.ses) beside the project.
+3. File &gt; Import .ses file... lays the session&apos;s wires and vias into a copy of the project, named like it with &quot;_routed&quot; added.
+
+The CvpROUTE User Guide in the Help menu explains each step.</source>
+        <translation>自動配線ツールの起動ファイルが見つかりません:
+%1
+
+Corvane には自動配線ツールが付属していません。自動配線ツールで配線するには CvpROUTE を使います:
+1. ファイル &gt; .dsn ファイルの書き出し... で、基板を Specctra 設計ファイルとして書き出します。
+2. そのファイルを Specctra 設計ファイルを読める自動配線ツールで開いて配線し、結果をセッションファイル (.ses) としてプロジェクトと同じフォルダーに保存します。
+3. ファイル &gt; .ses ファイルの読み込み... で、セッションの配線とビアをプロジェクトのコピー (プロジェクト名に &quot;_routed&quot; を付けた名前) に取り込みます。
+
+各手順はヘルプメニューの CvpROUTE ユーザーガイドで説明しています。</translation>
+    </message>
+</context>
+<context>
     <name>CCorvaneView</name>
     <message>
         <source>This part is glued, do you want to unglue it ?  </source>

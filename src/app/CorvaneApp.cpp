@@ -381,7 +381,25 @@ void CCorvaneApp::OnHelpRouterGuide() {
 }
 
 void CCorvaneApp::OnToolsAutorouter() {
-    LaunchFile(m_program_folder / "freeroute.jnlp");
+    const std::filesystem::path launch = (m_program_folder / "freeroute.jnlp").lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(launch, error)) {
+        LaunchFile(launch);
+        return;
+    }
+    // No router comes with the program: tell the way through the router tool instead.
+    const QString text = QCoreApplication::translate(
+        "CCorvaneApp",
+        "The autorouter's launch file was not found:\n%1\n\n"
+        "Corvane does not come with an autorouter. To route the board with one, go through "
+        "CvpROUTE:\n"
+        "1. File > Export .dsn file... writes the board as a Specctra design file.\n"
+        "2. Open that file in an autorouter that reads Specctra design files, let it route "
+        "the board and save its result as a session file (.ses) beside the project.\n"
+        "3. File > Import .ses file... lays the session's wires and vias into a copy of the "
+        "project, named like it with \"_routed\" added.\n\n"
+        "The CvpROUTE User Guide in the Help menu explains each step.");
+    m_prompter.Message(text.arg(QString::fromStdString(launch.string())).toStdString());
 }
 
 void CCorvaneApp::OnToolsMakePdf() {

@@ -96,7 +96,8 @@ public:
     void OnHelpUserGuide();
     void OnHelpRouterGuide();
     /// Tools/FreeRoute autorouter: the router's launch file "freeroute.jnlp" of the program
-    /// folder, handed to the desktop; a message when it is not there.
+    /// folder, handed to the desktop. Nothing here supplies that file: when it is not there, a
+    /// message tells how to route the board through the router tool instead.
     void OnToolsAutorouter();
     /// Tools/Make PDF from Library File: the library manager dialog over the document's
     /// library folders; its page size and units are kept for its next opening.

@@ -569,6 +569,39 @@ TEST_F(ShellTest, TheAutorouterThatIsNotThereGetsAMessage) {
     EXPECT_NE(prompter.messages[0].find("not found"), std::string::npos);
 }
 
+TEST_F(ShellTest, TheAutorouterThatIsNotThereIsReplacedByTheWayThroughTheRouterTool) {
+    int opened = 0;
+    app->SetUrlOpener([&](const QUrl&) { return ++opened > 0; });
+    app->OnToolsAutorouter();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    const std::string& message = prompter.messages[0];
+    EXPECT_EQ(opened, 0);
+    // The three steps, in their order, by the menu items that take them.
+    const std::size_t export_dsn = message.find("File > Export .dsn file");
+    const std::size_t route = message.find("session file (.ses)");
+    const std::size_t import_ses = message.find("File > Import .ses file");
+    ASSERT_NE(export_dsn, std::string::npos) << message;
+    ASSERT_NE(route, std::string::npos) << message;
+    ASSERT_NE(import_ses, std::string::npos) << message;
+    EXPECT_LT(export_dsn, route);
+    EXPECT_LT(route, import_ses);
+    EXPECT_NE(message.find("CvpROUTE User Guide"), std::string::npos);
+}
+
+TEST_F(ShellTest, TheAutorouterThatIsThereIsHandedToTheDesktopWithoutAMessage) {
+    std::vector<QUrl> opened;
+    app->SetUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const fs::path launch = temp.Path() / "bin" / "freeroute.jnlp";
+    std::ofstream(launch) << "<jnlp/>\n";
+    Frame().BoardMenus().Action(ID_TOOLS_AUTOROUTER)->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QString::fromStdString(launch.string())));
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
 TEST_F(ShellTest, TheToolsMenuOpensTheLibraryManagerOnTheLibraryFolder) {
     ASSERT_TRUE(app->OpenProjectFile(TWO_PARTS));
     const fs::path libraries = temp / "libraries";
