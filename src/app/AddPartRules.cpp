@@ -256,6 +256,11 @@ AddPartResult ApplyAddPartForm(const AddPartForm& form, const AddPartSetup& setu
     // 2. Value.
     if (form.value.find('@') != std::string::npos)
         return refuse(Say(AddPartText::tr("Value cannot contain \"@\"")), AddPartField::Value);
+    if (part_value_too_long(form.value))
+        return refuse(Say(AddPartText::tr("Value is too long: a value may have at most %1 "
+                                          "characters")
+                              .arg(PART_VALUE_MAX)),
+                      AddPartField::Value);
     // The position is read before anything changes, so that a refused box leaves the records
     // and the cache as they were.
     Length x = 0;
