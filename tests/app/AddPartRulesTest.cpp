@@ -254,6 +254,8 @@ TEST_F(AddPartOk, RefusalsTellTheirMessageAndChangeNothing) {
         {"U3", "", "NOT_THERE", "0", AddPartField::Footprint, "Error: No footprint selected"},
         {"U3", "", "", "0", AddPartField::Footprint, "Error: No footprint selected"},
         {"U3", "", "NM_SMD", "99999999", AddPartField::X, ""},
+        {"U3", "", "NM_SMD", "84546", AddPartField::X,
+         "At this position the part would reach beyond the range of coordinates."},
     };
     for (const Row& row : rows) {
         prompter.messages.clear();

@@ -298,6 +298,10 @@ bool part_text_fits(std::string_view text, Length size, int text_angle, Point te
 /// What of a part would reach beyond the range of coordinates.
 enum class PartReach { Fits, Footprint, Reference, Value };
 
+/// Whether the footprint's extent and selection box, placed so, lie within the range of a
+/// Length (the footprint part of CPartList::CheckPartReach).
+bool footprint_fits_at(const CShape& shape, const PartPlacement& where);
+
 // --- The list ----------------------------------------------------------------------------
 
 class CPartList : public PartPinLinks {

@@ -15,14 +15,20 @@ BoxD box_of(const Rect& r) {
 
 } // namespace
 
+bool footprint_fits_at(const CShape& shape, const PartPlacement& where) {
+    for (const Rect& r : {shape.GetBounds(), shape.sel_rect})
+        if (!box_fits_length(footprint_box_to_board(where, box_of(r))))
+            return false;
+    return true;
+}
+
 PartReach CPartList::CheckPartReach(const CShape* shape, const PartPlacement& where,
                                     const PartText& ref, std::string_view ref_des,
                                     const PartText& value_text, std::string_view value) const {
     if (!shape)
         return PartReach::Fits;
-    for (const Rect& r : {shape->GetBounds(), shape->sel_rect})
-        if (!box_fits_length(footprint_box_to_board(where, box_of(r))))
-            return PartReach::Footprint;
+    if (!footprint_fits_at(*shape, where))
+        return PartReach::Footprint;
     if (!m_smfontutil)
         return PartReach::Fits;
     const auto fits = [&](const PartText& t, std::string_view text) {
