@@ -126,7 +126,7 @@ const Damage DAMAGES[] = {
     {"no end line", "[end]", "", "unexpected EOF in project file"},
     // Lengths and sums past the range of coordinates, which would vanish or overflow.
     {"pad width past the range", "      top_pad: 2 60 0 0 0", "      top_pad: 2 99999999 0 0 0",
-     "footprint \"DIP 2 @é\" cannot be read"},
+     "\"top_pad: 2 99999999 0 0 0\"\r\na length beyond the range of coordinates"},
     {"part at the edge of the range", "  pos: 10000000 10000000 0 0 0",
      "  pos: 2147483647 2147483647 0 0 0",
      "\"pos: 2147483647 2147483647 0 0 0\"\r\nthe footprint placed there of part \"U@1\" "
