@@ -1048,6 +1048,14 @@ to all instances of package &quot;%2&quot; ?</source>
         <source>Unable to read footprint &quot;%1&quot; from library &quot;%2&quot;</source>
         <translation>ライブラリ &quot;%2&quot; からフットプリント &quot;%1&quot; を読み込めません</translation>
     </message>
+    <message>
+        <source>Value is too long: a value may have at most %1 characters</source>
+        <translation>値が長すぎます: 値は最大 %1 文字までです</translation>
+    </message>
+    <message>
+        <source>At this position the part would reach beyond the range of coordinates.</source>
+        <translation>この位置では部品が座標の範囲を超えてしまいます。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgAddPin</name>
@@ -6094,6 +6102,10 @@ This error will also be returned if you attempt to print a file that is not prin
     <message>
         <source>Text string can&apos;t contain double quotation mark (&quot;).</source>
         <translation>文字列に二重引用符 (&quot;) は使えません。</translation>
+    </message>
+    <message>
+        <source>The text would reach beyond the range of coordinates: please enter a smaller height or width, or another position.</source>
+        <translation>テキストが座標の範囲を超えてしまいます: 高さまたは線幅を小さくするか、別の位置を入力してください。</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,11 @@ AddPartResult ApplyAddPartForm(const AddPartForm& form, const AddPartSetup& setu
     // 2. Value.
     if (form.value.find('@') != std::string::npos)
         return refuse(Say(AddPartText::tr("Value cannot contain \"@\"")), AddPartField::Value);
+    if (part_value_too_long(form.value))
+        return refuse(Say(AddPartText::tr("Value is too long: a value may have at most %1 "
+                                          "characters")
+                              .arg(PART_VALUE_MAX)),
+                      AddPartField::Value);
     // The position is read before anything changes, so that a refused box leaves the records
     // and the cache as they were.
     Length x = 0;
@@ -282,6 +287,16 @@ AddPartResult ApplyAddPartForm(const AddPartForm& form, const AddPartSetup& setu
         if (!step.passed)
             return {false, AddPartField::Footprint, std::nullopt};
         chosen = step.chosen;
+        // Set where it stands, the part must keep every point of its footprint a Length.
+        if (!several && form.placement == Placement::Set &&
+            !footprint_fits_at(*chosen, {{x, y},
+                                         form.side,
+                                         internal_part_angle(form.angle_index * 90,
+                                                             CentroidAngle(chosen),
+                                                             form.side == 1)}))
+            return refuse(Say(AddPartText::tr("At this position the part would reach beyond "
+                                              "the range of coordinates.")),
+                          AddPartField::X);
         if (setup.index) {
             const CShape* old = records[index].shape;
             if (old && chosen->GetNumPins() < old->GetNumPins() &&

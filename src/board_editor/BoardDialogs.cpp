@@ -44,9 +44,10 @@ BoardDialogs BoardDialogs::Real(QWidget* parent) {
         return dialog.Values();
     };
     dialogs.part_text = [parent](const PartTextValues& start, bool value_text,
+                                 const PartTextFits& fits,
                                  Prompter& prompter) -> std::optional<PartTextValues> {
         CDlgPartText dialog(value_text ? PartTextKind::Value : PartTextKind::Reference, start,
-                            prompter, parent);
+                            prompter, parent, fits);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.Values();

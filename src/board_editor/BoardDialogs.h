@@ -40,9 +40,10 @@ struct BoardDialogs {
     // what the last new text had. A refused entry is told through `prompter`.
     std::function<std::optional<AddTextValues>(const AddTextSetup& setup, Prompter& prompter)>
         add_text;
-    // A part's reference text (value_text false) or value text: size and visibility.
+    // A part's reference text (value_text false) or value text: size and visibility; values
+    // that `fits` refuses keep the dialog open.
     std::function<std::optional<PartTextValues>(const PartTextValues& start, bool value_text,
-                                                Prompter& prompter)>
+                                                const PartTextFits& fits, Prompter& prompter)>
         part_text;
     // Pad/Attach to Net and Connect to Pin between two pins of no net: the name of an existing
     // net or of a new one; the real dialog refuses a name that files cannot keep.

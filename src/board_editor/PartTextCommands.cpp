@@ -19,7 +19,14 @@ void PartCommands::EditPartText(bool value) {
     const PartTextValues start =
         InitialPartTextValues(part->ref_des, part->value, part->shape ? part->shape->units : MIL,
                               text.visible, text.size, text.w);
-    const std::optional<PartTextValues> chosen = dialogs.part_text(start, value, doc.GetPrompter());
+    const CStrokeFont* font = doc.PartList().GetStrokeFont();
+    const std::string_view drawn = value ? std::string_view(part->value) : part->ref_des;
+    const PartTextFits fits = [&](const PartTextValues& v) {
+        return !font || part_text_fits(drawn, v.height, text.angle, {text.x, text.y}, v.width,
+                                       part->Placement(), *font);
+    };
+    const std::optional<PartTextValues> chosen =
+        dialogs.part_text(start, value, fits, doc.GetPrompter());
     if (!chosen)
         return;
     BoardUndo(doc).PushPartUndo(part, UNDO_PART_MODIFY).Commit();

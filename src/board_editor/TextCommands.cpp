@@ -5,6 +5,7 @@
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/BoardUndo.h"
 #include "board_editor/BoardView.h"
+#include "model/texts/TextLayout.h"
 #include "model/texts/TextList.h"
 #include "project/CorvaneDoc.h"
 
@@ -34,6 +35,11 @@ std::span<const ViewCommandRow> TextCommandRows() {
     return ROWS;
 }
 
+bool TextCommands::TextFits(const AddTextValues& v, Point at) const {
+    const CStrokeFont* font = m_view.Doc().TextList().StrokeFont();
+    return !font || text_fits_at(*font, v.str, v.height, v.width, v.angle, v.mirror, at);
+}
+
 CText& TextCommands::AddTextAt(const AddTextValues& v, long long x, long long y) {
     return m_view.Doc().TextList().AddText(static_cast<Length>(x), static_cast<Length>(y), v.angle,
                                            v.mirror, v.negative, v.layer, v.height, v.width, v.str,
@@ -49,6 +55,10 @@ void TextCommands::OnAddText() {
     setup.layer_count = doc.Options().NumBoardLayers();
     setup.new_text = true;
     setup.values.units = doc.Options().units;
+    // A dragged text starts at the cursor: it must fit there as well as where it is put.
+    setup.fits = [this](const AddTextValues& v) {
+        return TextFits(v, v.drag ? m_view.State().m_lastCursorPoint : Point{v.x, v.y});
+    };
     const std::optional<AddTextValues> chosen = dialogs.add_text(setup, doc.GetPrompter());
     if (!chosen)
         return;
@@ -94,6 +104,9 @@ void TextCommands::OnTextProperties() {
     v.angle = text->m_angle;
     v.x = text->m_x;
     v.y = text->m_y;
+    setup.fits = [this](const AddTextValues& values) {
+        return TextFits(values, {values.x, values.y});
+    };
     const std::optional<AddTextValues> chosen = dialogs.add_text(setup, doc.GetPrompter());
     if (!chosen)
         return;

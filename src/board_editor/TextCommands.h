@@ -3,6 +3,7 @@
 // A text is found by its GUID, which an edited text keeps.
 
 #include "board_editor/ViewCommands.h"
+#include "foundation/text/Units.h"
 
 #include <optional>
 
@@ -27,6 +28,8 @@ public:
 
 private:
     CText& AddTextAt(const AddTextValues& values, long long x, long long y);
+    /// Whether the text of the values, put at `at`, stays within the range of coordinates.
+    bool TextFits(const AddTextValues& values, Point at) const;
 
     CCorvaneView& m_view;
 };

@@ -135,11 +135,16 @@ std::string GridItemText(double entry) {
     return length_to_text(nm, entry > 0 ? MIL : MM, true, false, UnitSpacing::Joined, 8, true);
 }
 
-/// A grid entry read back: a "MM" or "mm" suffix makes it a metric entry.
+/// A grid entry read back: a "MM" or "mm" suffix makes it a metric entry. An entry with its
+/// unit is read to the nearest nanometre, since it was written cut to whole nanometres: read
+/// as the C library does, "16.66665354MIL" would come back a hair below 423333 nm and be
+/// written 1 nm shorter at every save.
 double GridItemValue(std::string_view text) {
     const double value = my_atof(text);
     const bool metric = text.size() >= 2 && (text.ends_with("MM") || text.ends_with("mm"));
-    return metric ? -value : value;
+    const bool inch = text.size() >= 4 && (text.ends_with("MIL") || text.ends_with("mil"));
+    const double nm = metric || inch ? std::round(value) : value;
+    return metric ? -nm : nm;
 }
 
 std::string FormatValue(const OptionKey& entry, ProjectOptions& options) {

@@ -123,6 +123,12 @@ private:
             return;
         }
         m_refs.insert(ref);
+        // Cut like the names, since the project file could not hold it whole.
+        if (longer_than(value, PART_VALUE_MAX)) {
+            Warn("  line {}: Part \"{}\" value too long, cut to {} characters\r\n", ref,
+                 PART_VALUE_MAX);
+            value = cut_to_characters(value, PART_VALUE_MAX);
+        }
         if (longer_than(package, NETLIST_PACKAGE_MAX)) {
             Warn("  line {}: Package name \"{}\" too long, truncated\r\n", package);
             package = cut_to_characters(package, NETLIST_PACKAGE_MAX);

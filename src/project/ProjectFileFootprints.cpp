@@ -63,9 +63,13 @@ void CCorvaneDoc::ReadFootprints(TextFileReader& file, FootprintCache* map) {
         const std::string name = NameOfLine(text);
         file.Seek(start);
         auto shape = std::make_unique<CShape>();
-        if (shape->MakeFromFile(file, {}, m_prompter) != FootprintReadResult::Ok)
+        if (const FootprintRead read = shape->MakeFromFile(file, {}, m_prompter);
+            read != FootprintReadResult::Ok) {
+            // The reader's own words say which line and why, when it has them.
+            const std::string why = read.message.empty() ? "" : "\n" + read.message;
             throw CorvaneError(
-                fmt::format("{}\nfootprint \"{}\" cannot be read", PARSE_MESSAGE, name));
+                fmt::format("{}\nfootprint \"{}\" cannot be read{}", PARSE_MESSAGE, name, why));
+        }
         // A later footprint of the same name replaces the earlier one, which goes.
         cache.insert_or_assign(name, std::move(shape));
     }

@@ -245,12 +245,17 @@ TEST_F(AddPartOk, RefusalsTellTheirMessageAndChangeNothing) {
         AddPartField focus;
         const char* message;
     };
+    const std::string too_long(PART_VALUE_MAX + 1, 'x');
     const Row rows[] = {
         {"U1", "", "NM_SMD", "0", AddPartField::Reference, "Duplicate reference: U1 already used"},
         {"U3", "a@b", "NM_SMD", "0", AddPartField::Value, "Value cannot contain \"@\""},
+        {"U3", too_long.c_str(), "NM_SMD", "0", AddPartField::Value,
+         "Value is too long: a value may have at most 1000 characters"},
         {"U3", "", "NOT_THERE", "0", AddPartField::Footprint, "Error: No footprint selected"},
         {"U3", "", "", "0", AddPartField::Footprint, "Error: No footprint selected"},
         {"U3", "", "NM_SMD", "99999999", AddPartField::X, ""},
+        {"U3", "", "NM_SMD", "84546", AddPartField::X,
+         "At this position the part would reach beyond the range of coordinates."},
     };
     for (const Row& row : rows) {
         prompter.messages.clear();

@@ -66,7 +66,8 @@ CommandMaker PartTextRow(const char* name, int command, bool value) {
                 const Length height = 254000 * (2 + Pick(random, 40));
                 const bool set = Pick(random, 2) == 0;
                 const bool visible = Pick(random, 4) != 0;
-                t.view->Dialogs().part_text = [=](const PartTextValues& start, bool, Prompter&) {
+                t.view->Dialogs().part_text = [=](const PartTextValues& start, bool, const PartTextFits&,
+                                                                Prompter&) {
                     PartTextValues v = start;
                     v.height = height;
                     v.width = 127000;

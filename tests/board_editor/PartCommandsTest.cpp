@@ -16,7 +16,7 @@ namespace {
 /// The dialogs answer with fixed choices, and record that they were asked.
 void AnswerDialogs(CCorvaneView& view, int& asked) {
     BoardDialogs& d = view.Dialogs();
-    d.part_text = [&asked](const PartTextValues& start, bool, Prompter&) {
+    d.part_text = [&asked](const PartTextValues& start, bool, const PartTextFits&, Prompter&) {
         ++asked;
         PartTextValues v = start;
         v.height = 1270000;
@@ -253,4 +253,35 @@ TEST_F(EditBoardTest, ShowPartCentresOnTheNamedPartOrSaysWhyNot) {
     EXPECT_EQ(view->CursorMode(), CUR_NONE_SELECTED);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0], "Sorry, this part doesn't exist");
+}
+
+TEST_F(EditBoardTest, TextDialogsAreToldWhichTextsStayWithinTheRangeOfCoordinates) {
+    // The commands hand their dialogs the test of the drawn text: a height or a place that
+    // would take the strokes beyond the range of a Length is refused there.
+    OpenEditBoard();
+    std::vector<bool> answers;
+    view->Dialogs().part_text = [&](const PartTextValues& start, bool, const PartTextFits& fits,
+                                    Prompter&) -> std::optional<PartTextValues> {
+        PartTextValues v = start;
+        answers.push_back(fits(v));
+        v.height = 2000000000;
+        answers.push_back(fits(v));
+        return std::nullopt;
+    };
+    view->Dialogs().add_text = [&](const AddTextSetup& setup,
+                                   Prompter&) -> std::optional<AddTextValues> {
+        AddTextValues v = setup.values;
+        v.str = "TEXT";
+        answers.push_back(setup.fits(v));
+        v.x = 2147000000;
+        answers.push_back(setup.fits(v));
+        return std::nullopt;
+    };
+    SelectPartText("R1", false);
+    ASSERT_TRUE(view->RunCommand(ID_REF_TEXT_EDIT_PROPERTIES));
+    SelectPartText("R1", true);
+    ASSERT_TRUE(view->RunCommand(ID_VALUE_EDIT_PROPERTIES));
+    SelectText(0);
+    ASSERT_TRUE(view->RunCommand(ID_TEXT_EDIT_PROPERTIES));
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, true, false, true, false}));
 }

@@ -164,6 +164,11 @@ TEST_F(OptionsSectionTest, KeysReadWithCare) {
          [](const CCorvaneDoc& d) {
              return d.Options().visible_grid.items == std::vector<double>{2540000, 2540000, 25.4};
          }},
+        {"routing_grid_item: 16.66665354MIL\nrouting_grid_item: 3.33330709MIL\n"
+         "routing_grid_item: 0.33333333mm",
+         [](const CCorvaneDoc& d) {
+             return d.Options().routing_grid.items == std::vector<double>{423333, 84666, -333333};
+         }},
         {"visible_grid_spacing: 0\nrouting_grid_spacing: -25400",
          [](const CCorvaneDoc& d) {
              return d.Options().visible_grid.spacing == 5080000 &&
@@ -208,6 +213,28 @@ TEST_F(OptionsSectionTest, KeysReadWithCare) {
         EXPECT_EQ(Read(c.body), "[end]");
         EXPECT_TRUE(c.holds(*doc));
         EXPECT_TRUE(prompter.messages.empty());
+    }
+}
+
+TEST_F(OptionsSectionTest, GridEntriesSavedAndReopenedStayTheSame) {
+    // Entries of a third or a sixth of a unit, which the file cannot hold exactly: the first
+    // save cuts them to whole nanometres, and from then on every reopen and save keeps them.
+    ProjectOptions& o = doc->Options();
+    o.routing_grid.items = {423333.333333164, 84666.6666666582, 211666.6666666582, -333333.5,
+                            16.3};
+    std::vector<std::string> saved = WrittenLines(*doc);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::string body;
+        for (const std::string& line : saved)
+            if (line != "[options]")
+                body += line + "\n";
+        Read(body);
+        EXPECT_EQ(doc->Options().routing_grid.items,
+                  (std::vector<double>{423333, 84666, 211666, -333333, 16}));
+        const std::vector<std::string> again = WrittenLines(*doc);
+        EXPECT_EQ(again, saved);
+        saved = again;
     }
 }
 

@@ -135,6 +135,10 @@ TEST_F(NetlistReadTest, LinesGiveTheirRecordsAndEveryBadLineItsWarning) {
              "\" too long, truncated\r\n"
              "  line 3: Part \"R1\" footprint \"" +
              std::string(59, 'P') + "\" not found\r\n"},
+        {"R1 " + std::string(PART_VALUE_MAX + 5, 'V') + "@RES", false,
+         "R1 [" + std::string(PART_VALUE_MAX, 'V') + "] [RES] RES\n", "",
+         fmt::format("  line 3: Part \"R1\" value too long, cut to {} characters\r\n",
+                     PART_VALUE_MAX)},
         {"R.1 RES", false, "", "",
          "  line 3: Part \"R.1\" illegal reference designator, ignored\r\n"},
         {"R,1 RES", false, "", "",

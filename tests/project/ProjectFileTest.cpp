@@ -143,6 +143,20 @@ const Damage DAMAGES[] = {
     {"net pin of no footprint pin", "  pin: 1 C1.2", "  pin: 1 C1.7", "pin \"7\" doesn't exist"},
     {"area corner count lies", "  area: 1 8 12 1", "  area: 1 9 12 1", "[nets]"},
     {"no end line", "[end]", "", "unexpected EOF in project file"},
+    // Lengths and sums past the range of coordinates, which would vanish or overflow.
+    {"pad width past the range", "      top_pad: 2 60 0 0 0", "      top_pad: 2 99999999 0 0 0",
+     "\"top_pad: 2 99999999 0 0 0\"\r\na length beyond the range of coordinates"},
+    {"part at the edge of the range", "  pos: 10000000 10000000 0 0 0",
+     "  pos: 2147483647 2147483647 0 0 0",
+     "\"pos: 2147483647 2147483647 0 0 0\"\r\nthe footprint placed there of part \"U@1\" "
+     "reaches beyond the range of coordinates"},
+    {"huge reference text", "  ref_text: 1270000 127000 0 0 3048000 1",
+     "  ref_text: 2000000000 127000 0 0 3048000 1", "the reference text of part \"U@1\""},
+    {"huge value text", "  value: \"10k\" 1000000 100000 0 0 -800000 0",
+     "  value: \"10k\" 1000000 100000 0 2140000000 -800000 0", "the value text of part"},
+    {"board text past the range", "text: \"BOT\" 6000000 6000000 8 90 1 1000000 100000 0",
+     "text: \"BOT\" 2147000000 6000000 8 0 0 1000000 100000 0",
+     "Text reaching beyond the range of coordinates"},
 };
 
 class RefusedFile : public ProjectFileTest, public ::testing::WithParamInterface<Damage> {};
@@ -175,6 +189,28 @@ INSTANTIATE_TEST_SUITE_P(Damages, RefusedFile, ::testing::ValuesIn(DAMAGES), [](
             c = '_';
     return name;
 });
+
+TEST_F(ProjectFileTest, AValueLongerThanAPartMayHaveIsRefusedAndQuotedByItsStart) {
+    const std::string text = ReadBytes(ProjectData("every_line.cvp"));
+    const std::string line = "value: \"Wert @ 5\"";
+    for (const std::size_t length : {PART_VALUE_MAX, PART_VALUE_MAX + 1}) {
+        SCOPED_TRACE(length);
+        std::string damaged = text;
+        damaged.replace(damaged.find(line), line.size(),
+                        "value: \"" + std::string(length, '9') + "\"");
+        WriteBytes(folder / "long.cvp", damaged);
+        prompter.messages.clear();
+        const bool opened = doc.FileOpen((folder / "long.cvp").string());
+        EXPECT_EQ(opened, length == PART_VALUE_MAX) << Messages();
+        if (opened)
+            continue;
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_THAT(prompter.messages[0],
+                    HasSubstr(fmt::format("a part value may have at most {} characters",
+                                          PART_VALUE_MAX)));
+        EXPECT_LT(prompter.messages[0].size(), 400u);
+    }
+}
 
 TEST_F(ProjectFileTest, AMessageNamesTheLineOfTheFault) {
     std::string text = ReadBytes(ProjectData("every_line.cvp"));

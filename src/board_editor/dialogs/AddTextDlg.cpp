@@ -206,6 +206,11 @@ void CDlgAddText::accept() {
     AddTextValues read = m_values;
     if (!ReadValues(read))
         return;
+    if (m_setup.fits && !m_setup.fits(read)) {
+        m_prompter.Message(TextBeyondRangeMessage());
+        m_height->setFocus();
+        return;
+    }
     m_values = read;
     QDialog::accept();
 }

@@ -14,9 +14,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 CDlgPartText::CDlgPartText(PartTextKind kind, const PartTextValues& start, Prompter& prompter,
-                           QWidget* parent)
-    : QDialog(parent), m_values(start), m_prompter(prompter) {
+                           QWidget* parent, PartTextFits fits)
+    : QDialog(parent), m_values(start), m_prompter(prompter), m_fits(std::move(fits)) {
     setWindowTitle(kind == PartTextKind::Reference ? tr("Reference Text Properties")
                                                    : tr("Value Text Properties"));
     auto* form = new QFormLayout;
@@ -121,6 +123,11 @@ void CDlgPartText::accept() {
     PartTextValues read = m_values;
     if (!ReadValues(read))
         return;
+    if (m_fits && !m_fits(read)) {
+        m_prompter.Message(TextBeyondRangeMessage());
+        m_height->setFocus();
+        return;
+    }
     m_values = read;
     QDialog::accept();
 }

@@ -21,11 +21,11 @@ class CDlgPartText : public QDialog {
 
 public:
     CDlgPartText(PartTextKind kind, const PartTextValues& start, Prompter& prompter,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, PartTextFits fits = {});
 
     const PartTextValues& Values() const { return m_values; }
-    /// OK: reads the boxes; a length out of range is told through the prompter and keeps the
-    /// dialog open.
+    /// OK: reads the boxes; a length out of range, or a text that would reach beyond the
+    /// range of coordinates, is told through the prompter and keeps the dialog open.
     void accept() override;
 
 private:
@@ -35,6 +35,7 @@ private:
 
     PartTextValues m_values;
     Prompter& m_prompter;
+    PartTextFits m_fits;
     QCheckBox* m_visible = nullptr;
     QLineEdit* m_height = nullptr;
     QComboBox* m_units = nullptr;

@@ -102,6 +102,14 @@ bool TextLayerAllowsNegative(int layer) {
     return layer >= LAY_FIRST_COPPER_TEXT;
 }
 
+std::string TextBeyondRangeMessage() {
+    return QCoreApplication::translate("TextDialogs",
+                                       "The text would reach beyond the range of coordinates: "
+                                       "please enter a smaller height or width, or another "
+                                       "position.")
+        .toStdString();
+}
+
 std::optional<std::string> CheckTextString(std::string_view str) {
     if (str.empty())
         return QCoreApplication::translate("TextDialogs", "Invalid text string.").toStdString();

@@ -6,6 +6,7 @@
 
 #include "foundation/text/Units.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,9 @@ struct AddTextSetup {
     int layer_count = 16; ///< copper layers + 12: the copper rows end at layer count - 1
     bool new_text = false;
     AddTextValues values; ///< a new text takes only angle, x and y from here
+    /// Whether the text drawn from the values stays within the range of coordinates; OK
+    /// refuses values for which it says no. None takes every text.
+    std::function<bool(const AddTextValues&)> fits;
 };
 
 /// The values the dialog opens with: a new text has an empty string, the remembered
@@ -84,6 +88,9 @@ int TextLayerOfRow(int row);
 std::optional<int> TextRowOfLayer(int layer, int layer_count);
 /// Only a copper text can be negative.
 bool TextLayerAllowsNegative(int layer);
+
+/// The message that refuses values drawing a text beyond the range of coordinates.
+std::string TextBeyondRangeMessage();
 
 /// Why the string cannot be a text ("Invalid text string.", or the one on double quotation
 /// marks); none when it can.
@@ -112,3 +119,7 @@ PartTextValues InitialPartTextValues(std::string ref_des, std::string value, Uni
                                      bool visible, Length height, Length width);
 /// The width OK returns: the typed one with "Set", else the default for the height.
 Length ChosenPartTextWidth(const PartTextValues& values);
+
+/// Whether the part's text drawn with the values stays within the range of coordinates; OK
+/// refuses values for which it says no. None takes every text.
+using PartTextFits = std::function<bool(const PartTextValues&)>;

@@ -10,17 +10,6 @@ constexpr std::int64_t MAX_CELLS_PER_ELEMENT = 64;
 /// The table grows by at least this many cells on each side that grows.
 constexpr std::int64_t MIN_GROWTH = 8;
 
-/// Whether the element was there (and is now taken out).
-template <typename Entry> bool erase_entry(std::vector<Entry>& entries, const dl_element* el) {
-    auto it =
-        std::find_if(entries.begin(), entries.end(), [el](const Entry& e) { return e.el == el; });
-    if (it == entries.end())
-        return false;
-    *it = entries.back();
-    entries.pop_back();
-    return true;
-}
-
 } // namespace
 
 ElementGrid::ElementGrid(int cell, ElementBoxOf box_of)
@@ -44,19 +33,38 @@ void ElementGrid::Insert(dl_element* el) {
     f.cy1 = std::int32_t(CellOf(box->top));
     f.wide = (std::int64_t{f.cx1} - f.cx0 + 1) * (std::int64_t{f.cy1} - f.cy0 + 1) >
              MAX_CELLS_PER_ELEMENT;
+    f.places.clear();
     if (f.wide) {
+        f.place = std::uint32_t(m_wide.size());
         m_wide.push_back({f.seq, el});
         return;
     }
+    if (f.cx0 != f.cx1 || f.cy0 != f.cy1)
+        f.places.resize(std::size_t((f.cx1 - f.cx0 + 1) * (f.cy1 - f.cy0 + 1)));
     Cover(f.cx0, f.cy0, f.cx1, f.cy1);
     for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
         for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
             std::vector<Entry>& cell = Cell(cx, cy);
             if (cell.empty())
                 ++m_occupied;
+            PlaceIn(f, cx, cy) = std::uint32_t(cell.size());
             cell.push_back({f.seq, el});
         }
     }
+}
+
+std::uint32_t& ElementGrid::PlaceIn(dl_filing& f, std::int64_t cx, std::int64_t cy) {
+    if (f.places.empty())
+        return f.place;
+    return f.places[std::size_t((cy - f.cy0) * (std::int64_t{f.cx1} - f.cx0 + 1) + (cx - f.cx0))];
+}
+
+void ElementGrid::TakeOut(std::vector<Entry>& entries, std::uint32_t at, std::int64_t cx,
+                          std::int64_t cy) {
+    entries[at] = entries.back();
+    entries.pop_back();
+    if (at < entries.size())
+        PlaceIn(entries[at].el->filing, cx, cy) = at;
 }
 
 void ElementGrid::Cover(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
@@ -91,17 +99,19 @@ void ElementGrid::Erase(dl_element* el) {
         return;
     f.filed = false;
     if (f.wide) {
-        erase_entry(m_wide, el);
+        TakeOut(m_wide, f.place, 0, 0);
         return;
     }
     // Filed cells lie inside the table: it only ever grows.
     for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
         for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
             std::vector<Entry>& cell = Cell(cx, cy);
-            if (erase_entry(cell, el) && cell.empty())
+            TakeOut(cell, PlaceIn(f, cx, cy), cx, cy);
+            if (cell.empty())
                 --m_occupied;
         }
     }
+    f.places.clear();
 }
 
 void ElementGrid::Clear() {

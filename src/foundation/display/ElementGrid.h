@@ -8,7 +8,8 @@
 // Hit tests and painting stay exact: the index only
 // narrows the elements they walk, and the elements' sequence numbers give back the layer's
 // order. Where an element is filed is kept in the element itself (its filing), so that no
-// table of elements is needed.
+// table of elements is needed; the filing also holds the element's place in each of its
+// cells, so that taking an element out never searches a cell, however full.
 
 #include "foundation/display/DisplayElement.h"
 
@@ -46,10 +47,15 @@ public:
 private:
     struct Entry {
         std::uint64_t seq = 0; ///< position in the layer: later elements are larger
-        const dl_element* el = nullptr;
+        dl_element* el = nullptr;
     };
 
     std::int64_t CellOf(std::int64_t v) const;
+    /// Where the element stands in cell (cx, cy), or in the list of wide elements.
+    static std::uint32_t& PlaceIn(dl_filing& f, std::int64_t cx, std::int64_t cy);
+    /// Takes the entry at `at` out of `entries` by moving the last one into its place.
+    static void TakeOut(std::vector<Entry>& entries, std::uint32_t at, std::int64_t cx,
+                        std::int64_t cy);
     /// Grows the table to hold the cells x0..x1 by y0..y1.
     void Cover(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
     std::vector<Entry>& Cell(std::int64_t cx, std::int64_t cy) {

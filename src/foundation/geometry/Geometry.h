@@ -136,6 +136,22 @@ inline void grow_extent(std::optional<Rect>& extent, const Rect& r) {
 /// The rectangle turned like `rotate_point_90`, kept normalised (top >= bottom).
 Rect rotate_rect_90(Rect r, int angle, Length cx, Length cy);
 
+/// A box with fractions, y upward: the reach of an item before it is narrowed to Lengths,
+/// so that a reach beyond their range can be told.
+struct BoxD {
+    double left = 0.0;
+    double bottom = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+};
+
+/// The box turned clockwise about (0, 0) like `rotate_point_90`, kept normalised.
+BoxD rotate_box_90(BoxD b, int angle);
+/// The box moved by (dx, dy).
+BoxD move_box(BoxD b, double dx, double dy);
+/// Whether every point of the box is a Length.
+bool box_fits_length(const BoxD& b);
+
 /// The point mapped into the frame of an octant -7 .. 7 of the trace-arc drawing; octant k
 /// and -k are inverse. nullopt for any other octant.
 std::optional<Point> rotate_by_octant(int octant, Point p);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -72,6 +73,25 @@ Rect rotate_rect_90(Rect r, int angle, Length cx, Length cy) {
         r = Rect{narrow(r.bottom + diff), std::max(a, b), narrow(r.top + diff), std::min(a, b)};
     }
     return r;
+}
+
+BoxD rotate_box_90(BoxD b, int angle) {
+    if (angle < 90)
+        return b;
+    for (int turn = 0; turn < (angle / 90) % 4; ++turn)
+        b = BoxD{b.bottom, -b.right, b.top, -b.left};
+    return b;
+}
+
+BoxD move_box(BoxD b, double dx, double dy) {
+    return BoxD{b.left + dx, b.bottom + dy, b.right + dx, b.top + dy};
+}
+
+bool box_fits_length(const BoxD& b) {
+    constexpr double lo = std::numeric_limits<Length>::min();
+    constexpr double hi = std::numeric_limits<Length>::max();
+    // Written so that NaN does not fit.
+    return b.left >= lo && b.bottom >= lo && b.right <= hi && b.top <= hi;
 }
 
 namespace {

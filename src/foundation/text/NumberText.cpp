@@ -183,7 +183,11 @@ double my_atof(std::string_view text) {
     return result;
 }
 
-double text_to_length(std::string_view text, Units default_units, bool round) {
+namespace {
+
+/// The length of dialog or footprint text, rounded or not; none when it leaves the range of
+/// a Length (a number beyond a double's range among them).
+std::optional<double> length_of_text(std::string_view text, Units default_units, bool round) {
     double factor = units_factor(default_units);
     if (text.size() >= 3) {
         if (text.ends_with("MM"))
@@ -193,17 +197,33 @@ double text_to_length(std::string_view text, Units default_units, bool round) {
         else if (text.ends_with("NM"))
             factor = 1.0;
     }
-    const double result = read_leading_real(text).value_or(0.0) * factor;
+    const std::optional<double> number = read_leading_real(text);
+    if (!number)
+        return std::nullopt;
+    const double result = *number * factor;
     if (!(std::abs(result) <= static_cast<double>(LENGTH_MAX)))
-        return 0.0;
+        return std::nullopt;
     if (!round)
         return result;
     // Half a step away from zero, then truncate toward zero to whole tens of nanometres.
     const double shifted = result >= 0.0 ? result + 5.0 : result - 5.0;
     const std::int64_t rounded = static_cast<std::int64_t>(shifted) / 10 * 10;
     if (rounded < LENGTH_MIN || rounded > LENGTH_MAX)
-        return 0.0;
+        return std::nullopt;
     return static_cast<double>(rounded);
+}
+
+} // namespace
+
+double text_to_length(std::string_view text, Units default_units, bool round) {
+    return length_of_text(text, default_units, round).value_or(0.0);
+}
+
+std::optional<Length> text_to_length_in_range(std::string_view text, Units default_units) {
+    const std::optional<double> nm = length_of_text(text, default_units, true);
+    if (!nm)
+        return std::nullopt;
+    return static_cast<Length>(*nm);
 }
 
 std::string length_to_text(Length length, Units units, bool append_unit, bool lower_case,

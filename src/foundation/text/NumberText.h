@@ -42,6 +42,10 @@ double my_atof(std::string_view text);
 /// the range of a Length, reads as 0.
 double text_to_length(std::string_view text, Units default_units, bool round);
 
+/// As text_to_length with `round`, but none for a number whose length leaves the range of a
+/// Length: for readers, which refuse such a length rather than read it as 0.
+std::optional<Length> text_to_length_in_range(std::string_view text, Units default_units);
+
 /// Whether the unit word follows the number directly ("10MIL") or after a blank ("10 MIL").
 enum class UnitSpacing : int { Joined = 0, Blank = 1 };
 

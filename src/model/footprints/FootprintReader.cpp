@@ -60,8 +60,13 @@ private:
     void ReadBody();
     void Finish();
 
+    /// A length beyond the range of coordinates is refused: read as 0, a pad of it would
+    /// vanish.
     Length Len(const KeyLine& line, std::size_t i) const {
-        return static_cast<Length>(text_to_length(line.param(i), m_shape.units, true));
+        const std::optional<Length> nm = text_to_length_in_range(line.param(i), m_shape.units);
+        if (!nm)
+            throw BadText{"a length beyond the range of coordinates"};
+        return *nm;
     }
     static int Int(const KeyLine& line, std::size_t i) { return my_atoi(line.param(i)); }
     padstack& LastPin();

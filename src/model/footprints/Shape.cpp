@@ -234,10 +234,15 @@ bool CShape::GenerateSelectionRectangle() {
     if (pins.empty() && outlines.empty() && texts->GetNumTexts() == 0)
         return false;
     const Rect b = GetBounds(true);
-    sel_rect = Rect{.left = b.left - MIL_10,
-                    .top = b.top + MIL_10,
-                    .right = b.right + MIL_10,
-                    .bottom = b.bottom - MIL_10};
+    // Like the pad boxes, cut at the edge of the coordinate range.
+    const auto reach = [](Length from, std::int64_t by) {
+        return static_cast<Length>(std::clamp<std::int64_t>(
+            from + by, std::numeric_limits<Length>::min(), std::numeric_limits<Length>::max()));
+    };
+    sel_rect = Rect{.left = reach(b.left, -MIL_10),
+                    .top = reach(b.top, MIL_10),
+                    .right = reach(b.right, MIL_10),
+                    .bottom = reach(b.bottom, -MIL_10)};
     return true;
 }
 

@@ -153,7 +153,10 @@ public:
     /// Appends a segment and a new end vertex at (x, y) to a stub; returns the segment index.
     int AppendStubSegment(cnet& net, int ic, Length x, Length y, int layer, Length width);
     /// Routes segment `is` towards (x, y): returns true when a vertex was inserted there,
-    /// false when only segment `is` was routed (the point reached its far vertex).
+    /// false when only segment `is` was routed (the point reached its far vertex). Without
+    /// `draw` the connection's elements are left as they stand, some of them now named by
+    /// the wrong index, for the caller to draw the connection once it is whole: a trace built
+    /// point by point then costs its length, not its square.
     bool InsertSegment(cnet& net, int ic, int is, Length x, Length y, int layer, Length width,
                        RouteDirection dir, bool draw);
     /// False (refused, nothing changed) when the segment would end on a pad-only pin of

@@ -204,11 +204,12 @@ void LayChain(const RouteWork& w, RoutePass pass, const std::vector<ChainEntry>&
         const bool forward = chain[k].entry == PathEnd::Last;
         for (int i = 0; i < m - 1; ++i) {
             const cpath_pt& p = path.pt[forward ? i + 1 : m - 2 - i];
+            // A trace between pins is drawn once, when it is whole.
             if (stub)
                 w.nets.AppendStubSegment(w.net, ic, p.x, p.y, path.layer, path.width);
             else
                 w.nets.InsertSegment(w.net, ic, s, p.x, p.y, path.layer, path.width,
-                                     RouteDirection::FromStart, true);
+                                     RouteDirection::FromStart, false);
             ++s;
         }
         const cnode& here = w.nodes[at[k]];
@@ -220,6 +221,8 @@ void LayChain(const RouteWork& w, RoutePass pass, const std::vector<ChainEntry>&
         }
         line += fmt::format("-n{}", at[k]);
     }
+    if (!stub)
+        w.nets.DrawConnection(w.net, ic);
     cconnect& c = w.net.connect[ic];
     if (pass == RoutePass::Branches && c.NumSegs() > 0)
         c.vtx.back().tee_ID = w.nets.NewTeeId();

@@ -58,7 +58,8 @@ int CNetList::AppendStubSegment(cnet& net, int ic, Length x, Length y, int layer
 
 bool CNetList::InsertSegment(cnet& net, int ic, int is, Length x, Length y, int layer, Length width,
                              RouteDirection dir, bool draw) {
-    EraseConnection(net, ic);
+    if (draw)
+        EraseConnection(net, ic);
     cconnect& c = Connection(net, ic);
     const int n = c.NumSegs();
     if (is < 0 || is >= n)

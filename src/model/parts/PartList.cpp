@@ -34,6 +34,14 @@ PartText placement_text(const TextPlacement& from) {
 
 } // namespace
 
+bool part_value_too_long(std::string_view value) {
+    std::size_t characters = 0;
+    for (const char c : value)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > PART_VALUE_MAX)
+            return true;
+    return false;
+}
+
 const pad* copper_pad_on_layer(const padstack& ps, int side, int layer) {
     if (layer == LAY_TOP_COPPER && (side == 0 || side == 1))
         return side == 0 ? &ps.top : &ps.bottom;

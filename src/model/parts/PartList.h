@@ -64,6 +64,14 @@ inline constexpr int MAX_PARTS = 5000;
 inline constexpr std::string_view MAX_PARTS_MESSAGE =
     QT_TRANSLATE_NOOP("Prompter", "Maximum number of parts exceeded");
 
+/// The longest value a part may have, in characters: far more than a board shows, and few
+/// enough that drawing it, and every removal of its strokes, stays instant. Files, dialogs and
+/// netlists holding a longer one are refused.
+inline constexpr std::size_t PART_VALUE_MAX = 1000;
+
+/// Whether `value` (UTF-8) has more than PART_VALUE_MAX characters.
+bool part_value_too_long(std::string_view value);
+
 /// Sub-types of the display ids of a part's elements: {ID_PART, subtype, index, sub-subtype,
 /// sub-index}.
 enum PartIdSubtype : std::int32_t {
@@ -283,6 +291,17 @@ PartTextStrokes generate_part_text_strokes(std::string_view text, Length size, i
                                            Point text_offset, Length stroke_width,
                                            const PartPlacement& part, const CStrokeFont& font);
 
+/// Whether that text, drawn by generate_part_text_strokes, lies within the range of a Length.
+bool part_text_fits(std::string_view text, Length size, int text_angle, Point text_offset,
+                    Length stroke_width, const PartPlacement& part, const CStrokeFont& font);
+
+/// What of a part would reach beyond the range of coordinates.
+enum class PartReach { Fits, Footprint, Reference, Value };
+
+/// Whether the footprint's extent and selection box, placed so, lie within the range of a
+/// Length (the footprint part of CPartList::CheckPartReach).
+bool footprint_fits_at(const CShape& shape, const PartPlacement& where);
+
 // --- The list ----------------------------------------------------------------------------
 
 class CPartList : public PartPinLinks {
@@ -417,6 +436,15 @@ public:
     std::optional<Rect> GetPartBoundingRect(const cpart& part) const;
     /// The value text's rectangle in its own frame, computed without drawing.
     Rect GetValueBoundingRect(const cpart& part) const;
+
+    // --- The range of coordinates (PartReach.cpp) ------------------------------------------
+    /// Whether a part of this footprint, placed so and with these texts, keeps every point it
+    /// draws within the range of a Length: the footprint's extent and selection box, and, on
+    /// a list with a font, the reference (`ref_des`) and value texts. Readers and dialogs
+    /// refuse a part that does not, since its sums would overflow.
+    PartReach CheckPartReach(const CShape* shape, const PartPlacement& where,
+                             const PartText& ref, std::string_view ref_des,
+                             const PartText& value_text, std::string_view value) const;
 
     // --- Drags (PartDrag.cpp) -------------------------------------------------------------
     /// Hides the part and drags its outline and pads; with ratlines, also the ratlines and

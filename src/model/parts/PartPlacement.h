@@ -4,6 +4,7 @@
 // quarter turns, move to the part's origin. Pins, centroid, adhesive spots, texts, outlines,
 // the rule check and the photoplotter all go through it, so they cannot disagree.
 
+#include "foundation/geometry/Geometry.h"
 #include "foundation/text/Units.h"
 
 /// The placement of a footprint on the board.
@@ -18,8 +19,14 @@ int normalize_angle(int angle);
 
 /// A footprint point on the board: x negated on the bottom side, then turned clockwise about
 /// the footprint origin by the placement's quarter turns, then moved to the origin. An angle
-/// that is not a multiple of 90 turns by the quarter turns it holds (45 turns nothing).
+/// that is not a multiple of 90 turns by the quarter turns it holds (45 turns nothing). A
+/// point that would land beyond the range of a Length stops at its edge; readers and dialogs
+/// refuse parts that reach so far (footprint_box_to_board).
 Point footprint_to_board(const PartPlacement& where, Point p);
+
+/// A box of the footprint's frame on the board, as footprint_to_board places its corners but
+/// without narrowing: whether it fits the range of a Length can be told.
+BoxD footprint_box_to_board(const PartPlacement& where, BoxD b);
 
 /// The inverse of footprint_to_board.
 Point board_to_footprint(const PartPlacement& where, Point p);

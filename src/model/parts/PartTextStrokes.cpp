@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 PartTextStrokes generate_part_text_strokes(std::string_view text, Length size, int text_angle,
                                            Point text_offset, Length stroke_width,
@@ -18,9 +19,15 @@ PartTextStrokes generate_part_text_strokes(std::string_view text, Length size, i
     if (layout.strokes.empty())
         return out;
     const int turn = normalize_angle(text_angle);
+    // Sums in 64 bits, kept within the range: readers and dialogs refuse texts that reach
+    // beyond it (part_text_fits), so this only guards what they let through.
+    const auto clamped = [](std::int64_t v) {
+        return static_cast<Length>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+    };
     const auto place = [&](Point p) {
         const Point q = rotate_point_90(p, turn, 0, 0);
-        return footprint_to_board(part, {text_offset.x + q.x, text_offset.y + q.y});
+        return footprint_to_board(part, {clamped(std::int64_t{text_offset.x} + q.x),
+                                         clamped(std::int64_t{text_offset.y} + q.y)});
     };
     Rect bounds{INT_MAX, INT_MIN, INT_MIN, INT_MAX};
     out.strokes.reserve(layout.strokes.size());
@@ -37,7 +44,17 @@ PartTextStrokes generate_part_text_strokes(std::string_view text, Length size, i
         const Point b = place(first_is_upper ? line.p2 : line.p1);
         out.strokes.push_back({stroke_width, a.x, a.y, b.x, b.y, DL_LINE, nullptr});
     }
-    const Length half = stroke_width / 2;
-    out.rect = {bounds.left - half, bounds.top + half, bounds.right + half, bounds.bottom - half};
+    const std::int64_t half = stroke_width / 2;
+    out.rect = {clamped(bounds.left - half), clamped(bounds.top + half),
+                clamped(bounds.right + half), clamped(bounds.bottom - half)};
     return out;
+}
+
+bool part_text_fits(std::string_view text, Length size, int text_angle, Point text_offset,
+                    Length stroke_width, const PartPlacement& part, const CStrokeFont& font) {
+    const TextLayout layout = LayOutText(font, text, size, false);
+    const BoxD in_footprint = move_box(
+        rotate_box_90(TextReach(layout, size, stroke_width), normalize_angle(text_angle)),
+        text_offset.x, text_offset.y);
+    return box_fits_length(footprint_box_to_board(part, in_footprint));
 }

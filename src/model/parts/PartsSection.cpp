@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -79,7 +80,18 @@ struct PartRecord {
     int side = 0;
     int angle = 0;
     bool glued = false;
+    /// The lines that placed the part and sized its texts, for a refusal to name.
+    std::string ref_line, value_line, pos_line;
 };
+
+/// A line as a message quotes it: a long one by its start.
+std::string shown_line(std::string_view line) {
+    constexpr std::size_t SHOWN_CHARACTERS = 100;
+    std::string shown = cut_to_characters(line, SHOWN_CHARACTERS);
+    if (shown.size() < line.size())
+        shown += "...";
+    return shown;
+}
 
 /// The text after the first `n` characters of the line, trimmed and cut.
 std::string line_rest(std::string_view line, std::size_t n) {
@@ -95,8 +107,13 @@ void read_record_line(PartRecord& r, std::string_view line, const FootprintCache
         r.ref_des = line_rest(line, 4);
     } else if (kl.key == "ref_text" && n >= 5) {
         r.ref = read_text_numbers(kl.params, 0);
+        r.ref_line = line;
     } else if (kl.key == "value" && n >= 1) {
+        if (part_value_too_long(kl.params[0]))
+            throw CorvaneError(
+                fmt::format("a part value may have at most {} characters", PART_VALUE_MAX));
         r.value = kl.params[0];
+        r.value_line = line;
         if (n >= 6)
             r.value_text = read_text_numbers(kl.params, 1);
     } else if (kl.key == "package") {
@@ -112,6 +129,7 @@ void read_record_line(PartRecord& r, std::string_view line, const FootprintCache
         r.side = full ? my_atoi(kl.params[2]) : 0;
         r.angle = full ? my_atoi(kl.params[3]) : 0;
         r.glued = full && my_atoi(kl.params[4]) != 0;
+        r.pos_line = line;
     }
 }
 
@@ -127,7 +145,8 @@ PartRecord read_record(std::string_view text, const FootprintCache* cache) {
         try {
             read_record_line(r, line, cache);
         } catch (const CorvaneError& e) {
-            throw e.Prefixed(fmt::format("bad line in [parts] section: \"{}\"\r\n", line));
+            throw e.Prefixed(
+                fmt::format("bad line in [parts] section: \"{}\"\r\n", shown_line(line)));
         }
     }
     return r;
@@ -220,6 +239,17 @@ void CPartList::LoadPartsSection(TextFileReader& file) {
 cpart* CPartList::ParsePartRecord(std::string_view record) {
     // Read first, so that a record with bad text leaves no part behind.
     const PartRecord r = read_record(record, m_footprint_cache);
+    const PartReach reach = CheckPartReach(r.shape, {{r.x, r.y}, r.side, r.angle}, r.ref,
+                                           r.ref_des, r.value_text, r.value);
+    if (reach != PartReach::Fits) {
+        const auto [line, what] =
+            reach == PartReach::Footprint   ? std::pair(r.pos_line, "the footprint placed there")
+            : reach == PartReach::Reference ? std::pair(r.ref_line, "the reference text")
+                                            : std::pair(r.value_line, "the value text");
+        throw CorvaneError(fmt::format("bad line in [parts] section: \"{}\"\r\n{} of part "
+                                       "\"{}\" reaches beyond the range of coordinates",
+                                       shown_line(line), what, r.ref_des));
+    }
     cpart* part = NewPart();
     if (!part)
         return nullptr;

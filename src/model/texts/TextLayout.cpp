@@ -34,6 +34,15 @@ TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font
         QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size())).toUcs4();
     const qsizetype n = codes.size();
     double c = 0.0;
+    bool any_stroke = false;
+    const auto reach = [&](double x, double y) {
+        BoxD& b = out.stroke_box;
+        if (!any_stroke)
+            b = BoxD{x, y, x, y};
+        any_stroke = true;
+        b = BoxD{std::min(b.left, x), std::min(b.bottom, y), std::max(b.right, x),
+                 std::max(b.top, y)};
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const auto code = static_cast<char32_t>(codes[mirror ? n - 1 - i : i]);
         const CharStrokes glyph =
@@ -44,7 +53,10 @@ TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font
         }
         const auto place = [&](double x, double y) {
             const double local = std::trunc(mirror ? (glyph.max_x - x) * s : (x - glyph.min_x) * s);
-            return Point{to_length(c + local), to_length(y * s + BASELINE_OFFSET * s)};
+            const double px = std::trunc(c + local);
+            const double py = std::trunc(y * s + BASELINE_OFFSET * s);
+            reach(px, py);
+            return Point{to_length(px), to_length(py)};
         };
         for (const auto& st : glyph.strokes)
             out.strokes.push_back({place(st.x1, st.y1), place(st.x2, st.y2)});
@@ -52,4 +64,21 @@ TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font
     }
     out.cursor = c;
     return out;
+}
+
+BoxD TextReach(const TextLayout& layout, Length font_size, Length stroke_width) {
+    const BoxD& s = layout.stroke_box;
+    const double half = std::abs(static_cast<double>(stroke_width)) / 2.0;
+    const double end = std::max(layout.cursor, 0.0);
+    const double height = std::max(static_cast<double>(font_size), 0.0);
+    return BoxD{std::min({s.left, 0.0, layout.cursor}) - half,
+                std::min({s.bottom, 0.0, static_cast<double>(font_size)}) - half,
+                std::max(s.right, end) + half, std::max(s.top, height) + half};
+}
+
+bool text_fits_at(const CStrokeFont& font, std::string_view str, Length font_size,
+                  Length stroke_width, int angle, bool mirror, Point at) {
+    const TextLayout layout = LayOutText(font, str, font_size, mirror);
+    return box_fits_length(move_box(
+        rotate_box_90(TextReach(layout, font_size, stroke_width), angle), at.x, at.y));
 }

@@ -3,6 +3,7 @@
 // anchor at (0, 0), the baseline along +x, y upward, before the text is turned and placed.
 // A character without a glyph (or with an empty one) leaves a gap of 16 font units.
 
+#include "foundation/geometry/Geometry.h"
 #include "foundation/text/Units.h"
 
 #include <string_view>
@@ -23,9 +24,23 @@ struct TextLayout {
     std::vector<Line> strokes; ///< in drawing order
     double cursor = 0.0;       ///< the advance after the last character (nm)
     double scale = 0.0;        ///< nm per font unit
+    /// The box of every stroke end as it would lie before it is narrowed to a Length (the
+    /// points of `strokes` stop at the edge of that range); (0, 0) when there is no stroke.
+    BoxD stroke_box;
 };
 
 /// The strokes of `str` (UTF-8) at capital height `font_size`. A mirrored text is the mirror
 /// image about a vertical axis: its characters run in reverse order, each flipped within its
 /// own glyph box, so that it still starts at the anchor and runs along +x.
 TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font_size, bool mirror);
+
+/// What a text covers in its own frame, however far that is: its strokes, the anchor, the
+/// baseline to the end of its advance and the capital height, with half the stroke width
+/// around. Turned and moved with the text, it tells whether the text fits the board's range.
+BoxD TextReach(const TextLayout& layout, Length font_size, Length stroke_width);
+
+/// Whether a board text drawn so (turned by the angle's quarter turns about its anchor, then
+/// put at `at`) lies within the range of a Length; readers and dialogs refuse one that does
+/// not, since its sums would overflow.
+bool text_fits_at(const CStrokeFont& font, std::string_view str, Length font_size,
+                  Length stroke_width, int angle, bool mirror, Point at);

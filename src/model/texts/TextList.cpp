@@ -14,9 +14,12 @@
 
 namespace {
 
-/// a + b formed in 64 bits; board coordinates stay within a Length.
+/// a + b formed in 64 bits and kept within a Length: readers and dialogs refuse texts that
+/// reach beyond it (text_fits_at), so this only guards what they let through.
 Length add(Length a, Length b) {
-    return static_cast<Length>(std::int64_t{a} + b);
+    return static_cast<Length>(std::clamp<std::int64_t>(std::int64_t{a} + b,
+                                                        std::numeric_limits<Length>::min(),
+                                                        std::numeric_limits<Length>::max()));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "foundation/text/KeyLine.h"
 #include "foundation/text/NumberText.h"
 #include "foundation/text/Trim.h"
+#include "model/texts/TextLayout.h"
 #include "platform/Error.h"
 #include "platform/Prompter.h"
 #include "platform/text/TextFile.h"
@@ -90,8 +91,17 @@ void CTextList::LoadTextsSection(TextFileReader& file, const std::array<int, 32>
                 fmt::format("Text layer {} out of range in [texts] section:\n{}\n", layer, *line));
         }
         const bool negative = p.size() > F_NEG && my_atoi(p[F_NEG]) != 0;
-        AddText(my_atoi(p[F_X]), my_atoi(p[F_Y]), my_atoi(p[F_ANGLE]), my_atoi(p[F_MIRROR]) != 0,
-                negative, layer_map[static_cast<std::size_t>(layer)], my_atoi(p[F_SIZE]),
-                my_atoi(p[F_WIDTH]), p[F_STR], true);
+        const Point at{my_atoi(p[F_X]), my_atoi(p[F_Y])};
+        const int angle = my_atoi(p[F_ANGLE]);
+        const bool mirror = my_atoi(p[F_MIRROR]) != 0;
+        const Length size = my_atoi(p[F_SIZE]);
+        const Length width = my_atoi(p[F_WIDTH]);
+        if (m_smfontutil &&
+            !text_fits_at(*m_smfontutil, p[F_STR], size, width, angle, mirror, at)) {
+            throw CorvaneError(fmt::format(
+                "Text reaching beyond the range of coordinates in [texts] section:\n{}\n", *line));
+        }
+        AddText(at.x, at.y, angle, mirror, negative, layer_map[static_cast<std::size_t>(layer)],
+                size, width, p[F_STR], true);
     }
 }

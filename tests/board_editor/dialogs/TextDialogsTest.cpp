@@ -198,3 +198,39 @@ TEST(TextDialogs, TheValueDialogCollectsSizeWidthAndVisibility) {
     EXPECT_EQ(dialog.Values().width, 152400);
     EXPECT_FALSE(dialog.Values().visible);
 }
+
+TEST(TextDialogs, OkRefusesATextThatWouldReachBeyondTheRangeOfCoordinates) {
+    TestApplication();
+    ScriptedPrompter prompter;
+    // Texts up to 1000 mil high fit.
+    const auto small = [](Length height) { return height <= 1000 * 25400; };
+    const std::string refused = TextBeyondRangeMessage();
+
+    AddTextSetup setup;
+    setup.values.str = "PWR";
+    setup.values.height = 2540000;
+    setup.fits = [&](const AddTextValues& v) { return small(v.height); };
+    CDlgAddText add(
+        setup, AddTextMemory{}, [](int layer) { return QString::number(layer); }, prompter);
+    CDlgPartText value(PartTextKind::Value,
+                       InitialPartTextValues("R1", "10k", MIL, true, 1016000, 101600), prompter,
+                       nullptr, [&](const PartTextValues& v) { return small(v.height); });
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&add, &value}) {
+        SCOPED_TRACE(dialog == &add ? "free text" : "value");
+        prompter.messages.clear();
+        dialog->show();
+        auto* height = dialog->findChild<QLineEdit*>("height");
+        ASSERT_TRUE(height);
+        height->clear();
+        QTest::keyClicks(height, "1001");
+        dialog->accept();
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(prompter.messages, std::vector<std::string>{refused});
+        height->clear();
+        QTest::keyClicks(height, "1000");
+        dialog->accept();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(add.Values().height, 1000 * 25400);
+    EXPECT_EQ(value.Values().height, 1000 * 25400);
+}

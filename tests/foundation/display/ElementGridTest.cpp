@@ -134,4 +134,44 @@ TEST(ElementGrid, PaintDrawsWhatAFullScanFindsInRandomWindows) {
     }
 }
 
+TEST(ElementGrid, ElementsPiledUnderTheSameCellsComeOutInAnyOrder) {
+    // A long text whose strokes pile up, or many traces across one corner of the cells: taking
+    // one element out moves another within each of its cells, which must still be found.
+    constexpr int CELL = 10160000; // a side of the paint index's cells
+    std::mt19937 random(7);
+    CDisplayList dl{2540};
+    std::vector<dl_element*> pile;
+    for (int i = 0; i < 3000; ++i) {
+        const int kind = i % 7;
+        // In the middle of one cell, across the corner of four, or across a hundred.
+        const int x = kind == 0 ? CELL / 2 : CELL - 25400;
+        const int reach = kind == 0 ? 0 : kind == 6 ? 10 * CELL : 50800;
+        pile.push_back(dl.Add(id(ID_NET, 1, i), nullptr, LAY_TOP_COPPER, DL_LINE, true, 2540, 0, x,
+                              x, x + reach, x + reach, 0, 0));
+    }
+    const auto expect_painted_as_by_full_scan = [&](const char* after) {
+        for (int w = 0; w < 60; ++w) {
+            painted_elements::MapRandomWindow(dl, random, 3 * CELL);
+            ASSERT_EQ(dl.GetPaintedElements(LAY_TOP_COPPER),
+                      painted_elements::ByFullScan(dl, LAY_TOP_COPPER))
+                << after << ", window " << w;
+        }
+    };
+    const auto remove = [&](std::size_t k) {
+        dl.Remove(pile[k]);
+        pile.erase(pile.begin() + std::ptrdiff_t(k));
+    };
+    for (std::size_t k = 0; k < pile.size(); k += 2)
+        remove(k); // every other one, oldest first
+    expect_painted_as_by_full_scan("every other one removed");
+    for (int i = 0; i < 500; ++i)
+        remove(pile.size() - 1); // newest first
+    expect_painted_as_by_full_scan("the newest removed");
+    for (int i = 0; i < 500; ++i)
+        dl.SetElementX2(pile[std::size_t(i)], CELL + i); // moved within their cells
+    while (pile.size() > 20)
+        remove(std::uniform_int_distribution<std::size_t>(0, pile.size() - 1)(random));
+    expect_painted_as_by_full_scan("moved and removed at random");
+}
+
 } // namespace

@@ -132,6 +132,25 @@ TEST(NumberText, TextToLengthReadsDialogTextAndNeverFails) {
     }
 }
 
+TEST(NumberText, TextToLengthInRangeTellsALengthBeyondTheRangeFromZero) {
+    const std::pair<const char*, std::optional<Length>> cases[] = {
+        {"10MIL", 254000},
+        {"14.9", 10},
+        {"abc", 0},
+        {"0", 0},
+        {"2147483644", 2147483640},
+        {"-2147483644", -2147483640},
+        {"2147483646", std::nullopt},
+        {"99999999MIL", std::nullopt},
+        {"-3000MM", std::nullopt},
+        {"1e400", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text_to_length_in_range(text, NM), expected);
+    }
+}
+
 TEST(NumberText, LengthToTextWritesUnitsAndDecimals) {
     struct Case {
         Length length;

@@ -157,6 +157,19 @@ TEST(Shape, BoundsCentroidAndSelectionRectangleCoverPadsAndOutlines) {
     EXPECT_EQ(shape.GetDefaultCentroid(), (Point{(130 * mil - 3) / 2, 0}));
 }
 
+TEST(Shape, TheSelectionRectangleOfPinsAtTheEdgesStopsAtTheEdgesOfTheRange) {
+    constexpr Length MAX = std::numeric_limits<Length>::max();
+    constexpr Length MIN = std::numeric_limits<Length>::min();
+    CShape shape;
+    padstack right = Pin("1", MAX - 1, MAX - 1);
+    right.top = Pad(PadShape::SQUARE, 2);
+    padstack left = Pin("2", MIN + 1, MIN + 1);
+    left.top = Pad(PadShape::SQUARE, 2);
+    shape.pins = {right, left};
+    EXPECT_TRUE(shape.GenerateSelectionRectangle());
+    EXPECT_EQ(shape.sel_rect, (Rect{.left = MIN, .top = MAX, .right = MAX, .bottom = MIN}));
+}
+
 TEST(Shape, CompareSeesEveryFieldButTheUnits) {
     CShape base;
     Fill(base);

@@ -4,6 +4,7 @@
 
 #include "NetFixture.h"
 
+#include "foundation/display/DisplayList.h"
 #include "model/nets/RouterPaths.h"
 #include "platform/Log.h"
 
@@ -191,6 +192,54 @@ TEST_F(RouterPathsTest, AChainLongerThanTheSearchHoldsStaysUnroutedAndIsReported
     EXPECT_EQ(net.NumCons(), 0);
     EXPECT_NE(log.Text().find("error: path 149 failed to route"), std::string::npos);
     EXPECT_EQ(log.Text().find("success"), std::string::npos);
+}
+
+TEST(RouterPathsDrawn, ALongTraceBetweenPinsIsDrawnWholeEachElementNamedByItsPlace) {
+    // Laid point by point and drawn once it is whole: every segment and vertex has its own
+    // elements under its own index, the via its pads, and nothing of the ratline is left.
+    CDisplayList dlist{1};
+    FakeParts parts;
+    add_board_parts(parts);
+    CNetList nets(&dlist, &parts);
+    nets.SetDefaultWidths(DEFAULT_TRACE_W, DEFAULT_VIA_W, DEFAULT_VIA_HOLE_W);
+    nets.SetNumCopperLayers(2);
+    cnet& net = *nets.AddNet("N", 0, 0, 0, 0);
+    nets.AddPinToNet(net, "U1", "1", false);
+    nets.AddPinToNet(net, "U1", "2", false);
+    constexpr int ZIGZAGS = 1500;
+    const Point via{500000, 400000};
+    std::vector<Point> there{{0, 0}}, back{via};
+    for (int k = 1; k < ZIGZAGS; ++k) {
+        there.push_back({k * via.x / ZIGZAGS, k % 2 ? via.y : 0});
+        back.push_back({via.x + k * via.x / ZIGZAGS, k % 2 ? 0 : via.y});
+    }
+    there.push_back(via);
+    back.push_back({1000000, 0});
+    std::vector<cpath> paths{Path(TOP, there), Path(BOT, back)};
+    std::vector<cnode> nodes{Via(via.x, via.y)};
+    nets.RouteNetFromPaths("N", nodes, paths, SCALE, nullptr, false);
+
+    ASSERT_EQ(net.NumCons(), 1);
+    const cconnect& c = net.connect[0];
+    ASSERT_EQ(c.NumSegs(), 2 * ZIGZAGS);
+    for (int is = 0; is < c.NumSegs(); ++is) {
+        const cseg& s = c.seg[is];
+        ASSERT_TRUE(s.dl_el && s.dl_sel) << is;
+        EXPECT_EQ(s.dl_el->m_id, connection_element_id(0, ID_SEG, is)) << is;
+        EXPECT_EQ(s.dl_sel->m_id, connection_element_id(0, ID_SEL_SEG, is)) << is;
+        EXPECT_EQ((Point{dlist.GetElementX(s.dl_el), dlist.GetElementY(s.dl_el)}),
+                  (Point{c.vtx[is].x, c.vtx[is].y}))
+            << is;
+        EXPECT_EQ(dlist.GetElementX2(s.dl_el), c.vtx[is + 1].x) << is;
+    }
+    for (int iv = 1; iv < c.NumSegs(); ++iv)
+        ASSERT_EQ(c.vtx[iv].dl_sel->m_id, connection_element_id(0, ID_SEL_VERTEX, iv)) << iv;
+    const cvertex& at_via = c.vtx[ZIGZAGS];
+    EXPECT_EQ((Point{at_via.x, at_via.y}), via);
+    EXPECT_EQ(at_via.dl_el.size(), 2u);
+    EXPECT_EQ(dlist.GetLayerElements(TOP).size(), std::size_t(ZIGZAGS) + 1);
+    EXPECT_EQ(dlist.GetLayerElements(BOT).size(), std::size_t(ZIGZAGS) + 1);
+    EXPECT_TRUE(dlist.GetLayerElements(LAY_RAT_LINE).empty());
 }
 
 TEST_F(RouterPathsTest, AnUnknownNetChangesNothingAndTellsNothing) {

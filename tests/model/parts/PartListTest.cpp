@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -72,6 +74,36 @@ TEST(PartListTest, PinsPadsAndCentroidLandWhereTheFootprintSaysOnBothSidesAtEver
         ASSERT_NE(hole, nullptr);
         EXPECT_EQ((Point{hole->x, hole->y}), c.pin1);
     }
+}
+
+TEST(PartListTest, APartThatWouldLeaveTheRangeOfCoordinatesIsToldBeforeItIsDrawn) {
+    constexpr Length EDGE = std::numeric_limits<Length>::max();
+    PartBoard b;
+    const PartText ref{true, 0, 1500000, 0, 22000, 2000};
+    // How far the footprint reaches toward +x from its origin.
+    const Length reach = std::max(b.fp->GetBounds().right, b.fp->sel_rect.right);
+    const struct {
+        const char* what;
+        PartPlacement where;
+        Length ref_size;
+        PartReach expected;
+    } cases[] = {
+        {"well inside", {{0, 0}, 0, 0}, 22000, PartReach::Fits},
+        {"just inside", {{EDGE - reach, 0}, 0, 0}, 22000, PartReach::Fits},
+        {"over the edge", {{EDGE - reach + 1, 0}, 0, 0}, 22000, PartReach::Footprint},
+        {"turned over the top", {{0, EDGE - reach + 1}, 1, 90}, 22000, PartReach::Footprint},
+        {"over the far edge", {{-EDGE + 1000000, 0}, 1, 180}, 22000, PartReach::Footprint},
+        {"huge reference", {{0, 0}, 0, 0}, 2000000000, PartReach::Reference},
+    };
+    for (const auto& c : cases) {
+        PartText r = ref;
+        r.size = c.ref_size;
+        EXPECT_EQ(b.plist.CheckPartReach(b.fp.get(), c.where, r, "AB", {}, ""), c.expected)
+            << c.what;
+    }
+    // Drawn anyway, every point stops at the edge rather than overflowing.
+    const Point far = footprint_to_board({{EDGE - 10, -EDGE}, 1, 90}, {-1000, 1000});
+    EXPECT_EQ(far, (Point{EDGE, std::numeric_limits<Length>::min()}));
 }
 
 TEST(PartListTest, AdhesiveSpotsFollowThePartAndBadIndicesThrow) {
