@@ -379,10 +379,18 @@ private:
         double bottom, top;
     };
     WorldRows BandRows(const QRect& band) const;
-    /// Paints `elements` of the layer; with `rows` only those whose ink can reach into them.
+    /// The bands, first to last, that an element's ink can reach into; none when first > last.
+    struct BandSpan {
+        std::uint16_t first = 1, last = 0;
+        bool Holds(std::uint16_t band) const { return first <= band && band <= last; }
+    };
+    /// The band span of each of `painted` for bands of `band_rows`, worked out on every thread.
+    static std::array<std::vector<BandSpan>, MAX_LAYERS>
+    SortIntoBands(const std::array<std::vector<const dl_element*>, MAX_LAYERS>& painted,
+                  const std::vector<WorldRows>& band_rows);
+    /// Paints `elements` of the layer in their order.
     void PaintElements(QPainter& painter, int layer, const std::vector<const dl_element*>& elements,
-                       const HighlightPredicate& highlighted, bool highlight_box_checked,
-                       const std::optional<WorldRows>& rows) const;
+                       const HighlightPredicate& highlighted, bool highlight_box_checked) const;
     /// Sets up the painter for the board and paints the background and the grid.
     void BeginBoard(QPainter& painter, const QRect& client) const;
     void PaintGrid(QPainter& painter) const;

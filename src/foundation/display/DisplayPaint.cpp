@@ -76,12 +76,6 @@ private:
     QColor m_color;
 };
 
-/// Whether the element's ink can reach into the world y from `bottom` up to `top`.
-bool reaches_rows(const dl_element& el, double bottom, double top) {
-    const std::optional<ElementBox> box = element_ink_box(el);
-    return box && double(box->top) >= bottom && double(box->bottom) <= top;
-}
-
 } // namespace
 
 void CDisplayList::Draw(QPainter& painter, const QRect& client,
@@ -133,25 +127,75 @@ CDisplayList::WorldRows CDisplayList::BandRows(const QRect& band) const {
 void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, const QRect& clip,
                                            const HighlightPredicate& highlighted,
                                            bool highlight_box_checked, int bands) const {
-    // The elements are found once; each band paints those whose ink reaches into it.
-    std::array<std::vector<const dl_element*>, MAX_LAYERS> painted;
+    // The elements are found once, and each one's bands are worked out once, on every thread;
+    // then each band paints those whose ink reaches into it, in the layer's order.
     const int from = MAX_LAYERS - 1;
     const int to = std::max(m_position_of_layer[LAY_HILITE] + 1, 1);
+    std::array<std::vector<const dl_element*>, MAX_LAYERS> painted;
     for (int pos = from; pos >= to; --pos) {
         const int layer = m_layer_at_position[pos];
         if (layer != LAY_SELECTION && m_visible[layer])
             painted[layer] = GetPaintedElements(layer);
     }
+    const std::vector<QRect> band_rects = paint_bands(image, clip, bands);
+    std::vector<WorldRows> band_rows;
+    for (const QRect& band : band_rects)
+        band_rows.push_back(BandRows(band));
+    const std::array<std::vector<BandSpan>, MAX_LAYERS> spans = SortIntoBands(painted, band_rows);
     paint_in_bands(image, clip, bands, [&](QPainter& painter, const QRect& band) {
+        const auto found = std::find(band_rects.begin(), band_rects.end(), band);
+        const auto index = std::uint16_t(found - band_rects.begin());
         BeginBoard(painter, client);
-        const WorldRows rows = BandRows(band);
+        std::vector<const dl_element*> in_band;
         for (int pos = from; pos >= to; --pos) {
             const int layer = m_layer_at_position[pos];
-            if (layer != LAY_SELECTION && m_visible[layer])
-                PaintElements(painter, layer, painted[layer], highlighted, highlight_box_checked,
-                              rows);
+            if (layer == LAY_SELECTION || !m_visible[layer])
+                continue;
+            in_band.clear();
+            for (std::size_t i = 0; i < spans[layer].size(); ++i)
+                if (spans[layer][i].Holds(index))
+                    in_band.push_back(painted[layer][i]);
+            PaintElements(painter, layer, in_band, highlighted, highlight_box_checked);
         }
     });
+}
+
+std::array<std::vector<CDisplayList::BandSpan>, MAX_LAYERS>
+CDisplayList::SortIntoBands(const std::array<std::vector<const dl_element*>, MAX_LAYERS>& painted,
+                            const std::vector<WorldRows>& band_rows) {
+    // The work is cut into pieces of this many elements, spread over the threads.
+    constexpr std::size_t PIECE = 4096;
+    std::array<std::vector<BandSpan>, MAX_LAYERS> spans;
+    struct Piece {
+        int layer;
+        std::size_t begin, end;
+    };
+    std::vector<Piece> pieces;
+    for (int layer = 0; layer < MAX_LAYERS; ++layer) {
+        spans[std::size_t(layer)].resize(painted[std::size_t(layer)].size());
+        for (std::size_t i = 0; i < painted[std::size_t(layer)].size(); i += PIECE)
+            pieces.push_back(
+                {layer, i, std::min(i + PIECE, painted[std::size_t(layer)].size())});
+    }
+    run_on_threads(pieces.size(), [&](std::size_t n) {
+        const Piece& piece = pieces[n];
+        for (std::size_t i = piece.begin; i < piece.end; ++i) {
+            const std::optional<ElementBox> box =
+                element_ink_box(*painted[std::size_t(piece.layer)][i]);
+            BandSpan& span = spans[std::size_t(piece.layer)][i];
+            if (!box)
+                continue;
+            for (std::size_t b = 0; b < band_rows.size(); ++b) {
+                if (double(box->top) < band_rows[b].bottom ||
+                    double(box->bottom) > band_rows[b].top)
+                    continue;
+                if (span.first > span.last)
+                    span.first = std::uint16_t(b);
+                span.last = std::uint16_t(b);
+            }
+        }
+    });
+    return spans;
 }
 
 void CDisplayList::DrawBoard(QImage& image, const QRect& client, const QRect& clip,
@@ -224,22 +268,19 @@ std::vector<const dl_element*> CDisplayList::GetPaintedElements(int layer) const
 
 void CDisplayList::PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
                               bool highlight_box_checked) const {
-    PaintElements(painter, layer, GetPaintedElements(layer), highlighted, highlight_box_checked,
-                  std::nullopt);
+    PaintElements(painter, layer, GetPaintedElements(layer), highlighted, highlight_box_checked);
 }
 
 void CDisplayList::PaintElements(QPainter& painter, int layer,
                                  const std::vector<const dl_element*>& elements,
-                                 const HighlightPredicate& highlighted, bool highlight_box_checked,
-                                 const std::optional<WorldRows>& rows) const {
+                                 const HighlightPredicate& highlighted,
+                                 bool highlight_box_checked) const {
     const QColor normal(m_color[layer]);
     const bool may_dim = highlight_box_checked && highlighted && is_copper(layer);
     const QColor dim = may_dim ? quarter_color(m_color[layer]) : normal;
     ShapePaint paint{dim, QColor(m_color[LAY_BACKGND]), m_map.world_per_pixel};
     LineRun lines(m_map.world_per_pixel);
     for (const dl_element* el : elements) {
-        if (rows && !reaches_rows(*el, rows->bottom, rows->top))
-            continue;
         paint.color = may_dim && highlighted(*el) ? normal : dim;
         if (el->gtype == DL_LINE) {
             lines.Add(painter, *el, paint.color);
