@@ -384,10 +384,15 @@ private:
         std::uint16_t first = 1, last = 0;
         bool Holds(std::uint16_t band) const { return first <= band && band <= last; }
     };
-    /// The band span of each of `painted` for bands of `band_rows`, worked out on every thread.
-    static std::array<std::vector<BandSpan>, MAX_LAYERS>
-    SortIntoBands(const std::array<std::vector<const dl_element*>, MAX_LAYERS>& painted,
-                  const std::vector<WorldRows>& band_rows);
+    /// The elements of a layer that a banded paint shows, each with the bands it reaches.
+    struct BandedLayer {
+        std::vector<const dl_element*> elements;
+        std::vector<BandSpan> spans;
+    };
+    /// The elements of `layers` that the window shows (as GetPaintedElements finds them) with
+    /// their bands for bands of `band_rows`, found on every thread.
+    std::array<BandedLayer, MAX_LAYERS> FindBandedElements(const std::vector<int>& layers,
+                                                           const std::vector<WorldRows>& band_rows) const;
     /// Paints `elements` of the layer in their order.
     void PaintElements(QPainter& painter, int layer, const std::vector<const dl_element*>& elements,
                        const HighlightPredicate& highlighted, bool highlight_box_checked) const;
