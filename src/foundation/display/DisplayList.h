@@ -10,6 +10,7 @@
 
 #include "foundation/display/BandPainting.h"
 #include "foundation/display/DisplayElement.h"
+#include "foundation/display/ElementPool.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
 
@@ -304,9 +305,9 @@ public:
 private:
     /// The elements of one layer in painting order. A removed element leaves an empty slot
     /// behind, so that the others keep their places (their filing's index); the slots are
-    /// closed up once they are as many as the elements.
+    /// closed up once they are as many as the elements. The elements live in the list's pool.
     struct LayerTable {
-        std::vector<std::unique_ptr<dl_element>> elements;
+        std::vector<dl_element*> elements;
         std::size_t empty = 0;
     };
     struct Mapping {
@@ -411,6 +412,7 @@ private:
     void BeginLineDrag(int mode, int x, int y, int crosshair_mode);
 
     int m_scale;
+    ElementPool m_pool; ///< every element of the layer tables
     std::array<LayerTable, MAX_LAYERS> m_layers;
     std::uint64_t m_next_seq = 0;
     std::array<std::unique_ptr<ElementGrid>, MAX_LAYERS> m_grids; ///< one index per layer

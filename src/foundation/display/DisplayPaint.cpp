@@ -190,7 +190,7 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
         const auto& candidates = near[std::size_t(piece.layer)];
         for (std::size_t i = piece.begin; i < piece.end; ++i) {
             const dl_element* el =
-                candidates ? (*candidates)[i] : m_layers[piece.layer].elements[i].get();
+                candidates ? (*candidates)[i] : m_layers[piece.layer].elements[i];
             if (!el || !el->visible || !GetLayerVisible(el->visibility_layer) ||
                 !element_in_view(*el, area))
                 continue;
@@ -280,9 +280,9 @@ std::vector<const dl_element*> CDisplayList::GetPaintedElements(int layer) const
                 out.push_back(el);
         return out;
     }
-    for (const std::unique_ptr<dl_element>& el : m_layers[layer].elements)
+    for (const dl_element* el : m_layers[layer].elements)
         if (el && painted(*el))
-            out.push_back(el.get());
+            out.push_back(el);
     return out;
 }
 
