@@ -43,51 +43,70 @@ int default_paint_bands() {
     return std::clamp(QThread::idealThreadCount(), 1, MOST_BANDS);
 }
 
-void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandPaint& paint) {
+void run_on_threads(std::size_t count, const std::function<void(std::size_t)>& work) {
+    if (count == 0)
+        return;
+    if (count == 1) {
+        work(0);
+        return;
+    }
+    // The calling thread and the pool's take the pieces in turn; a pool thread that starts
+    // after the last piece is taken finds nothing to do, so a busy pool only slows the work.
+    // What a late pool thread touches is therefore shared, and outlives this call.
+    struct Work {
+        std::function<void(std::size_t)> work;
+        std::size_t count;
+        std::atomic<std::size_t> next{0};
+        std::latch done;
+        Work(std::function<void(std::size_t)> w, std::size_t n)
+            : work(std::move(w)), count(n), done(std::ptrdiff_t(n)) {}
+    };
+    const auto shared = std::make_shared<Work>(work, count);
+    auto take_pieces = [shared] {
+        for (std::size_t i = shared->next++; i < shared->count; i = shared->next++) {
+            shared->work(i);
+            shared->done.count_down();
+        }
+    };
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    for (std::size_t i = 1; i < count; ++i)
+        pool.start(take_pieces);
+    take_pieces();
+    shared->done.wait();
+}
+
+std::vector<QRect> paint_bands(const QImage& image, const QRect& area, int max_bands) {
     const QRect clipped =
         area.intersected(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()));
     if (clipped.isEmpty())
-        return;
+        return {};
     const int bands = whole_ratio(image.devicePixelRatio())
                           ? std::clamp(clipped.height() / MIN_BAND_ROWS, 1, std::max(max_bands, 1))
                           : 1;
-    if (bands == 1) {
+    return cut_into_bands(clipped, bands);
+}
+
+void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandPaint& paint) {
+    const std::vector<QRect> bands = paint_bands(image, area, max_bands);
+    if (bands.size() == 1) {
         QPainter painter(&image);
-        painter.setClipRect(clipped);
-        paint(painter, clipped);
+        painter.setClipRect(bands.front());
+        paint(painter, bands.front());
         return;
     }
     // Every band's painter works on an image of its own over the same pixels: a paint device
     // takes one painter at a time. bits() detaches a shared image once, here, before any
     // thread writes.
     uchar* const pixels = image.bits();
-    auto paint_band = [&](const QRect& band) {
-        QImage view(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
-        view.setDevicePixelRatio(image.devicePixelRatio());
+    const int width = image.width(), height = image.height();
+    const qsizetype bytes_per_line = image.bytesPerLine();
+    const QImage::Format format = image.format();
+    const qreal ratio = image.devicePixelRatio();
+    run_on_threads(bands.size(), [=, &bands, &paint](std::size_t i) {
+        QImage view(pixels, width, height, bytes_per_line, format);
+        view.setDevicePixelRatio(ratio);
         QPainter painter(&view);
-        painter.setClipRect(band);
-        paint(painter, band);
-    };
-    // The calling thread and the pool's take the bands in turn; a pool thread that starts
-    // after the last band is taken finds nothing to do, so a busy pool only slows the paint.
-    // What a late pool thread touches is therefore shared, and outlives this call.
-    struct Work {
-        std::vector<QRect> bands;
-        std::atomic<std::size_t> next{0};
-        std::latch painted;
-        explicit Work(std::vector<QRect> b)
-            : bands(std::move(b)), painted(std::ptrdiff_t(bands.size())) {}
-    };
-    const auto work = std::make_shared<Work>(cut_into_bands(clipped, bands));
-    auto take_bands = [work, paint_band] {
-        for (std::size_t i = work->next++; i < work->bands.size(); i = work->next++) {
-            paint_band(work->bands[i]);
-            work->painted.count_down();
-        }
-    };
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    for (int i = 1; i < bands; ++i)
-        pool.start(take_bands);
-    take_bands();
-    work->painted.wait();
+        painter.setClipRect(bands[i]);
+        paint(painter, bands[i]);
+    });
 }

@@ -5,7 +5,9 @@
 // without one (the tests compare every kind of shape the display list draws), so the image
 // comes out as one painter would make it, in a fraction of the time.
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include <QRect>
 
@@ -23,6 +25,15 @@ using BandPaint = std::function<void(QPainter& painter, const QRect& band)>;
 /// on the calling thread alone); an image whose device pixel ratio is not a whole number is
 /// painted in one band, since its band edges would not fall on whole pixels.
 void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandPaint& paint);
+
+/// The bands, top to bottom, into which paint_in_bands cuts `area` for `max_bands`: a caller
+/// that sorts its work by band beforehand finds each band painted among them. Empty when the
+/// area lies outside the image.
+std::vector<QRect> paint_bands(const QImage& image, const QRect& area, int max_bands);
+
+/// Calls `work` once for each of 0 .. count - 1, spread over the threads of Qt's global pool
+/// and the calling one, and returns when every call has returned.
+void run_on_threads(std::size_t count, const std::function<void(std::size_t)>& work);
 
 /// The number of bands that suits this machine: one for each thread it runs at once.
 int default_paint_bands();

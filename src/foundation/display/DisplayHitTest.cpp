@@ -92,9 +92,9 @@ std::vector<const dl_element*> CDisplayList::SelectionCandidates(QPoint p, int p
     if (auto found = m_grids[LAY_SELECTION]->Query(near, MAX_CELLS_PER_HIT_QUERY)) {
         walk = std::move(*found);
     } else {
-        for (const std::unique_ptr<dl_element>& el : m_layers[LAY_SELECTION].elements)
+        for (const dl_element* el : m_layers[LAY_SELECTION].elements)
             if (el)
-                walk.push_back(el.get());
+                walk.push_back(el);
     }
     std::vector<const dl_element*> hits;
     for (const dl_element* el : walk) {

@@ -51,13 +51,12 @@ CDisplayList::~CDisplayList() = default;
 
 dl_element* CDisplayList::AddElement(int list_layer, const dl_element& values) {
     LayerTable& table = m_layers[list_layer];
-    auto owned = std::make_unique<dl_element>(values);
-    dl_element* el = owned.get();
+    dl_element* el = m_pool.Take(values);
     el->filing = dl_filing{};
     el->filing.seq = m_next_seq++;
     el->filing.index = static_cast<std::uint32_t>(table.elements.size());
     el->filing.list_layer = list_layer;
-    table.elements.push_back(std::move(owned));
+    table.elements.push_back(el);
     m_grids[list_layer]->Insert(el);
     LayerChanged(list_layer);
     return el;
@@ -103,7 +102,7 @@ bool CDisplayList::Holds(const dl_element* el) const {
     if (el == nullptr || el->dlist != this || !layer_in_range(el->filing.list_layer))
         return false;
     const LayerTable& table = m_layers[el->filing.list_layer];
-    return el->filing.index < table.elements.size() && table.elements[el->filing.index].get() == el;
+    return el->filing.index < table.elements.size() && table.elements[el->filing.index] == el;
 }
 
 void CDisplayList::CloseUpSlots(LayerTable& table) {
@@ -123,7 +122,8 @@ id CDisplayList::Remove(dl_element* element) {
     LayerChanged(layer);
     m_grids[layer]->Erase(element);
     LayerTable& table = m_layers[layer];
-    table.elements[element->filing.index].reset();
+    table.elements[element->filing.index] = nullptr;
+    m_pool.Give(element);
     ++table.empty;
     CloseUpSlots(table);
     return removed;
@@ -134,6 +134,9 @@ void CDisplayList::RemoveAllFromLayer(int layer) {
         return;
     LayerChanged(layer);
     m_grids[layer]->Clear();
+    for (dl_element* el : m_layers[layer].elements)
+        if (el)
+            m_pool.Give(el);
     m_layers[layer] = LayerTable{};
 }
 
@@ -141,6 +144,7 @@ void CDisplayList::RemoveAll() {
     ++m_board_revision;
     for (LayerTable& table : m_layers)
         table = LayerTable{};
+    m_pool.Clear();
     for (const std::unique_ptr<ElementGrid>& grid : m_grids)
         grid->Clear();
     m_drag.lines = {};
@@ -154,9 +158,9 @@ std::vector<dl_element*> CDisplayList::GetLayerElements(int layer) const {
     if (!layer_in_range(layer))
         return out;
     out.reserve(m_layers[layer].elements.size() - m_layers[layer].empty);
-    for (const std::unique_ptr<dl_element>& el : m_layers[layer].elements)
+    for (dl_element* el : m_layers[layer].elements)
         if (el)
-            out.push_back(el.get());
+            out.push_back(el);
     return out;
 }
 

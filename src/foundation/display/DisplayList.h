@@ -10,6 +10,7 @@
 
 #include "foundation/display/BandPainting.h"
 #include "foundation/display/DisplayElement.h"
+#include "foundation/display/ElementPool.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
 
@@ -304,9 +305,9 @@ public:
 private:
     /// The elements of one layer in painting order. A removed element leaves an empty slot
     /// behind, so that the others keep their places (their filing's index); the slots are
-    /// closed up once they are as many as the elements.
+    /// closed up once they are as many as the elements. The elements live in the list's pool.
     struct LayerTable {
-        std::vector<std::unique_ptr<dl_element>> elements;
+        std::vector<dl_element*> elements;
         std::size_t empty = 0;
     };
     struct Mapping {
@@ -379,10 +380,23 @@ private:
         double bottom, top;
     };
     WorldRows BandRows(const QRect& band) const;
-    /// Paints `elements` of the layer; with `rows` only those whose ink can reach into them.
+    /// The bands, first to last, that an element's ink can reach into; none when first > last.
+    struct BandSpan {
+        std::uint16_t first = 1, last = 0;
+        bool Holds(std::uint16_t band) const { return first <= band && band <= last; }
+    };
+    /// The elements of a layer that a banded paint shows, each with the bands it reaches.
+    struct BandedLayer {
+        std::vector<const dl_element*> elements;
+        std::vector<BandSpan> spans;
+    };
+    /// The elements of `layers` that the window shows (as GetPaintedElements finds them) with
+    /// their bands for bands of `band_rows`, found on every thread.
+    std::array<BandedLayer, MAX_LAYERS> FindBandedElements(const std::vector<int>& layers,
+                                                           const std::vector<WorldRows>& band_rows) const;
+    /// Paints `elements` of the layer in their order.
     void PaintElements(QPainter& painter, int layer, const std::vector<const dl_element*>& elements,
-                       const HighlightPredicate& highlighted, bool highlight_box_checked,
-                       const std::optional<WorldRows>& rows) const;
+                       const HighlightPredicate& highlighted, bool highlight_box_checked) const;
     /// Sets up the painter for the board and paints the background and the grid.
     void BeginBoard(QPainter& painter, const QRect& client) const;
     void PaintGrid(QPainter& painter) const;
@@ -398,6 +412,7 @@ private:
     void BeginLineDrag(int mode, int x, int y, int crosshair_mode);
 
     int m_scale;
+    ElementPool m_pool; ///< every element of the layer tables
     std::array<LayerTable, MAX_LAYERS> m_layers;
     std::uint64_t m_next_seq = 0;
     std::array<std::unique_ptr<ElementGrid>, MAX_LAYERS> m_grids; ///< one index per layer

@@ -76,12 +76,6 @@ private:
     QColor m_color;
 };
 
-/// Whether the element's ink can reach into the world y from `bottom` up to `top`.
-bool reaches_rows(const dl_element& el, double bottom, double top) {
-    const std::optional<ElementBox> box = element_ink_box(el);
-    return box && double(box->top) >= bottom && double(box->bottom) <= top;
-}
-
 } // namespace
 
 void CDisplayList::Draw(QPainter& painter, const QRect& client,
@@ -133,25 +127,95 @@ CDisplayList::WorldRows CDisplayList::BandRows(const QRect& band) const {
 void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, const QRect& clip,
                                            const HighlightPredicate& highlighted,
                                            bool highlight_box_checked, int bands) const {
-    // The elements are found once; each band paints those whose ink reaches into it.
-    std::array<std::vector<const dl_element*>, MAX_LAYERS> painted;
+    // The elements are found, and each one's bands worked out, once, on every thread; then
+    // each band paints those whose ink reaches into it, in the layer's order.
     const int from = MAX_LAYERS - 1;
     const int to = std::max(m_position_of_layer[LAY_HILITE] + 1, 1);
+    std::vector<int> layers;
     for (int pos = from; pos >= to; --pos) {
         const int layer = m_layer_at_position[pos];
         if (layer != LAY_SELECTION && m_visible[layer])
-            painted[layer] = GetPaintedElements(layer);
+            layers.push_back(layer);
     }
+    const std::vector<QRect> band_rects = paint_bands(image, clip, bands);
+    std::vector<WorldRows> band_rows;
+    for (const QRect& band : band_rects)
+        band_rows.push_back(BandRows(band));
+    const std::array<BandedLayer, MAX_LAYERS> banded = FindBandedElements(layers, band_rows);
     paint_in_bands(image, clip, bands, [&](QPainter& painter, const QRect& band) {
+        const auto found = std::find(band_rects.begin(), band_rects.end(), band);
+        const auto index = std::uint16_t(found - band_rects.begin());
         BeginBoard(painter, client);
-        const WorldRows rows = BandRows(band);
-        for (int pos = from; pos >= to; --pos) {
-            const int layer = m_layer_at_position[pos];
-            if (layer != LAY_SELECTION && m_visible[layer])
-                PaintElements(painter, layer, painted[layer], highlighted, highlight_box_checked,
-                              rows);
+        std::vector<const dl_element*> in_band;
+        for (const int layer : layers) {
+            const BandedLayer& all = banded[std::size_t(layer)];
+            in_band.clear();
+            for (std::size_t i = 0; i < all.spans.size(); ++i)
+                if (all.spans[i].Holds(index))
+                    in_band.push_back(all.elements[i]);
+            PaintElements(painter, layer, in_band, highlighted, highlight_box_checked);
         }
     });
+}
+
+std::array<CDisplayList::BandedLayer, MAX_LAYERS>
+CDisplayList::FindBandedElements(const std::vector<int>& layers,
+                                 const std::vector<WorldRows>& band_rows) const {
+    // The layers' elements are taken in pieces of this many, spread over the threads; each
+    // piece keeps what it finds apart, and the pieces are joined in order.
+    constexpr std::size_t PIECE = 4096;
+    const WorldArea area{m_map.org_x, m_map.org_y, m_map.max_x, m_map.max_y};
+    const ElementBox window{std::min(area.left, area.right), std::min(area.bottom, area.top),
+                            std::max(area.left, area.right), std::max(area.bottom, area.top)};
+    // Where the window is small the layer's index gives the elements near it; otherwise the
+    // whole layer is walked.
+    std::array<std::optional<std::vector<const dl_element*>>, MAX_LAYERS> near;
+    struct Piece {
+        int layer;
+        std::size_t begin, end;
+        BandedLayer found;
+    };
+    std::vector<Piece> pieces;
+    for (const int layer : layers) {
+        const ElementGrid& grid = *m_grids[layer];
+        near[std::size_t(layer)] =
+            grid.Query(window, std::int64_t(grid.OccupiedCells() / INDEXED_PAINT_SHARE));
+        const std::size_t count = near[std::size_t(layer)] ? near[std::size_t(layer)]->size()
+                                                           : m_layers[layer].elements.size();
+        for (std::size_t i = 0; i < count; i += PIECE)
+            pieces.push_back({layer, i, std::min(i + PIECE, count), {}});
+    }
+    run_on_threads(pieces.size(), [&](std::size_t n) {
+        Piece& piece = pieces[n];
+        const auto& candidates = near[std::size_t(piece.layer)];
+        for (std::size_t i = piece.begin; i < piece.end; ++i) {
+            const dl_element* el =
+                candidates ? (*candidates)[i] : m_layers[piece.layer].elements[i];
+            if (!el || !el->visible || !GetLayerVisible(el->visibility_layer) ||
+                !element_in_view(*el, area))
+                continue;
+            BandSpan span;
+            if (const std::optional<ElementBox> box = element_ink_box(*el))
+                for (std::size_t b = 0; b < band_rows.size(); ++b) {
+                    if (double(box->top) < band_rows[b].bottom ||
+                        double(box->bottom) > band_rows[b].top)
+                        continue;
+                    if (span.first > span.last)
+                        span.first = std::uint16_t(b);
+                    span.last = std::uint16_t(b);
+                }
+            piece.found.elements.push_back(el);
+            piece.found.spans.push_back(span);
+        }
+    });
+    std::array<BandedLayer, MAX_LAYERS> out;
+    for (Piece& piece : pieces) {
+        BandedLayer& layer = out[std::size_t(piece.layer)];
+        layer.elements.insert(layer.elements.end(), piece.found.elements.begin(),
+                              piece.found.elements.end());
+        layer.spans.insert(layer.spans.end(), piece.found.spans.begin(), piece.found.spans.end());
+    }
+    return out;
 }
 
 void CDisplayList::DrawBoard(QImage& image, const QRect& client, const QRect& clip,
@@ -216,30 +280,27 @@ std::vector<const dl_element*> CDisplayList::GetPaintedElements(int layer) const
                 out.push_back(el);
         return out;
     }
-    for (const std::unique_ptr<dl_element>& el : m_layers[layer].elements)
+    for (const dl_element* el : m_layers[layer].elements)
         if (el && painted(*el))
-            out.push_back(el.get());
+            out.push_back(el);
     return out;
 }
 
 void CDisplayList::PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
                               bool highlight_box_checked) const {
-    PaintElements(painter, layer, GetPaintedElements(layer), highlighted, highlight_box_checked,
-                  std::nullopt);
+    PaintElements(painter, layer, GetPaintedElements(layer), highlighted, highlight_box_checked);
 }
 
 void CDisplayList::PaintElements(QPainter& painter, int layer,
                                  const std::vector<const dl_element*>& elements,
-                                 const HighlightPredicate& highlighted, bool highlight_box_checked,
-                                 const std::optional<WorldRows>& rows) const {
+                                 const HighlightPredicate& highlighted,
+                                 bool highlight_box_checked) const {
     const QColor normal(m_color[layer]);
     const bool may_dim = highlight_box_checked && highlighted && is_copper(layer);
     const QColor dim = may_dim ? quarter_color(m_color[layer]) : normal;
     ShapePaint paint{dim, QColor(m_color[LAY_BACKGND]), m_map.world_per_pixel};
     LineRun lines(m_map.world_per_pixel);
     for (const dl_element* el : elements) {
-        if (rows && !reaches_rows(*el, rows->bottom, rows->top))
-            continue;
         paint.color = may_dim && highlighted(*el) ? normal : dim;
         if (el->gtype == DL_LINE) {
             lines.Add(painter, *el, paint.color);

@@ -9,16 +9,13 @@ namespace {
 constexpr std::int64_t MAX_CELLS_PER_ELEMENT = 64;
 /// The table grows by at least this many cells on each side that grows.
 constexpr std::int64_t MIN_GROWTH = 8;
+/// Entries that a cell has room for when it takes its first.
+constexpr std::size_t FIRST_CELL_ROOM = 8;
 
 } // namespace
 
 ElementGrid::ElementGrid(int cell, ElementBoxOf box_of)
     : m_cell(std::max(cell, 1)), m_box_of(box_of) {}
-
-std::int64_t ElementGrid::CellOf(std::int64_t v) const {
-    // Floor division, so that cells do not fold over at zero.
-    return v >= 0 ? v / m_cell : -((-v + m_cell - 1) / m_cell);
-}
 
 void ElementGrid::Insert(dl_element* el) {
     dl_filing& f = el->filing;
@@ -45,8 +42,12 @@ void ElementGrid::Insert(dl_element* el) {
     for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
         for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
             std::vector<Entry>& cell = Cell(cx, cy);
-            if (cell.empty())
+            if (cell.empty()) {
                 ++m_occupied;
+                // A cell that holds one element soon holds more: room for several at once
+                // spares most of its growing.
+                cell.reserve(FIRST_CELL_ROOM);
+            }
             PlaceIn(f, cx, cy) = std::uint32_t(cell.size());
             cell.push_back({f.seq, el});
         }
@@ -67,9 +68,7 @@ void ElementGrid::TakeOut(std::vector<Entry>& entries, std::uint32_t at, std::in
         PlaceIn(entries[at].el->filing, cx, cy) = at;
 }
 
-void ElementGrid::Cover(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-    if (m_columns > 0 && x0 >= m_x0 && y0 >= m_y0 && x1 < m_x0 + m_columns && y1 < m_y0 + m_rows)
-        return;
+void ElementGrid::Grow(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     // Grown by half again on the sides that grow, so that a board filling up from one corner
     // moves its cells only a few times.
     const std::int64_t margin_x = std::max<std::int64_t>(MIN_GROWTH, m_columns / 2);

@@ -50,14 +50,22 @@ private:
         dl_element* el = nullptr;
     };
 
-    std::int64_t CellOf(std::int64_t v) const;
+    std::int64_t CellOf(std::int64_t v) const {
+        // Floor division, so that cells do not fold over at zero.
+        return v >= 0 ? v / m_cell : -((-v + m_cell - 1) / m_cell);
+    }
     /// Where the element stands in cell (cx, cy), or in the list of wide elements.
     static std::uint32_t& PlaceIn(dl_filing& f, std::int64_t cx, std::int64_t cy);
     /// Takes the entry at `at` out of `entries` by moving the last one into its place.
     static void TakeOut(std::vector<Entry>& entries, std::uint32_t at, std::int64_t cx,
                         std::int64_t cy);
-    /// Grows the table to hold the cells x0..x1 by y0..y1.
-    void Cover(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+    /// Grows the table, when it must, to hold the cells x0..x1 by y0..y1.
+    void Cover(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+        if (m_columns == 0 || x0 < m_x0 || y0 < m_y0 || x1 >= m_x0 + m_columns ||
+            y1 >= m_y0 + m_rows)
+            Grow(x0, y0, x1, y1);
+    }
+    void Grow(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
     std::vector<Entry>& Cell(std::int64_t cx, std::int64_t cy) {
         return m_cells[std::size_t((cy - m_y0) * m_columns + (cx - m_x0))];
     }

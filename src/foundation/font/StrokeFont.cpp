@@ -88,6 +88,7 @@ CStrokeFont::CStrokeFont(const std::filesystem::path& program_folder, Prompter& 
         font.fill(layout::kNoGlyph);
     ReadGlyphFile(prompter);
     ReadTranslationFile(prompter);
+    m_walked = std::vector<WalkedGlyph>(m_glyphs.size());
 }
 
 bool CStrokeFont::ReadGlyphFile(Prompter& prompter) {
@@ -142,31 +143,36 @@ std::optional<int> CStrokeFont::GetGlyphIndex(char32_t code, int font) const {
     return index;
 }
 
-CharStrokes CStrokeFont::GetCharStrokes(char32_t code, int font, int max_strokes) const {
-    CharStrokes out;
-    auto index = GetGlyphIndex(code, font);
+const CharStrokes& CStrokeFont::GetCharStrokes(char32_t code, int font, int max_strokes) const {
+    static const CharStrokes no_glyph;
+    static const CharStrokes too_many{.result = CharStrokes::kTooManyStrokes};
+    const auto index = GetGlyphIndex(code, font);
     if (!index)
-        return out;
-    const SMCharacter& glyph = m_glyphs[*index];
-    CharStrokes walked;
-    PointD pen;
-    int walk = 0;
-    for (GlyphPoint p = glyph.GetFirstPoint(walk); p.step != GlyphStep::End;
-         p = glyph.GetNextPoint(walk)) {
-        const PointD point{p.point.x, -p.point.y};
-        walked.min_x = std::min(walked.min_x, point.x);
-        walked.min_y = std::min(walked.min_y, point.y);
-        walked.max_x = std::max(walked.max_x, point.x);
-        walked.max_y = std::max(walked.max_y, point.y);
-        if (p.step == GlyphStep::Stroke) {
-            if (static_cast<int>(walked.strokes.size()) >= max_strokes) {
-                out.result = CharStrokes::kTooManyStrokes;
-                return out;
-            }
-            walked.strokes.push_back({pen.x, pen.y, point.x, point.y});
+        return no_glyph;
+    const CharStrokes& glyph = Walked(*index);
+    const int strokes = static_cast<int>(glyph.strokes.size());
+    return strokes > 0 && strokes > max_strokes ? too_many : glyph;
+}
+
+const CharStrokes& CStrokeFont::Walked(int index) const {
+    WalkedGlyph& cached = m_walked[index];
+    std::call_once(cached.walked, [&] {
+        const SMCharacter& glyph = m_glyphs[index];
+        CharStrokes& walked = cached.strokes;
+        PointD pen;
+        int walk = 0;
+        for (GlyphPoint p = glyph.GetFirstPoint(walk); p.step != GlyphStep::End;
+             p = glyph.GetNextPoint(walk)) {
+            const PointD point{p.point.x, -p.point.y};
+            walked.min_x = std::min(walked.min_x, point.x);
+            walked.min_y = std::min(walked.min_y, point.y);
+            walked.max_x = std::max(walked.max_x, point.x);
+            walked.max_y = std::max(walked.max_y, point.y);
+            if (p.step == GlyphStep::Stroke)
+                walked.strokes.push_back({pen.x, pen.y, point.x, point.y});
+            pen = point;
         }
-        pen = point;
-    }
-    walked.result = static_cast<int>(walked.strokes.size());
-    return walked;
+        walked.result = static_cast<int>(walked.strokes.size());
+    });
+    return cached.strokes;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -81,17 +82,27 @@ public:
     std::optional<int> GetGlyphIndex(char32_t code, int font) const;
 
     /// The strokes of one character; kTooManyStrokes when it needs more than `max_strokes`.
-    CharStrokes GetCharStrokes(char32_t code, int font, int max_strokes = kStrokeBufferSize) const;
+    /// Kept by the font for its lifetime: each glyph is walked once, the first time any
+    /// thread asks for it.
+    const CharStrokes& GetCharStrokes(char32_t code, int font,
+                                      int max_strokes = kStrokeBufferSize) const;
 
     int GlyphCount() const { return static_cast<int>(m_glyphs.size()); }
     const SMCharacter& Glyph(int index) const { return m_glyphs.at(index); }
 
 private:
+    /// One glyph's strokes and box, walked once.
+    struct WalkedGlyph {
+        std::once_flag walked;
+        CharStrokes strokes;
+    };
+    const CharStrokes& Walked(int index) const;
     bool ReadGlyphFile(Prompter& prompter);
     bool ReadTranslationFile(Prompter& prompter);
 
     std::filesystem::path m_folder;
     std::vector<SMCharacter> m_glyphs;
+    mutable std::vector<WalkedGlyph> m_walked; ///< one for each glyph
     /// Glyph index by font and code; -1 where the font has no glyph.
     std::array<std::array<int, 256>, 12> m_table;
 };

@@ -3,6 +3,28 @@
 
 #include "model/nets/NetList.h"
 
+#include <unordered_set>
+
+namespace {
+
+/// Whether a stub of the net ends on a tee (the given one, or any for 0) that no vertex
+/// inside a trace carries, found in one pass over the net.
+bool has_orphan_branch(const cnet& net, int tee_id) {
+    std::unordered_set<int> in_traces;
+    for (const cconnect& c : net.connect)
+        for (int iv = 1; iv < c.NumSegs(); ++iv)
+            if (c.vtx[iv].tee_ID)
+                in_traces.insert(c.vtx[iv].tee_ID);
+    for (const cconnect& c : net.connect) {
+        const int tee = c.vtx.back().tee_ID;
+        if (c.IsStub() && tee && (!tee_id || tee == tee_id) && !in_traces.contains(tee))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void CNetList::JoinBranches(cnet& net, int ic, int other_ic) {
     const int m = net.connect[other_ic].NumSegs();
     const cvertex& other_start = net.connect[other_ic].vtx[0];
@@ -34,6 +56,12 @@ void CNetList::JoinBranches(cnet& net, int ic, int other_ic) {
 bool CNetList::ResolveOrphanBranches(cnet& net, int tee_id, bool remove) {
     if (tee_id && FindTeeVertexInNet(net, tee_id))
         return false;
+    // Most nets have no orphan; the search below walks the net for every branch.
+    if (!has_orphan_branch(net, tee_id)) {
+        for (cconnect& c : net.connect)
+            c.utility = 0;
+        return false;
+    }
     bool found = false;
     bool removed = false;
     do {

@@ -45,7 +45,7 @@ TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font
     };
     for (qsizetype i = 0; i < n; ++i) {
         const auto code = static_cast<char32_t>(codes[mirror ? n - 1 - i : i]);
-        const CharStrokes glyph =
+        const CharStrokes& glyph =
             font.GetCharStrokes(code, TEXT_FONT_NUMBER, CStrokeFont::kStrokeBufferSize);
         if (glyph.result < 1) {
             c += MISSING_GLYPH_ADVANCE * s;

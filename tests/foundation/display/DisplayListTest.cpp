@@ -81,6 +81,36 @@ TEST(DisplayList, RemovalKeepsTheOrderOfTheOthers) {
         EXPECT_TRUE(dl.GetLayerElements(layer).empty());
 }
 
+TEST(DisplayList, NewElementsTakeTheRemovedOnesPlacesAndLeaveTheOthersAlone) {
+    // More elements than one block of the list's storage holds, on two layers.
+    CDisplayList dl(1);
+    std::vector<dl_element*> on7, on8;
+    for (int i = 0; i < 3000; ++i) {
+        on7.push_back(add_line(dl, 7, i));
+        on8.push_back(add_line(dl, 8, -i));
+    }
+    std::vector<dl_element*> kept;
+    for (std::size_t i = 0; i < on7.size(); ++i) {
+        if (i % 2 == 0)
+            kept.push_back(on7[i]);
+        else
+            EXPECT_EQ(dl.Remove(on7[i]), id(ID_NET, 1, 2));
+    }
+    EXPECT_EQ(dl.Remove(on7[1]), id{}); // already removed
+    dl.RemoveAllFromLayer(8);
+    std::vector<dl_element*> added;
+    for (int i = 0; i < 5000; ++i)
+        added.push_back(add_line(dl, 9, 100000 + i));
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        ASSERT_EQ(kept[k]->x, int(2 * k));
+    EXPECT_EQ(dl.GetLayerElements(7), kept);
+    EXPECT_TRUE(dl.GetLayerElements(8).empty());
+    EXPECT_EQ(dl.GetLayerElements(9), added);
+    for (std::size_t k = 0; k < added.size(); ++k) {
+        ASSERT_EQ(added[k]->x, 100000 + int(k));
+        ASSERT_EQ(added[k]->filing.list_layer, 9);
+    }
+}
 TEST(DisplayList, SettersAndGettersIgnoreNull) {
     CDisplayList dl(2540);
     dl.SetElementX(nullptr, 5);

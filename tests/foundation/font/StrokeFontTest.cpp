@@ -153,6 +153,31 @@ TEST_F(StrokeFontTest, StrokeLimitIsInclusive) {
     EXPECT_EQ(font.GetCharStrokes('b', 2, 65).result, 65);
 }
 
+TEST_F(StrokeFontTest, AGlyphAnswersEachLimitAloneHoweverOftenItIsAsked) {
+    std::vector<PointD> points{{0, 0}, {0, 0}};
+    for (int i = 1; i <= 65; ++i)
+        points.push_back({static_cast<double>(i), -2.0 * i});
+    points.push_back({P, P});
+    WriteFont(GlyphFile({points}), TranslationFile({{2, 'b', 0}}));
+    CStrokeFont font = Load();
+    // The generous limit first, so that a font remembering its first answer fails the next.
+    struct Ask {
+        int limit;
+        int result;
+    };
+    for (const Ask ask : {Ask{65, 65}, Ask{64, CharStrokes::kTooManyStrokes}, Ask{100, 65},
+                          Ask{0, CharStrokes::kTooManyStrokes}, Ask{65, 65}}) {
+        const CharStrokes& b = font.GetCharStrokes('b', 2, ask.limit);
+        EXPECT_EQ(b.result, ask.result) << ask.limit;
+        if (ask.result == 65) {
+            EXPECT_EQ(b.strokes.back(), (FontStroke{64, 128, 65, 130})) << ask.limit;
+            EXPECT_EQ(b.max_y, 130.0) << ask.limit;
+        } else {
+            EXPECT_TRUE(b.strokes.empty()) << ask.limit;
+        }
+    }
+}
+
 TEST_F(StrokeFontTest, MissingFilesAreToldAndLeaveCharactersWithoutGlyphs) {
     {
         CStrokeFont font = Load();

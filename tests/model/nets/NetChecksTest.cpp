@@ -384,6 +384,15 @@ TEST_F(Orphans, ATeeThatKeepsItsTraceVertexIsLeftAlone) {
     EXPECT_EQ(net.connect[1].vtx.back().tee_ID, 5);
 }
 
+TEST_F(Orphans, AnOrphanOfAnotherTeeWaitsForItsOwnCall) {
+    Branch(2, {3000000, 1000000}, TOP, TOP);
+    nets.RemoveConnection(net, 0, false);
+    EXPECT_FALSE(nets.ResolveOrphanBranches(net, 9, true));
+    EXPECT_EQ(net.NumCons(), 1);
+    EXPECT_TRUE(nets.ResolveOrphanBranches(net, 0, true));
+    EXPECT_EQ(net.NumCons(), 0);
+}
+
 // --- RemapCopperLayers ------------------------------------------------------------------------
 
 TEST_F(NetChecks, RemappedLayersMoveTracesAndAreasOrTakeThemAway) {
