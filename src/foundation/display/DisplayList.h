@@ -389,9 +389,14 @@ private:
     struct BandedLayer {
         std::vector<const dl_element*> elements;
         std::vector<BandSpan> spans;
+        /// The shapes among them (all but lines), by index, with the hash of their geometry.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> shapes;
     };
     /// The elements of `layers` that the window shows (as GetPaintedElements finds them) with
     /// their bands for bands of `band_rows`, found on every thread.
+    /// Takes out of their bands the shapes that a later one of `layers` paints over whole.
+    static void LeaveOutCoveredTwins(std::array<BandedLayer, MAX_LAYERS>& banded,
+                                     const std::vector<int>& layers);
     std::array<BandedLayer, MAX_LAYERS> FindBandedElements(const std::vector<int>& layers,
                                                            const std::vector<WorldRows>& band_rows) const;
     /// Paints `elements` of the layer in their order.

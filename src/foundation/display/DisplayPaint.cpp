@@ -76,6 +76,21 @@ private:
     QColor m_color;
 };
 
+/// Whether two elements set the same pixels, colours aside: the same kind and geometry.
+bool same_pixels(const dl_element& a, const dl_element& b) {
+    return a.gtype == b.gtype && a.x == b.x && a.y == b.y && a.x2 == b.x2 && a.y2 == b.y2 &&
+           a.xc == b.xc && a.yc == b.yc && a.w == b.w && a.holew == b.holew &&
+           a.radius == b.radius;
+}
+
+std::size_t same_pixels_hash(const dl_element& el) {
+    std::uint64_t h = 0x9e3779b97f4a7c15u;
+    for (const std::int64_t v : {std::int64_t{el.gtype}, std::int64_t{el.x}, std::int64_t{el.y},
+                                 std::int64_t{el.x2}, std::int64_t{el.y2}, std::int64_t{el.w}})
+        h = (h ^ std::uint64_t(v)) * 0x100000001b3u;
+    return std::size_t(h ^ (h >> 29));
+}
+
 } // namespace
 
 void CDisplayList::Draw(QPainter& painter, const QRect& client,
@@ -141,7 +156,8 @@ void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, c
     std::vector<WorldRows> band_rows;
     for (const QRect& band : band_rects)
         band_rows.push_back(BandRows(band));
-    const std::array<BandedLayer, MAX_LAYERS> banded = FindBandedElements(layers, band_rows);
+    std::array<BandedLayer, MAX_LAYERS> banded = FindBandedElements(layers, band_rows);
+    LeaveOutCoveredTwins(banded, layers);
     paint_in_bands(image, clip, bands, [&](QPainter& painter, const QRect& band) {
         const auto found = std::find(band_rects.begin(), band_rects.end(), band);
         const auto index = std::uint16_t(found - band_rects.begin());
@@ -156,6 +172,44 @@ void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, c
             PaintElements(painter, layer, in_band, highlighted, highlight_box_checked);
         }
     });
+}
+
+void CDisplayList::LeaveOutCoveredTwins(std::array<BandedLayer, MAX_LAYERS>& banded,
+                                        const std::vector<int>& layers) {
+    // A shape sets the same pixels as another of the same kind and geometry, whatever their
+    // colours: the earlier of two such is painted over whole by the later, and is left out.
+    // A pad on both copper layers and a via on every layer are painted once each, not two or
+    // four times. Lines are cheap to paint, and many: they are not looked at.
+    struct Slot {
+        BandSpan* span = nullptr;
+        const dl_element* el = nullptr;
+        std::uint32_t hash = 0;
+    };
+    std::size_t shapes = 0;
+    for (const int layer : layers)
+        shapes += banded[std::size_t(layer)].shapes.size();
+    std::size_t size = 16;
+    while (size < 2 * shapes)
+        size *= 2;
+    std::vector<Slot> table(size);
+    for (const int layer : layers) {
+        BandedLayer& all = banded[std::size_t(layer)];
+        for (const auto& [i, hash] : all.shapes) {
+            const dl_element* el = all.elements[i];
+            for (std::size_t at = hash & (size - 1);; at = (at + 1) & (size - 1)) {
+                Slot& slot = table[at];
+                if (!slot.el) {
+                    slot = {&all.spans[i], el, hash};
+                    break;
+                }
+                if (slot.hash == hash && same_pixels(*slot.el, *el)) {
+                    *slot.span = BandSpan{};
+                    slot = {&all.spans[i], el, hash};
+                    break;
+                }
+            }
+        }
+    }
 }
 
 std::array<CDisplayList::BandedLayer, MAX_LAYERS>
@@ -204,6 +258,9 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
                         span.first = std::uint16_t(b);
                     span.last = std::uint16_t(b);
                 }
+            if (el->gtype != DL_LINE && span.first <= span.last)
+                piece.found.shapes.emplace_back(std::uint32_t(piece.found.elements.size()),
+                                                std::uint32_t(same_pixels_hash(*el)));
             piece.found.elements.push_back(el);
             piece.found.spans.push_back(span);
         }
@@ -211,6 +268,9 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
     std::array<BandedLayer, MAX_LAYERS> out;
     for (Piece& piece : pieces) {
         BandedLayer& layer = out[std::size_t(piece.layer)];
+        const auto offset = std::uint32_t(layer.elements.size());
+        for (const auto& [i, hash] : piece.found.shapes)
+            layer.shapes.emplace_back(offset + i, hash);
         layer.elements.insert(layer.elements.end(), piece.found.elements.begin(),
                               piece.found.elements.end());
         layer.spans.insert(layer.spans.end(), piece.found.spans.begin(), piece.found.spans.end());

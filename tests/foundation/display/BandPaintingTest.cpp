@@ -211,9 +211,16 @@ void AddRandomElements(CDisplayList& dl, std::mt19937& r, int extent) {
         const int layer = LAY_TOP_COPPER + i % 4;
         const int x = where(r), y = where(r);
         const int w = i % 5 == 0 ? size(r) / 20 : size(r); // some of at most a pixel or two
-        dl.Add(id(ID_NET, i % 3, 0), nullptr, layer, shape, true, w, size(r) / 3, x, y,
-               x + size(r) - extent / 40, y + size(r) - extent / 40, x + size(r) / 4,
-               y + size(r) / 4, size(r) / 5);
+        const int holew = size(r) / 3, x2 = x + size(r) - extent / 40,
+                  y2 = y + size(r) - extent / 40, xc = x + size(r) / 4, yc = y + size(r) / 4,
+                  radius = size(r) / 5;
+        dl.Add(id(ID_NET, i % 3, 0), nullptr, layer, shape, true, w, holew, x, y, x2, y2, xc, yc,
+               radius);
+        // Some shapes have a twin of the same geometry, as a pad on both copper layers has:
+        // on another layer, or on the same one.
+        if (i % 7 == 0)
+            dl.Add(id(ID_NET, (i + 1) % 3, 0), nullptr, LAY_TOP_COPPER + (i / 7) % 4, shape, true,
+                   w, holew, x, y, x2, y2, xc, yc, radius);
     }
 }
 
