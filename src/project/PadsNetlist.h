@@ -69,9 +69,10 @@ bool IsPadsPcbNetlist(TextFileReader& file);
 
 /// Reads the netlist from the file's current position, appending part records to `parts`
 /// when it is given and flags has IMPORT_PARTS, and net records to `nets` when it is given
-/// and flags has IMPORT_NETS. Every line that is cut, skipped or names a part or pin that
-/// neither the file nor the board has is logged with its line number. Lines of any length
-/// are read whole.
+/// and flags has IMPORT_NETS. Every line that is cut or skipped is logged with its line
+/// number, and so is every pin that the board could not hold (NetPinProblem, with the file's
+/// parts and the board's as the context gives them), which is left out of its net. Lines of
+/// any length are read whole.
 NetlistReadResult ReadPadsPcbNetlist(TextFileReader& file, int flags, std::vector<part_info>* parts,
                                      std::vector<net_info>* nets,
                                      const NetlistReadContext& context);

@@ -390,6 +390,10 @@ public:
     void RemovePartFromNets(cpart& part, bool find_contacts);
     /// Disconnects every net pin of the part's reference, then resolves orphan branches.
     void DisconnectPartFromNets(cpart& part, bool find_contacts);
+    /// Removes from the nets every pin that the board cannot hold (NetPinProblem): after the
+    /// parts changed, a pin whose part went, has no footprint or a footprint without the pin.
+    /// Each is logged when a log is given; returns how many went.
+    int RemovePinsOffTheBoard(Log* log);
 
     // --- Net checks (NetChecks.cpp, OrphanBranches.cpp, CopperLayerRemap.cpp) -----------
     /// Returns the error count.
