@@ -68,7 +68,7 @@ void CCorvaneDoc::OnFileImportNetlist() {
         return;
     }
     // Refused before anything changes: the undo lists, the stored path and the board stay.
-    if (!IsPadsPcbNetlist(*file)) {
+    if (!IsPadsPcbNetlist(*file) || !NetlistHasRecords(*file, m_options.netlist_import_flags)) {
         m_prompter.Message(NOT_A_NETLIST);
         return;
     }

@@ -49,6 +49,13 @@ enum class Section : int {
     CurrentNet = 3 ///< pin lines of the current net
 };
 
+/// Where the lines of a read that only looks go.
+class DiscardedLog : public Log {
+public:
+    void AddLine(std::string_view) override {}
+    void Clear() override {}
+};
+
 /// A pin the file named, kept with its line to check it against the parts once all is read.
 struct PinSeen {
     int line = 0;
@@ -257,22 +264,28 @@ bool StartsWithNetlistKeyword(std::string_view line) {
 
 bool IsPadsPcbNetlist(TextFileReader& file) {
     const std::uint64_t start = file.Position();
-    bool netlist = false;
-    // The third read counts even when it finds nothing: a file of two lines without header
-    // is no netlist, a file of one line is an empty one.
-    for (int line = 1; line <= 3; ++line) {
+    bool header = false;
+    // The header stands on line 1 or 2; the file's end or "*END*" before it leaves none.
+    for (int line = 1; line <= 2 && !header; ++line) {
         const std::optional<std::string> text = file.ReadLine();
-        if (line == 3 || !text || trim(*text).starts_with(END_KEY)) {
-            netlist = line < 3;
+        if (!text || trim(*text).starts_with(END_KEY))
             break;
-        }
-        if (is_header(trim(*text))) {
-            netlist = true;
-            break;
-        }
+        header = is_header(trim(*text));
     }
     file.Seek(start);
-    return netlist;
+    return header;
+}
+
+bool NetlistHasRecords(TextFileReader& file, int flags) {
+    const std::uint64_t start = file.Position();
+    // Read without looking anything up, and without a word in the log.
+    DiscardedLog discarded;
+    const NetlistReadContext quiet{.footprint = nullptr, .board_part = nullptr, .log = discarded};
+    std::vector<part_info> parts;
+    std::vector<net_info> nets;
+    NetlistReader(flags, &parts, &nets, quiet).Read(file);
+    file.Seek(start);
+    return !parts.empty() || !nets.empty();
 }
 
 NetlistReadResult ReadPadsPcbNetlist(TextFileReader& file, int flags, std::vector<part_info>* parts,

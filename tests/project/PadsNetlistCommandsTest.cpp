@@ -322,6 +322,45 @@ TEST_F(NetlistCommands, AFileThatIsNoNetlistChangesNothing) {
     EXPECT_EQ(doc.Options().netlist_import_flags & PARTS_AND_NETS, IMPORT_PARTS);
 }
 
+TEST_F(NetlistCommands, AnEmptyNetlistIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int scope;
+    };
+    // A failed export from a schematic program is 0 bytes.
+    const Case cases[] = {
+        {"no bytes", "", PARTS_AND_NETS},
+        {"one empty line", "\r\n", PARTS_AND_NETS},
+        {"a header alone", "*PADS-PCB*\r\n", PARTS_AND_NETS},
+        {"a header and the end", "*PADS-PCB*\r\n*END*\r\n", PARTS_AND_NETS},
+        {"empty sections", "*PADS-PCB*\n*PART*\n\n/ no parts\n*NET*\n*END*\n", PARTS_AND_NETS},
+        {"nets only, read for its parts", "*PADS-PCB*\n*NET*\n*SIGNAL* A\nR1.2 R2.1\n*END*\n",
+         IMPORT_PARTS},
+        {"parts only, read for its nets", "*PADS-PCB*\n*PART*\nR1 R\n*END*\n", IMPORT_NETS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWithUndo();
+        doc.Options().netlist_file_path = "old.net";
+        const std::string before = Summary(doc);
+        const int undo_items = doc.UndoList().ItemCount();
+        ScriptImport(c.text, c.scope, PARTS_AND_NETS);
+        options_runs = 0;
+        doc.OnFileImportNetlist();
+        EXPECT_EQ(Summary(doc), before);
+        EXPECT_EQ(options_runs, 0);
+        EXPECT_EQ(doc.UndoList().ItemCount(), undo_items);
+        EXPECT_EQ(doc.Options().netlist_file_path, "old.net");
+        EXPECT_FALSE(doc.IsProjectModified());
+        EXPECT_EQ(log.Text(), "");
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_THAT(prompter.messages[0],
+                    HasSubstr("does not appear to be a legal PADS-PCB netlist"));
+        prompter.messages.clear();
+    }
+}
+
 TEST_F(NetlistCommands, CancelledOptionsChangeNothingButTheChoices) {
     OpenWithUndo();
     const std::string before = Summary(doc);

@@ -93,10 +93,11 @@ TEST_F(NetlistReadTest, HeaderMustStandOnOneOfTheFirstTwoLines) {
         {"comment\r\n  *PADS-PCB*  \r\n*PART*\r\nR1 RES\r\n", NetlistReadResult::Read},
         {"a\nb\n*PADS-PCB*\n*PART*\nR1 RES\n", NetlistReadResult::NotANetlist},
         {"*pads-pcb*\n*PART*\nR1 RES\n", NetlistReadResult::NotANetlist},
-        {"", NetlistReadResult::Read},                  // empty: an empty netlist
-        {"just one line\n", NetlistReadResult::Read},   // the second read ends the file
         {"one\ntwo\n", NetlistReadResult::NotANetlist}, // the third read counts as line 3
-        {"*END*\nR1 RES\nR2 RES\n", NetlistReadResult::Read},
+        // No header at all: an empty file (a failed export), or one line.
+        {"", NetlistReadResult::NotANetlist},
+        {"just one line\n", NetlistReadResult::NotANetlist},
+        {"*END*\nR1 RES\nR2 RES\n", NetlistReadResult::NotANetlist},
     };
     for (const Case& c : cases) {
         parts.clear();
