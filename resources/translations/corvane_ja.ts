@@ -1025,6 +1025,10 @@ to all instances of package &quot;%2&quot; ?</source>
         <source>Unable to read footprint &quot;%1&quot; from library &quot;%2&quot;</source>
         <translation>ライブラリ &quot;%2&quot; からフットプリント &quot;%1&quot; を読み込めません</translation>
     </message>
+    <message>
+        <source>Reference designator &quot;%1&quot; too long</source>
+        <translation>リファレンス &quot;%1&quot; が長すぎます</translation>
+    </message>
 </context>
 <context>
     <name>CDlgAddPin</name>
@@ -1952,6 +1956,10 @@ Remove it from &quot;%4&quot;? </source>
     <message>
         <source>duplicate net name</source>
         <translation>ネット名が重複しています</translation>
+    </message>
+    <message>
+        <source>Pin &quot;%1&quot; is longer than %2 characters</source>
+        <translation>ピン &quot;%1&quot; は %2 文字を超えています</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@ std::size_t characters(std::string_view text) {
 
 } // namespace
 
+bool PinIdentifierTooLong(std::string_view ref_des, std::string_view pin_name) {
+    return characters(ref_des) + 1 + characters(pin_name) > std::size_t{NET_NAME_MAX};
+}
+
 std::optional<std::string> NetPinProblem(std::string_view ref_des, std::string_view pin_name,
                                          const std::optional<NetPinPart>& part) {
     // The file splits "REF.PIN" at its first full stop and ends it at a separator.
@@ -31,7 +35,7 @@ std::optional<std::string> NetPinProblem(std::string_view ref_des, std::string_v
         return fmt::format("part \"{}\" has no footprint", ref_des);
     if (!part->has_pin)
         return fmt::format("footprint \"{}\" has no pin \"{}\"", *part->footprint, pin_name);
-    if (characters(ref_des) + 1 + characters(pin_name) > std::size_t{NET_NAME_MAX})
+    if (PinIdentifierTooLong(ref_des, pin_name))
         return fmt::format("\"{}.{}\" is longer than {} characters", ref_des, pin_name,
                            NET_NAME_MAX);
     return std::nullopt;

@@ -12,6 +12,9 @@
 class CShape;
 class PartPinLinks;
 
+/// Whether "REF.PIN" holds more characters than the project file reads back.
+bool PinIdentifierTooLong(std::string_view ref_des, std::string_view pin_name);
+
 /// What is known of the part that a pin names.
 struct NetPinPart {
     std::optional<std::string> footprint; ///< its footprint's name; none without footprint
