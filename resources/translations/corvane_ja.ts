@@ -5664,6 +5664,13 @@ to a part in the group to be copied</source>
     </message>
 </context>
 <context>
+    <name>NetPinCheck</name>
+    <message>
+        <source>Pin &quot;%1.%2&quot; is longer than %3 characters</source>
+        <translation>ピン &quot;%1.%2&quot; は %3 文字を超えています</translation>
+    </message>
+</context>
+<context>
     <name>NetWidths</name>
     <message>
         <source>illegal trace width</source>
