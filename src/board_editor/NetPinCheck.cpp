@@ -30,6 +30,6 @@ bool PinCanJoinANet(CCorvaneView& view, const cpart& part, std::string_view pin_
                                       .arg(NET_NAME_MAX)
                                       .toStdString());
     else
-        view.Beep(); // a reference that only a file can give, with a blank in it
+        view.Beep(); // a name with a separator in it, which only a file can give
     return false;
 }

@@ -214,7 +214,7 @@ const std::vector<CommandMaker>& CommandMakers() {
         PartRow("part glue", ID_PART_GLUE),
         PartRow("part unglue", ID_PART_UNGLUE),
         PartRow("part optimize ratlines", ID_PART_OPTIMIZE_RATLINES),
-        // Yes takes the pins out of the netlist too, No keeps them.
+        // Either answer takes the part's pins out of the netlist: no file could keep them.
         PartRow("part delete", ID_PART_DELETE, {PromptAnswer::Yes, PromptAnswer::No}),
         PartTextRow("ref rotate cw", ID_REF_TEXT_ROTATE_CW, false),
         PartTextRow("ref rotate ccw", ID_REF_TEXT_ROTATE_CCW, false),
