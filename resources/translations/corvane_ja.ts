@@ -1056,6 +1056,10 @@ to all instances of package &quot;%2&quot; ?</source>
         <source>At this position the part would reach beyond the range of coordinates.</source>
         <translation>この位置では部品が座標の範囲を超えてしまいます。</translation>
     </message>
+    <message>
+        <source>Reference designator &quot;%1&quot; too long</source>
+        <translation>リファレンス &quot;%1&quot; が長すぎます</translation>
+    </message>
 </context>
 <context>
     <name>CDlgAddPin</name>
@@ -1983,6 +1987,10 @@ Remove it from &quot;%4&quot;? </source>
     <message>
         <source>duplicate net name</source>
         <translation>ネット名が重複しています</translation>
+    </message>
+    <message>
+        <source>Pin &quot;%1&quot; is longer than %2 characters</source>
+        <translation>ピン &quot;%1&quot; は %2 文字を超えています</translation>
     </message>
 </context>
 <context>
@@ -5691,6 +5699,13 @@ to a part in the group to be copied</source>
     <message>
         <source>Please enter an integer between 0 and %1.</source>
         <translation>0 から %1 までの整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>NetPinCheck</name>
+    <message>
+        <source>Pin &quot;%1.%2&quot; is longer than %3 characters</source>
+        <translation>ピン &quot;%1.%2&quot; は %3 文字を超えています</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 #include "app/AddPartRules.h"
 
 #include "foundation/text/NumberText.h"
+#include "model/footprints/CutText.h"
 #include "model/footprints/FootLib.h"
 #include "model/footprints/Shape.h"
+#include "model/nets/NetPinRule.h"
+#include "model/nets/NetTypes.h"
 #include "model/parts/PartList.h"
 #include "platform/Prompter.h"
 #include "ui/LengthField.h"
@@ -117,6 +120,20 @@ FootprintStep ChooseFootprint(const std::string& name, const std::string& refere
     return {true, &shape};
 }
 
+/// Whether the project file would read the reference back cut: longer than it holds, or
+/// making a net pin "REF.PIN" of the part longer than that.
+bool TooLongForTheFile(std::string_view ref, const cpart* part) {
+    if (cut_to_characters(ref, NET_NAME_MAX).size() < ref.size())
+        return true;
+    if (!part || !part->shape)
+        return false;
+    for (std::size_t ip = 0; ip < part->m_arrPartPins.size(); ++ip)
+        if (part->m_arrPartPins[ip].net &&
+            PinIdentifierTooLong(ref, part->shape->GetPinNameByIndex(static_cast<int>(ip))))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<std::string> ProposedReference(std::string_view last_reference,
@@ -229,6 +246,9 @@ ReferenceCheck CheckReference(std::string_view typed, const std::vector<part_inf
                      index ? std::optional<std::size_t>(static_cast<std::size_t>(*index))
                            : std::nullopt))
         check.message = Say(AddPartText::tr("Duplicate reference: %1 already used").arg(Q(ref)));
+    else if (TooLongForTheFile(ref,
+                               index ? records.at(static_cast<std::size_t>(*index)).part : nullptr))
+        check.message = Say(AddPartText::tr("Reference designator \"%1\" too long").arg(Q(ref)));
     return check;
 }
 

@@ -109,7 +109,8 @@ std::optional<PositionBox> ChangeUnits(const PositionBox& box, Units from, Units
                                        std::string* message);
 
 /// The reference with blanks around it removed, or the message that refuses it: empty,
-/// holding '.' or ' ', or used by another record that is not deleted.
+/// holding '.' or ' ', used by another record that is not deleted, or longer than the project
+/// file reads back (as a reference, or in a net pin "REF.PIN" of the record's part).
 struct ReferenceCheck {
     std::string reference;
     std::string message; ///< empty when accepted

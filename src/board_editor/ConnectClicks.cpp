@@ -6,6 +6,7 @@
 
 #include "board_editor/BoardUndo.h"
 #include "board_editor/BoardView.h"
+#include "board_editor/NetPinCheck.h"
 #include "board_editor/TraceCommands.h"
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
@@ -48,6 +49,8 @@ void ConnectVertexToPin(CCorvaneView& view, const PadHit& pad) {
     }
     const cpin& start = net.pin.at(std::size_t(c.start_pin));
     if (free_end && start.part == pad.part && start.pin_name == pin_name)
+        return;
+    if (!pin_net && !PinCanJoinANet(view, *pad.part, pin_name))
         return;
     BoardUndo(view.Doc()).PushNetUndo(net).PushPartUndo(pad.part, UNDO_PART_MODIFY).Commit();
     CNetList& nets = view.Doc().NetList();
@@ -98,6 +101,12 @@ void ConnectPadToPin(CCorvaneView& view, const PadHit& pad) {
         return;
     const std::string source_name = PinName(source);
     const std::string pin_name = PinName(pad);
+    if ((!m && !PinCanJoinANet(view, *source.part, source_name)) ||
+        (!n && !PinCanJoinANet(view, *pad.part, pin_name))) {
+        dlist.StopDragging();
+        view.EnterCursorMode(CUR_PAD_SELECTED);
+        return;
+    }
     CNetList& nets = view.Doc().NetList();
     BoardUndo undo(view.Doc());
     undo.PushPartUndo(source.part, UNDO_PART_MODIFY).PushPartUndo(pad.part, UNDO_PART_MODIFY);
@@ -214,6 +223,8 @@ void ChangePinClick(CCorvaneView& view) {
         view.Beep();
         return;
     }
+    if (!pin_net && !PinCanJoinANet(view, *pad->part, pin_name))
+        return;
     BoardUndo undo(view.Doc());
     if (!pin_net)
         undo.PushPartUndo(pad->part, UNDO_PART_MODIFY);

@@ -14,8 +14,10 @@
 #include "foundation/geometry/Geometry.h"
 #include "foundation/text/Names.h"
 #include "model/nets/NetList.h"
+#include "model/nets/NetPinRule.h"
 #include "model/parts/PartList.h"
 #include "model/texts/TextList.h"
+#include "platform/Log.h"
 #include "project/CorvaneDoc.h"
 
 #include <QCoreApplication>
@@ -139,6 +141,9 @@ public:
         return m_anchor;
     }
 
+    /// The log lines of the pins that Apply left out; empty when it left out none.
+    const std::string& LeftOut() const { return m_left_out; }
+
 private:
     /// The reference a part asked for before it was renumbered.
     std::string TriedReference(const std::string& ref) const {
@@ -198,9 +203,17 @@ private:
         for (int ip = 0; ip < w.NumPins(); ++ip) {
             const cpin& pin = w.pin[std::size_t(ip)];
             const std::string ref = MappedRef(plan, pin.ref_des);
-            if ((!only_traced || PinHasTrace(w, ip)) &&
-                !nets.FindNetPinIndex(*l, ref, pin.pin_name))
-                nets.AddPinToNet(*l, ref, pin.pin_name, false);
+            if ((only_traced && !PinHasTrace(w, ip)) || nets.FindNetPinIndex(*l, ref, pin.pin_name))
+                continue;
+            // A group file may name a part that is in neither the group nor the board, or a
+            // pin that no project file could read back; its connections stay out with it.
+            if (const std::optional<std::string> problem =
+                    NetPinProblem(&m_doc.PartList(), ref, pin.pin_name)) {
+                m_left_out += fmt::format("  Pin {}.{} left out of net \"{}\": {}\r\n", ref,
+                                          pin.pin_name, l->name, *problem);
+                continue;
+            }
+            nets.AddPinToNet(*l, ref, pin.pin_name, false);
         }
         std::map<int, int> tees;
         for (int ic = 0; ic < w.NumCons(); ++ic)
@@ -321,6 +334,7 @@ private:
     const PasteGroupOptions& m_o;
     std::int64_t m_best = std::numeric_limits<std::int64_t>::max();
     std::optional<Point> m_anchor;
+    std::string m_left_out;
 };
 
 std::vector<PasteNetRow> NetRows(const CNetList& nets) {
@@ -386,6 +400,14 @@ void CCorvaneView::PasteClipboardGroup() {
     ClearSelection();
     paster.Record(plan);
     const std::optional<Point> anchor = paster.Apply(plan);
+    if (!paster.LeftOut().empty()) {
+        Log& log = m_doc.GetLog();
+        log.Clear();
+        log.AddLine("Pasting group:\r\n");
+        log.AddLine(paster.LeftOut());
+        if (ShellHooks* shell = m_doc.Shell())
+            shell->ShowLogWindow();
+    }
     GroupCommands group(*this);
     BoardSelection(*this).HighlightGroup();
     if (!m_state.m_groupIds.empty()) {

@@ -5,6 +5,7 @@
 
 #include "board_editor/BoardUndo.h"
 #include "board_editor/BoardView.h"
+#include "board_editor/NetPinCheck.h"
 #include "foundation/text/Trim.h"
 #include "model/footprints/Shape.h"
 #include "model/nets/NetList.h"
@@ -58,12 +59,15 @@ void PartCommands::AttachSelectedPadToNet(const std::string& typed) {
         // A name that matches a net once trimmed means that net.
         net = nets.FindNet(name);
     }
+    const std::string& pin_name = part->shape->pins[std::size_t(*pin)].name;
+    if (!PinCanJoinANet(m_view, *part, pin_name))
+        return;
     BoardUndo undo(doc);
     net ? undo.PushNetUndo(*net) : undo.PushNewNetUndo(name);
     undo.PushPartUndo(part, UNDO_PART_MODIFY).Commit();
     if (!net)
         net = nets.AddNet(name, 10, 0, 0, 0);
-    nets.AddPinToNet(*net, part->ref_des, part->shape->pins[std::size_t(*pin)].name, true);
+    nets.AddPinToNet(*net, part->ref_des, pin_name, true);
     ReoptimizeNet(*net);
     m_view.AssignFunctionKeys(m_view.CursorMode());
     FinishEdit(m_view);

@@ -223,10 +223,9 @@ void PartCommands::OnPartDelete() {
     if (answer == PromptAnswer::Cancel)
         return;
     BoardUndo(doc).PushPartAndNetsUndo(*part, UNDO_PART_DELETE).Commit();
-    if (answer == PromptAnswer::Yes)
-        doc.NetList().RemovePartFromNets(*part, true);
-    else
-        doc.NetList().DisconnectPartFromNets(*part, true);
+    // The project file holds no net pin of a part that is not on the board: kept, the pins
+    // would make the next save a file that does not open. So they go whichever the answer.
+    doc.NetList().RemovePartFromNets(*part, true);
     m_view.ClearSelection();
     doc.PartList().RemovePart(*part);
     FinishEdit(m_view);

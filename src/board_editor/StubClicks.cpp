@@ -8,6 +8,7 @@
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/BoardUndo.h"
 #include "board_editor/BoardView.h"
+#include "board_editor/NetPinCheck.h"
 #include "board_editor/TraceCommands.h"
 #include "foundation/geometry/Geometry.h"
 #include "model/nets/NetList.h"
@@ -102,6 +103,8 @@ bool EndOnPad(Stub& stub) {
                                           "You are trying to connect to a pin on a different net"));
         return true;
     }
+    if (!pin_net && !PinCanJoinANet(stub.view, part, pin_name))
+        return true;
     Record(stub, pin_net ? nullptr : &part);
     if (!pin_net)
         stub.Nets().AddPinToNet(stub.net, part.ref_des, pin_name, true);

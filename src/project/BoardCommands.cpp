@@ -208,6 +208,8 @@ void CCorvaneDoc::OnProjectParts() {
     if (m_view)
         m_view->ClearSelection();
     m_plist->ApplyPartInfoList(records, 0, nullptr);
+    // Pins of deleted parts, and of footprints that lost them: no project file holds them.
+    m_nlist->RemovePinsOffTheBoard(nullptr);
     RefreshRatlines();
     ProjectModified(true, true);
     RequestViewRepaint();
@@ -315,6 +317,8 @@ void CCorvaneDoc::OnPartProperties() {
     scope.nets = NetsOfPart(*selected);
     PushUndoEvent(scope);
     m_plist->ApplyPartInfoList(records, 0, nullptr);
+    // A footprint with fewer pins leaves net pins that no project file holds.
+    m_nlist->RemovePinsOffTheBoard(nullptr);
     cpart* part = m_plist->FindPart(new_ref_des);
     m_view->SelectPart(part);
     // Marked in every case: an edit followed by a move must not be lost without a prompt.

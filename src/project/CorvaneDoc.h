@@ -441,9 +441,11 @@ private:
     std::string InitialFileFolder() const;
     /// Empty clipboard lists, linked to each other and to the footprint cache.
     Clipboard MakeClipboard() const;
-    /// Reads a whole group file into new clipboard lists; the footprints the cache lacks go
-    /// into it and their names into `added`. Throws CorvaneError when the group is refused.
-    Clipboard ReadGroupFile(TextFileReader& file, std::vector<std::string>& added);
+    /// Reads a whole group file (the one at `path`) into new clipboard lists; the footprints
+    /// the cache lacks go into it and their names into `added`, and the parts and nets kept
+    /// under another name are told in the log. Throws CorvaneError when the group is refused.
+    Clipboard ReadGroupFile(TextFileReader& file, const std::string& path,
+                            std::vector<std::string>& added);
     /// Empties every list of the clipboard.
     void ClearClipboard();
     /// Recalculates the ratlines of the visible nets unless the ratline layer is hidden or
@@ -451,6 +453,12 @@ private:
     void RefreshRatlines();
     /// Shows the log window and empties the log.
     void ShowAndClearLog();
+    /// Tells in the log window, by the line of the file at `path` where each stood, the parts
+    /// and nets that the readers kept under another name; nothing when there are none.
+    /// `file_kind` names the file ("project file", "group file").
+    void LogRenamedRecords(std::string_view file_kind, const std::string& path,
+                           const std::vector<RenamedRecord>& parts,
+                           const std::vector<RenamedRecord>& nets);
     /// Empties the error list; a selected error is deselected first, so that the view holds
     /// no error that is gone.
     void ClearDrcErrors();

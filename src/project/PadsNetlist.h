@@ -62,16 +62,22 @@ struct NetlistReadContext {
     Log& log;
 };
 
-/// Whether the file, from its current position, holds a header in its first two lines (a
-/// file that ends, or reaches "*END*", before its third line counts as an empty netlist).
-/// The file is left where it was.
+/// Whether the file, from its current position, holds a header in its first two lines; an
+/// empty file (a failed export is 0 bytes) holds none. The file is left where it was.
 bool IsPadsPcbNetlist(TextFileReader& file);
+
+/// Whether a read with `flags` from the file's current position would give at least one part
+/// or net record. A netlist that gives none (a header alone) is refused like a file without
+/// header: importing it would take every part and net off the board. The file is left where
+/// it was; nothing is logged.
+bool NetlistHasRecords(TextFileReader& file, int flags);
 
 /// Reads the netlist from the file's current position, appending part records to `parts`
 /// when it is given and flags has IMPORT_PARTS, and net records to `nets` when it is given
-/// and flags has IMPORT_NETS. Every line that is cut, skipped or names a part or pin that
-/// neither the file nor the board has is logged with its line number. Lines of any length
-/// are read whole.
+/// and flags has IMPORT_NETS. Every line that is cut or skipped is logged with its line
+/// number, and so is every pin that the board could not hold (NetPinProblem, with the file's
+/// parts and the board's as the context gives them), which is left out of its net. Lines of
+/// any length are read whole.
 NetlistReadResult ReadPadsPcbNetlist(TextFileReader& file, int flags, std::vector<part_info>* parts,
                                      std::vector<net_info>* nets,
                                      const NetlistReadContext& context);

@@ -68,7 +68,7 @@ void CCorvaneDoc::OnFileImportNetlist() {
         return;
     }
     // Refused before anything changes: the undo lists, the stored path and the board stay.
-    if (!IsPadsPcbNetlist(*file)) {
+    if (!IsPadsPcbNetlist(*file) || !NetlistHasRecords(*file, m_options.netlist_import_flags)) {
         m_prompter.Message(NOT_A_NETLIST);
         return;
     }
@@ -97,6 +97,9 @@ void CCorvaneDoc::OnFileImportNetlist() {
     if (flags & IMPORT_PARTS) {
         m_log.AddLine("\r\nImporting parts into project:\r\n");
         m_plist->ApplyPartInfoList(parts, flags, &m_log);
+        // A part made anew without footprint, or given one without some of its pins, leaves
+        // net pins that no project file holds.
+        m_nlist->RemovePinsOffTheBoard(&m_log);
     }
     if (flags & IMPORT_NETS) {
         m_log.AddLine("\r\nImporting nets into project:\r\n");

@@ -10,6 +10,7 @@
 #include "model/QuotedText.h"
 #include "model/footprints/CutText.h"
 #include "model/footprints/Shape.h"
+#include "model/nets/NetPinRule.h"
 #include "platform/Log.h"
 #include "platform/text/TextFile.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 namespace {
@@ -45,6 +47,13 @@ enum class Section : int {
     Parts = 1,     ///< part lines
     NoNet = 2,     ///< in the net section, but no net is taking pins
     CurrentNet = 3 ///< pin lines of the current net
+};
+
+/// Where the lines of a read that only looks go.
+class DiscardedLog : public Log {
+public:
+    void AddLine(std::string_view) override {}
+    void Clear() override {}
 };
 
 /// A pin the file named, kept with its line to check it against the parts once all is read.
@@ -204,36 +213,39 @@ private:
     }
 
     /// The footprint of the part a pin names: none when neither the file nor the board has
-    /// the part, null when it has no footprint.
-    std::optional<const CShape*> FindPart(std::string_view ref) const {
-        if (m_parts) {
-            const auto it = std::ranges::find(*m_parts, ref, &part_info::ref_des);
-            if (it != m_parts->end())
-                return it->shape;
-        }
+    /// the part, null when it has no footprint. `file_parts` are the file's parts by name.
+    std::optional<const CShape*>
+    FindPart(const std::map<std::string_view, const CShape*>& file_parts,
+             std::string_view ref) const {
+        if (const auto it = file_parts.find(ref); it != file_parts.end())
+            return it->second;
         if (m_context.board_part)
             return m_context.board_part(ref);
         return std::nullopt;
     }
 
-    /// Logs the pins whose part is unknown, or whose part's footprint has no such pin. They
-    /// stay in their nets: the part may come later, or its footprint be mended.
+    /// Takes out of their nets, each with a line in the log, the pins that the board could
+    /// not hold: of a part that neither the file nor the board has, of a part without
+    /// footprint, of a pin that the footprint lacks, or too long for the project file.
     void CheckPins() {
+        std::map<std::string_view, const CShape*> file_parts;
+        if (m_parts)
+            for (const part_info& part : *m_parts)
+                file_parts.try_emplace(part.ref_des, part.shape);
+        std::map<std::size_t, std::set<NetInfoPin>> dropped; // by net
         for (const PinSeen& seen : m_pins) {
-            const std::string& net = (*m_nets)[seen.net].name;
-            const std::optional<const CShape*> shape = FindPart(seen.pin.ref_des);
-            if (!shape)
-                m_context.log.AddLine(fmt::format("  line {}: Net \"{}\" pin \"{}.{}\": part "
-                                                  "\"{}\" not found\r\n",
-                                                  seen.line, net, seen.pin.ref_des,
-                                                  seen.pin.pin_name, seen.pin.ref_des));
-            else if (*shape && !(*shape)->GetPinIndexByName(seen.pin.pin_name))
-                m_context.log.AddLine(fmt::format("  line {}: Net \"{}\" pin \"{}.{}\": footprint "
-                                                  "\"{}\" has no pin \"{}\"\r\n",
-                                                  seen.line, net, seen.pin.ref_des,
-                                                  seen.pin.pin_name, (*shape)->name,
-                                                  seen.pin.pin_name));
+            const std::optional<std::string> problem = NetPinProblem(
+                seen.pin.ref_des, seen.pin.pin_name, FindPart(file_parts, seen.pin.ref_des));
+            if (!problem)
+                continue;
+            m_context.log.AddLine(fmt::format(
+                "  line {}: Net \"{}\" pin \"{}.{}\": {}, ignored\r\n", seen.line,
+                (*m_nets)[seen.net].name, seen.pin.ref_des, seen.pin.pin_name, *problem));
+            dropped[seen.net].insert(seen.pin);
         }
+        for (const auto& [net, pins] : dropped)
+            std::erase_if((*m_nets)[net].pins,
+                          [&](const NetInfoPin& pin) { return pins.contains(pin); });
     }
 
     std::vector<part_info>* m_parts;
@@ -258,22 +270,28 @@ bool StartsWithNetlistKeyword(std::string_view line) {
 
 bool IsPadsPcbNetlist(TextFileReader& file) {
     const std::uint64_t start = file.Position();
-    bool netlist = false;
-    // The third read counts even when it finds nothing: a file of two lines without header
-    // is no netlist, a file of one line is an empty one.
-    for (int line = 1; line <= 3; ++line) {
+    bool header = false;
+    // The header stands on line 1 or 2; the file's end or "*END*" before it leaves none.
+    for (int line = 1; line <= 2 && !header; ++line) {
         const std::optional<std::string> text = file.ReadLine();
-        if (line == 3 || !text || trim(*text).starts_with(END_KEY)) {
-            netlist = line < 3;
+        if (!text || trim(*text).starts_with(END_KEY))
             break;
-        }
-        if (is_header(trim(*text))) {
-            netlist = true;
-            break;
-        }
+        header = is_header(trim(*text));
     }
     file.Seek(start);
-    return netlist;
+    return header;
+}
+
+bool NetlistHasRecords(TextFileReader& file, int flags) {
+    const std::uint64_t start = file.Position();
+    // Read without looking anything up, and without a word in the log.
+    DiscardedLog discarded;
+    const NetlistReadContext quiet{.footprint = nullptr, .board_part = nullptr, .log = discarded};
+    std::vector<part_info> parts;
+    std::vector<net_info> nets;
+    NetlistReader(flags, &parts, &nets, quiet).Read(file);
+    file.Seek(start);
+    return !parts.empty() || !nets.empty();
 }
 
 NetlistReadResult ReadPadsPcbNetlist(TextFileReader& file, int flags, std::vector<part_info>* parts,

@@ -72,7 +72,7 @@ CCorvaneDoc::Clipboard CCorvaneDoc::MakeClipboard() const {
     return clip;
 }
 
-CCorvaneDoc::Clipboard CCorvaneDoc::ReadGroupFile(TextFileReader& file,
+CCorvaneDoc::Clipboard CCorvaneDoc::ReadGroupFile(TextFileReader& file, const std::string& path,
                                                   std::vector<std::string>& added) {
     std::uint64_t line_start = 0;
     // The nets are read as the version that wrote the group file wrote them (forced vias
@@ -105,9 +105,11 @@ CCorvaneDoc::Clipboard CCorvaneDoc::ReadGroupFile(TextFileReader& file,
     Clipboard group = MakeClipboard();
     ReadBoardOutline(file, &group.board_outlines);
     ReadSolderMaskCutouts(file, &group.sm_cutouts);
-    group.parts->LoadPartsSection(file);
-    group.nets->LoadNetsSection(file, version, m_file_layer_map, m_prompter);
+    const std::vector<RenamedRecord> parts = group.parts->LoadPartsSection(file);
+    const std::vector<RenamedRecord> nets =
+        group.nets->LoadNetsSection(file, version, m_file_layer_map, m_prompter);
     group.texts->LoadTextsSection(file, m_file_layer_map, m_prompter);
+    LogRenamedRecords("group file", path, parts, nets);
     return group;
 }
 
@@ -130,7 +132,7 @@ void CCorvaneDoc::OnEditPasteFromFile() {
 
     std::vector<std::string> added;
     try {
-        Clipboard group = ReadGroupFile(*file, added);
+        Clipboard group = ReadGroupFile(*file, *path, added);
         ResetUndoState();
         // The old clipboard leaves with `group`, its nets before the parts they refer to.
         std::swap(m_clip, group);

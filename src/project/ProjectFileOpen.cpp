@@ -1,6 +1,7 @@
 // Reading a project file: the sections in their order, each by the component that owns its
 // data, and then the project opened as a whole. A file that does not read is refused with a
-// message that says what is wrong and on which line; the project is then not open.
+// message that says what is wrong and on which line; the project is then not open. Parts and
+// nets that the readers kept under another name are told in the log by their lines.
 
 #include "project/CorvaneDoc.h"
 
@@ -8,6 +9,7 @@
 #include "model/nets/NetList.h"
 #include "model/parts/PartList.h"
 #include "platform/Error.h"
+#include "platform/Log.h"
 #include "platform/Prompter.h"
 #include "platform/folders/UserFolders.h"
 #include "platform/text/TextFile.h"
@@ -74,6 +76,25 @@ std::optional<std::string> FindUnknownNetPin(const CNetList& nets, const CPartLi
     return std::nullopt;
 }
 
+/// The line numbers of byte positions in increasing order, each the line that starts there,
+/// in one reading of the file.
+std::vector<std::size_t> LineNumbersAt(const std::string& path,
+                                       const std::vector<std::uint64_t>& positions) {
+    std::vector<std::size_t> numbers;
+    try {
+        TextFileReader reader(path);
+        std::size_t lines = 0;
+        for (const std::uint64_t position : positions) {
+            while (reader.Position() < position && reader.ReadLineView())
+                ++lines;
+            numbers.push_back(lines + 1);
+        }
+    } catch (const CorvaneError&) {
+        numbers.resize(positions.size(), 0);
+    }
+    return numbers;
+}
+
 /// The file name of a path and its folder, the folder without a closing separator.
 struct PathParts {
     std::string folder;
@@ -86,6 +107,26 @@ PathParts SplitPath(const std::string& path) {
 }
 
 } // namespace
+
+void CCorvaneDoc::LogRenamedRecords(std::string_view file_kind, const std::string& path,
+                                    const std::vector<RenamedRecord>& parts,
+                                    const std::vector<RenamedRecord>& nets) {
+    if (parts.empty() && nets.empty())
+        return;
+    // The parts section comes before the nets section: the positions rise throughout.
+    std::vector<std::uint64_t> positions;
+    for (const auto* records : {&parts, &nets})
+        for (const RenamedRecord& r : *records)
+            positions.push_back(r.position);
+    const std::vector<std::size_t> lines = LineNumbersAt(path, positions);
+    ShowAndClearLog();
+    m_log.AddLine(fmt::format("Reading {} \"{}\":\r\n", file_kind, path));
+    std::size_t i = 0;
+    for (const auto& [records, kind] : {std::pair{&parts, "Part"}, std::pair{&nets, "Net"}})
+        for (const RenamedRecord& r : *records)
+            m_log.AddLine(fmt::format("  line {}: {} \"{}\" is duplicate, renamed \"{}\"\r\n",
+                                      lines[i++], kind, r.name, r.new_name));
+}
 
 bool CCorvaneDoc::FileOpen(const std::string& path) {
     if (FileClose() == CloseResult::Cancelled)
@@ -101,6 +142,8 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
         m_prompter.Message(fmt::format("Unable to open file {}", path));
         return false;
     }
+    std::vector<RenamedRecord> renamed_parts;
+    std::vector<RenamedRecord> renamed_nets;
     try {
         CheckSections(*file);
         ReadOptions(*file);
@@ -109,8 +152,9 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
         ReadFootprints(*file);
         ReadBoardOutline(*file);
         ReadSolderMaskCutouts(*file);
-        m_plist->LoadPartsSection(*file);
-        m_nlist->LoadNetsSection(*file, m_read_version, m_file_layer_map, m_prompter);
+        renamed_parts = m_plist->LoadPartsSection(*file);
+        renamed_nets =
+            m_nlist->LoadNetsSection(*file, m_read_version, m_file_layer_map, m_prompter);
         m_tlist->LoadTextsSection(*file, m_file_layer_map, m_prompter);
     } catch (const std::exception& e) {
         // What was read stays on the board, but the project is not open; the next File
@@ -150,7 +194,9 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
     if (m_shell)
         m_shell->AddToRecentFileList(path);
     ApplyLayersToDisplayList();
-    ProjectModified(false);
+    // With records renamed the board is not the file: the next save keeps them all.
+    LogRenamedRecords("project file", path, renamed_parts, renamed_nets);
+    ProjectModified(!renamed_parts.empty() || !renamed_nets.empty());
     if (m_view) {
         m_view->OnViewShowAll();
         m_view->PaintNow();

@@ -8,6 +8,7 @@
 
 #include "model/footprints/FootLib.h"
 #include "model/footprints/Shape.h"
+#include "model/nets/NetTypes.h"
 #include "model/parts/PartList.h"
 #include "platform/Log.h"
 #include "support/ScriptedPrompter.h"
@@ -71,6 +72,39 @@ TEST(AddPartRules, ReferencesAreTrimmedAndRefusedWithTheirMessages) {
         EXPECT_EQ(check.reference, row.reference) << row.typed;
         EXPECT_EQ(check.message, row.message) << row.typed;
     }
+}
+
+// The project file reads a reference back cut at 39 characters, and a net pin "REF.PIN" too.
+TEST(AddPartRules, AReferenceTheProjectFileWouldCutIsRefused) {
+    CShape shape;
+    shape.name = "SO8";
+    for (const char* pin : {"1", "12"})
+        shape.pins.push_back(padstack{.name = pin});
+    cnet net;
+    cpart u1;
+    u1.ref_des = "U1";
+    u1.shape = &shape;
+    u1.m_arrPartPins.resize(2);
+    u1.m_arrPartPins[1].net = &net; // pin "12" is on a net, pin "1" on none
+    std::vector<part_info> records{Record("U1"), Record("R1")};
+    records[0].part = &u1;
+    const std::string ref36(36, 'Q');
+    const std::string ref39(39, 'Q');
+    struct Row {
+        std::string typed;
+        std::optional<int> index;
+        std::string message;
+    };
+    const Row rows[] = {
+        {ref39, std::nullopt, ""},
+        {ref39 + "Q", std::nullopt, "Reference designator \"" + ref39 + "Q\" too long"},
+        {ref39, 1, ""}, // a part on no net
+        {ref36, 0, ""}, // "...Q.12" is 39 characters
+        {ref36 + "Q", 0, "Reference designator \"" + ref36 + "Q\" too long"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(CheckReference(row.typed, records, row.index).message, row.message)
+            << row.typed << " " << row.index.value_or(-1);
 }
 
 TEST(AddPartRules, UntouchedPositionBoxesKeepTheirNanometresInEitherUnit) {

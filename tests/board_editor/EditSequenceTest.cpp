@@ -1,7 +1,8 @@
 // Long random sequences of board commands on the edit board, seeded so that a failure can be
-// replayed: every command run through the view by id after selecting an item, then all of
-// it undone back to the file as it was read, byte for byte, and redone to the file as it was
-// before the undoing. Each topic adds its commands as rows of the table of command makers.
+// replayed: every command run through the view by id after selecting an item; the edited
+// board saved and opened again to the same file; then all of it undone back to the file as
+// it was read, byte for byte, and redone to the file as it was before the undoing. Each topic
+// adds its commands as rows of the table of command makers.
 
 #include "EditBoardFixture.h"
 
@@ -11,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <functional>
 #include <random>
 
@@ -213,7 +215,7 @@ const std::vector<CommandMaker>& CommandMakers() {
         PartRow("part glue", ID_PART_GLUE),
         PartRow("part unglue", ID_PART_UNGLUE),
         PartRow("part optimize ratlines", ID_PART_OPTIMIZE_RATLINES),
-        // Yes takes the pins out of the netlist too, No keeps them.
+        // Either answer takes the part's pins out of the netlist: no file could keep them.
         PartRow("part delete", ID_PART_DELETE, {PromptAnswer::Yes, PromptAnswer::No}),
         PartTextRow("ref rotate cw", ID_REF_TEXT_ROTATE_CW, false),
         PartTextRow("ref rotate ccw", ID_REF_TEXT_ROTATE_CCW, false),
@@ -263,6 +265,23 @@ TEST_F(EditSequenceTest, RandomCommandsAreUndoneToTheFileAndRedoneToTheEdit) {
         }
         const std::string edited = Saved();
         ASSERT_GT(run, STEPS / 2) << commands;
+        {
+            // What the commands leave saves to a file that opens again and saves the same.
+            const std::filesystem::path path = temp.Path() / "edited.cvp";
+            std::ofstream(path, std::ios::binary) << edited;
+            CCorvaneDoc reopened(temp.Path() / "bin", prompter, log);
+            ASSERT_TRUE(reopened.FileOpen(path.string()))
+                << "seed " << seed << ": " << prompter.messages.back() << "\n"
+                << commands;
+            TextFileWriter again(temp.Path() / "unused.cvp");
+            reopened.WriteProject(again);
+            // The board, from the footprints on; the options are their own file section.
+            const auto board = [](const std::string& file) {
+                return file.substr(file.find("[footprints]"));
+            };
+            ASSERT_EQ(board(again.Bytes()), board(edited)) << "seed " << seed << ", reopened:\n"
+                                                           << commands;
+        }
         ASSERT_NE(edited, original);
         EXPECT_GT(doc->UndoList().ItemCount(), run);
         while (doc->UndoList().ItemCount() > 0)

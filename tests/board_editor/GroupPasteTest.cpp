@@ -12,10 +12,21 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 using ::testing::ElementsAre;
 
 namespace {
+
+std::string ReadBytesOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteBytesTo(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 class GroupPasteTest : public BoardViewTest {
 protected:
@@ -121,6 +132,50 @@ TEST_F(GroupPasteTest, ACopyLandsInPlaceWithClashingNamesRenamedAsOneUndoEvent) 
     doc->OnEditUndo();
     EXPECT_EQ(sorted(Parts()), parts);
     EXPECT_EQ(Nets(), nets);
+}
+
+// A group file may name pins that the board cannot hold: of a part that is in neither the
+// group nor the board, of a pin its footprint lacks, or too long for the project file once
+// the part is renumbered. They are left out with a line in the log, and the board saves to a
+// file that opens again.
+TEST_F(GroupPasteTest, PinsThatTheBoardCannotHoldAreLeftOutAndTheBoardStillOpens) {
+    OpenTwoParts();
+    // Read whole from the file; one character longer once renumbered "...Q1".
+    const std::string q37(37, 'Q');
+    std::string text = ReadBytesOf(CORVANE_TEST_DATA "/board_editor/two_parts.cvp");
+    text.replace(text.find("net: \"N1\" 2"), 11, "net: \"N1\" 5");
+    text.insert(text.find("  connect: 1 0 1 2 0"),
+                "  pin: 3 X99.1\n  pin: 4 R2.7\n  pin: 5 " + q37 + ".1\n");
+    text.insert(text.find("[nets]"), "part: " + q37 +
+                                         "\n  ref_text: 1000000 100000 0 0 800000 1\n"
+                                         "  package: \"0603\"\n  shape: \"R 0603\"\n"
+                                         "  pos: 50000000 10000000 0 0 0\n\n");
+    const std::filesystem::path group = temp.Path() / "damaged_group.cvp";
+    WriteBytesTo(group, text);
+    prompter.file_answers.push_back(group.string());
+    doc->OnEditPasteFromFile();
+    ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
+
+    // The pasted net keeps its two good pins and the trace between them.
+    EXPECT_THAT(Nets(), ElementsAre("N1: R1.2 R2.1 [2 segments]",
+                                    ::testing::StartsWith("N1_$G1: R3.2 R4.1 [")));
+    const std::string& logged = log.Text();
+    EXPECT_NE(logged.find("  Pin X99.1 left out of net \"N1_$G1\": part \"X99\" not found\r\n"),
+              std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find("  Pin R4.7 left out of net \"N1_$G1\": footprint \"R 0603\" has no "
+                          "pin \"7\"\r\n"),
+              std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find("  Pin " + q37 + "1.1 left out of net \"N1_$G1\": \"" + q37 +
+                          "1.1\" is longer than 39 characters\r\n"),
+              std::string::npos)
+        << logged;
+
+    const std::filesystem::path saved = temp.Path() / "pasted.cvp";
+    WriteBytesTo(saved, Saved());
+    CCorvaneDoc reopened(temp.Path() / "bin", prompter, log);
+    ASSERT_TRUE(reopened.FileOpen(saved.string())) << prompter.messages.back();
 }
 
 TEST_F(GroupPasteTest, NothingIsPastedWithoutAProjectOrFromARefusedFile) {

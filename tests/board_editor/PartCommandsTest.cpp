@@ -139,13 +139,14 @@ TEST_F(PartCommandsTest, EachCommandIsUndoneAndRedoneByteForByte) {
              EXPECT_FALSE(
                  t.doc->NetList().FindNetPinIndex(*t.doc->NetList().FindNet("DIS"), "R1", "2"));
          }},
-        {"delete, pins stay in the nets",
+        // A pin of a part that is not on the board cannot be saved: it goes with the part.
+        {"delete keeping the references, pins leave the nets too",
          part("U1"),
          ID_PART_DELETE,
          {PromptAnswer::No},
          [](EditBoardTest& t) {
              EXPECT_EQ(t.doc->PartList().FindPart("U1"), nullptr);
-             EXPECT_TRUE(
+             EXPECT_FALSE(
                  t.doc->NetList().FindNetPinIndex(*t.doc->NetList().FindNet("GND"), "U1", "1"));
          }},
         {"reference rotate cw",

@@ -7,10 +7,23 @@
 #include "board_editor/BoardCommandIds.h"
 #include "board_editor/dialogs/AssignNetRules.h"
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 namespace {
 
 bool OnPoint(const cvertex& v, Point p) {
     return v.x == p.x && v.y == p.y;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
 }
 
 } // namespace
@@ -237,4 +250,60 @@ TEST_F(RoutingTest, ChangePinMovesTheRatlineEndToAnotherPinAndTheRightButtonKeep
     EXPECT_TRUE(OnPoint(c.vtx.back(), R3_1));
     EXPECT_EQ(Net("N1").pin[std::size_t(*c.end_pin)].ref_des, "R3");
     ExpectUndoRedo(1, before, Saved());
+}
+
+// A part of a 38-character reference stands on the board, but no pin of it can stand in a net:
+// the project file names a net pin "REF.PIN" in at most 39 characters. Each way of joining a
+// pad to a net refuses it with a word and changes nothing.
+TEST_F(RoutingTest, APinTooLongForTheProjectFileJoinsNoNet) {
+    const std::string long_ref(38, 'Q');
+    std::string text = ReadText(CORVANE_TEST_DATA "/board_editor/routing.cvp");
+    text.replace(text.find("part: R3"), 8, "part: " + long_ref);
+    const std::filesystem::path board = temp.Path() / "long_ref.cvp";
+    WriteText(board, text);
+    Open(board.string());
+    const std::string before = Saved();
+    const std::string message = "Pin \"" + long_ref + ".1\" is longer than 39 characters";
+    view->Dialogs().assign_net = [](const CNetList&) { return std::optional<std::string>("N1"); };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"attach to net",
+         [&] {
+             SelectPad(long_ref.c_str(), 0);
+             view->RunCommand(ID_PAD_ATTACH_TO_NET);
+         }},
+        {"a pad connected to the pin",
+         [&] {
+             SelectPad("R1", 1);
+             view->RunCommand(ID_PAD_CONNECT_TO_PIN);
+             Click(R3_1);
+         }},
+        {"the pin connected to a pad",
+         [&] {
+             SelectPad(long_ref.c_str(), 0);
+             view->RunCommand(ID_PAD_CONNECT_TO_PIN);
+             Click(R1_2);
+         }},
+        {"a stub ended on the pin",
+         [&] {
+             SelectPad("J1", 0);
+             PointAt(J1_1);
+             view->RunCommand(ID_PAD_START_STUB_TRACE);
+             view->State().m_inflectionMode = 0;
+             Click({R3_1.x + 200000, R3_1.y});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.messages.clear();
+        c.act();
+        EXPECT_EQ(prompter.messages, std::vector<std::string>{message});
+        view->ClearSelection();
+        while (doc->UndoList().ItemCount() > 0)
+            doc->OnEditUndo();
+        EXPECT_EQ(Saved(), before);
+        EXPECT_EQ(Part(long_ref.c_str()).m_arrPartPins[0].net, nullptr);
+    }
 }

@@ -355,6 +355,73 @@ TEST_F(BoardCommands, EditPartPropertiesIsMarkedEvenWhenDraggedAndUndoes) {
     EXPECT_THAT(view.moves, ElementsAre(false));
 }
 
+// A part that goes, or a footprint without some of the part's pins, leaves net pins that no
+// project file holds: they go with it, and the board saves to a file that opens the same.
+TEST_F(BoardCommands, PartEditsTakeThePinsThatWentOutOfTheNets) {
+    const std::string one_pin = "name: \"R1PIN\"\n"
+                                "  units: NM\n"
+                                "  sel_rect: -1500000 -500000 1500000 500000\n"
+                                "  ref_text: 1000000 0 800000 0 100000\n"
+                                "  n_pins: 1\n"
+                                "    pin: \"1\" 0 -1000000 0 0\n"
+                                "      top_pad: 3 800000 400000 400000 0\n";
+    std::string board = ThreeNetBoard();
+    board.insert(board.find("[board]"), one_pin);
+    const auto one_pin_for_r1 = [](std::vector<part_info>& parts, FootprintCache& footprints) {
+        part_info& r1 = parts.at(0);
+        r1.shape = footprints.at("R1PIN").get();
+        r1.shape_changed = true;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CCorvaneDoc&)> edit;
+        std::string pin_of_a; ///< the one pin that net A keeps
+    };
+    const Case cases[] = {
+        {"a part deleted in the parts dialog",
+         [](CCorvaneDoc& d) {
+             d.Dialogs().part_list = [](std::vector<part_info>& parts, FootprintCache&,
+                                        CFootLibFolderMap&, Units) {
+                 parts.at(1).deleted = true; // R2
+                 return true;
+             };
+             d.OnProjectParts();
+         },
+         "R1.2"},
+        {"a footprint with fewer pins from the parts dialog",
+         [&](CCorvaneDoc& d) {
+             d.Dialogs().part_list = [&](std::vector<part_info>& parts, FootprintCache& footprints,
+                                         CFootLibFolderMap&, Units) {
+                 one_pin_for_r1(parts, footprints);
+                 return true;
+             };
+             d.OnProjectParts();
+         },
+         "R2.1"},
+        {"a footprint with fewer pins from the part's properties",
+         [&](CCorvaneDoc& d) {
+             d.Dialogs().add_part = [&](std::vector<part_info>& parts, std::optional<int>,
+                                        FootprintCache& footprints, CFootLibFolderMap&, Units) {
+                 one_pin_for_r1(parts, footprints);
+                 return std::optional<AddPartAnswer>(AddPartAnswer{});
+             };
+             view.SelectPart(d.PartList().FindPart("R1"));
+             d.OnPartProperties();
+         },
+         "R2.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(board);
+        c.edit(doc);
+        EXPECT_THAT(PinsOf(doc.NetList(), "A"), ElementsAre(c.pin_of_a));
+        ASSERT_TRUE(doc.OnFileSave()) << Messages();
+        const std::string saved = Summary(doc);
+        ASSERT_TRUE(doc.FileOpen((folder / "board.cvp").string())) << Messages();
+        EXPECT_EQ(Summary(doc), saved);
+    }
+}
+
 // --- Wizard, converter, CAM and report ------------------------------------------------------
 
 TEST_F(BoardCommands, CamWithoutBoardOutlineOnlySaysSo) {

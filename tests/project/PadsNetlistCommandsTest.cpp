@@ -30,6 +30,19 @@ const std::string SECOND_FOOTPRINT = "name: \"RB\"\n"
                                      "    pin: \"2\" 0 1000000 0 0\n"
                                      "      top_pad: 3 800000 400000 400000 0\n";
 
+/// Three pins in a row, "R3PIN".
+const std::string THREE_PIN_FOOTPRINT = "name: \"R3PIN\"\n"
+                                        "  units: NM\n"
+                                        "  sel_rect: -1500000 -500000 1500000 500000\n"
+                                        "  ref_text: 1000000 0 800000 0 100000\n"
+                                        "  n_pins: 3\n"
+                                        "    pin: \"1\" 0 -1000000 0 0\n"
+                                        "      top_pad: 3 800000 400000 400000 0\n"
+                                        "    pin: \"2\" 0 0 0 0\n"
+                                        "      top_pad: 3 800000 400000 400000 0\n"
+                                        "    pin: \"3\" 0 1000000 0 0\n"
+                                        "      top_pad: 3 800000 400000 400000 0\n";
+
 /// Net A: R1.2 to R2.1 routed; net B: R3.2 to R4.1 routed; net C: R5.1 alone. Footprints "R"
 /// (every part's) and "RB".
 std::string Board() {
@@ -193,7 +206,11 @@ TEST_F(NetlistCommands, EachOptionKeepsOrReplacesWhatItNames) {
         c.check(doc);
         if (c.options & IMPORT_NETS) {
             EXPECT_THAT(PinsOf(doc.NetList(), "A"), ElementsAre("R1.2", "R2.1"));
-            EXPECT_THAT(PinsOf(doc.NetList(), "D"), ElementsAre("R3.2", "R4.1", "R6.1"));
+            // Without the file's parts, R6 is not on the board: its pin is left out.
+            if (c.options & IMPORT_PARTS)
+                EXPECT_THAT(PinsOf(doc.NetList(), "D"), ElementsAre("R3.2", "R4.1", "R6.1"));
+            else
+                EXPECT_THAT(PinsOf(doc.NetList(), "D"), ElementsAre("R3.2", "R4.1"));
         }
         if (c.options & IMPORT_PARTS) {
             const cpart* r6 = doc.PartList().FindPart("R6");
@@ -218,10 +235,72 @@ TEST_F(NetlistCommands, BadLinesAreLoggedAndTheRestImported) {
     EXPECT_THAT(text, HasSubstr("  line 5: Part \"R7\" footprint \"NOSUCH\" not found\r\n"));
     EXPECT_THAT(text, HasSubstr("  line 8: Pin identifier \"R1\" illegal, ignored\r\n"));
     EXPECT_THAT(text, HasSubstr("  line 8: Net \"A\" pin \"R1.9\": footprint \"R\" has no pin "
-                                "\"9\"\r\n"));
-    EXPECT_THAT(text, HasSubstr("  line 8: Net \"A\" pin \"R8.1\": part \"R8\" not found\r\n"));
-    EXPECT_THAT(PinsOf(doc.NetList(), "A"), testing::Contains("R1.2"));
+                                "\"9\", ignored\r\n"));
+    EXPECT_THAT(text,
+                HasSubstr("  line 8: Net \"A\" pin \"R8.1\": part \"R8\" not found, ignored\r\n"));
+    // R2 is kept with its connections; the pins that were ignored are in no net.
+    EXPECT_THAT(PinsOf(doc.NetList(), "A"), ElementsAre("R1.2", "R2.1"));
     EXPECT_EQ(FootprintOf(doc, "R7"), "-");
+}
+
+TEST_F(NetlistCommands, PinsThatTheProjectFileCannotHoldAreLeftOutAndTheSavedBoardOpens) {
+    using namespace std::string_literals;
+    const std::string ref38(38, 'Q');
+    const std::string ref39(39, 'Q');
+    struct Case {
+        const char* name;
+        std::string netlist;
+        int flags;
+        std::string logged; ///< the line that tells of the pin
+        std::string pin;    ///< the pin that is in no net afterwards
+    };
+    const int keep_the_rest = PARTS_AND_NETS | KEEP_PARTS_AND_CON | KEEP_NETS;
+    const std::string parts = "*PADS-PCB*\n*PART*\nR1 R\nR2 R\n";
+    const Case cases[] = {
+        {"a part that is nowhere", parts + "*NET*\n*SIGNAL* A\nR1.2 R2.1 X99.1\n*END*\n",
+         keep_the_rest, "  line 7: Net \"A\" pin \"X99.1\": part \"X99\" not found, ignored\r\n",
+         "X99.1"},
+        {"a pin that the footprint lacks", parts + "*NET*\n*SIGNAL* A\nR1.2 R2.1 R1.9\n*END*\n",
+         keep_the_rest,
+         "  line 7: Net \"A\" pin \"R1.9\": footprint \"R\" has no pin \"9\", ignored\r\n", "R1.9"},
+        {"a footprint that is not in the library",
+         parts + "R7 NOSUCH\n*NET*\n*SIGNAL* A\nR1.2 R2.1 R7.1\n*END*\n", keep_the_rest,
+         "  line 8: Net \"A\" pin \"R7.1\": part \"R7\" has no footprint, ignored\r\n", "R7.1"},
+        {"a NUL byte", parts + "*NET*\n*SIGNAL* A\nR1.2 R2.1 R5.1\0\n*END*\n"s, keep_the_rest,
+         "footprint \"R\" has no pin \"1\0\", ignored\r\n"s, "R5.1\0"s},
+        {"a reference of 38 characters",
+         parts + ref38 + " R\n*NET*\n*SIGNAL* A\nR1.2 R2.1 " + ref38 + ".1\n*END*\n", keep_the_rest,
+         "  line 8: Net \"A\" pin \"" + ref38 + ".1\": \"" + ref38 +
+             ".1\" is longer than 39 characters, ignored\r\n",
+         ref38 + ".1"},
+        {"a reference of 39 characters",
+         parts + ref39 + " R\n*NET*\n*SIGNAL* A\nR1.2 R2.1 " + ref39 + ".2\n*END*\n", keep_the_rest,
+         "is longer than 39 characters, ignored\r\n", ref39 + ".2"},
+        // The board keeps R2's footprint, which has no pin 3.
+        {"a pin of a footprint that the board does not take",
+         "*PADS-PCB*\n*PART*\nR1 R\nR2 R3PIN\n*NET*\n*SIGNAL* A\nR1.2 R2.1 R2.3\n*END*\n",
+         keep_the_rest | KEEP_FP,
+         "    Pin R2.3 left out of net \"A\": footprint \"R\" has no pin \"3\"\r\n", "R2.3"},
+        // R2 is made again without footprint: its pin cannot stay in net A.
+        {"parts only, a footprint that is not in the library",
+         "*PADS-PCB*\n*PART*\nR1 R\nR2 NOSUCH\n*END*\n", IMPORT_PARTS | KEEP_PARTS_AND_CON,
+         "  Removing pin R2.1 from net \"A\": part \"R2\" has no footprint\r\n", "R2.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string board = Board();
+        board.insert(board.find("[board]"), THREE_PIN_FOOTPRINT);
+        Open(board);
+        ScriptImport(c.netlist, c.flags & PARTS_AND_NETS, c.flags);
+        doc.OnFileImportNetlist();
+        EXPECT_THAT(log.Text(), HasSubstr(c.logged));
+        ASSERT_TRUE(doc.OnFileSave()) << Messages();
+        const std::string imported = Summary(doc);
+        EXPECT_THAT(imported, Not(HasSubstr("pin " + c.pin + "\n")));
+        ASSERT_TRUE(doc.FileOpen((folder / "board.cvp").string())) << Messages();
+        EXPECT_EQ(Summary(doc), imported);
+        EXPECT_THAT(PinsOf(doc.NetList(), "A"), testing::Contains("R1.2"));
+    }
 }
 
 TEST_F(NetlistCommands, AFileThatIsNoNetlistChangesNothing) {
@@ -241,6 +320,45 @@ TEST_F(NetlistCommands, AFileThatIsNoNetlistChangesNothing) {
     EXPECT_THAT(prompter.messages[0], HasSubstr("does not appear to be a legal PADS-PCB netlist"));
     // The parts-and-nets choice was confirmed, and stays.
     EXPECT_EQ(doc.Options().netlist_import_flags & PARTS_AND_NETS, IMPORT_PARTS);
+}
+
+TEST_F(NetlistCommands, AnEmptyNetlistIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int scope;
+    };
+    // A failed export from a schematic program is 0 bytes.
+    const Case cases[] = {
+        {"no bytes", "", PARTS_AND_NETS},
+        {"one empty line", "\r\n", PARTS_AND_NETS},
+        {"a header alone", "*PADS-PCB*\r\n", PARTS_AND_NETS},
+        {"a header and the end", "*PADS-PCB*\r\n*END*\r\n", PARTS_AND_NETS},
+        {"empty sections", "*PADS-PCB*\n*PART*\n\n/ no parts\n*NET*\n*END*\n", PARTS_AND_NETS},
+        {"nets only, read for its parts", "*PADS-PCB*\n*NET*\n*SIGNAL* A\nR1.2 R2.1\n*END*\n",
+         IMPORT_PARTS},
+        {"parts only, read for its nets", "*PADS-PCB*\n*PART*\nR1 R\n*END*\n", IMPORT_NETS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWithUndo();
+        doc.Options().netlist_file_path = "old.net";
+        const std::string before = Summary(doc);
+        const int undo_items = doc.UndoList().ItemCount();
+        ScriptImport(c.text, c.scope, PARTS_AND_NETS);
+        options_runs = 0;
+        doc.OnFileImportNetlist();
+        EXPECT_EQ(Summary(doc), before);
+        EXPECT_EQ(options_runs, 0);
+        EXPECT_EQ(doc.UndoList().ItemCount(), undo_items);
+        EXPECT_EQ(doc.Options().netlist_file_path, "old.net");
+        EXPECT_FALSE(doc.IsProjectModified());
+        EXPECT_EQ(log.Text(), "");
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_THAT(prompter.messages[0],
+                    HasSubstr("does not appear to be a legal PADS-PCB netlist"));
+        prompter.messages.clear();
+    }
 }
 
 TEST_F(NetlistCommands, CancelledOptionsChangeNothingButTheChoices) {

@@ -93,10 +93,11 @@ TEST_F(NetlistReadTest, HeaderMustStandOnOneOfTheFirstTwoLines) {
         {"comment\r\n  *PADS-PCB*  \r\n*PART*\r\nR1 RES\r\n", NetlistReadResult::Read},
         {"a\nb\n*PADS-PCB*\n*PART*\nR1 RES\n", NetlistReadResult::NotANetlist},
         {"*pads-pcb*\n*PART*\nR1 RES\n", NetlistReadResult::NotANetlist},
-        {"", NetlistReadResult::Read},                  // empty: an empty netlist
-        {"just one line\n", NetlistReadResult::Read},   // the second read ends the file
         {"one\ntwo\n", NetlistReadResult::NotANetlist}, // the third read counts as line 3
-        {"*END*\nR1 RES\nR2 RES\n", NetlistReadResult::Read},
+        // No header at all: an empty file (a failed export), or one line.
+        {"", NetlistReadResult::NotANetlist},
+        {"just one line\n", NetlistReadResult::NotANetlist},
+        {"*END*\nR1 RES\nR2 RES\n", NetlistReadResult::NotANetlist},
     };
     for (const Case& c : cases) {
         parts.clear();
@@ -145,24 +146,23 @@ TEST_F(NetlistReadTest, LinesGiveTheirRecordsAndEveryBadLineItsWarning) {
          "  line 3: Part \"R,1\" illegal reference designator, ignored\r\n"},
         {"R1 10\"k@RES", false, "", "",
          "  line 3: Part \"R1\" package \"10\"k@RES\" illegal, ignored\r\n"},
-        {"*SIGNAL* VCC extra\nR1.1 R1.2", true, "", "VCC: R1.1 R1.2\n",
-         "  line 4: Net \"VCC\" pin \"R1.1\": part \"R1\" not found\r\n"
-         "  line 4: Net \"VCC\" pin \"R1.2\": part \"R1\" not found\r\n"},
-        {"*SIGNAL* A\nU9.1  U9.2 U9.9 R.1 U9 .5 U9.", true, "", "A: U9.1 U9.2 U9.9\n",
+        {"*SIGNAL* VCC extra\nR1.1 U9.2", true, "", "VCC: U9.2\n",
+         "  line 4: Net \"VCC\" pin \"R1.1\": part \"R1\" not found, ignored\r\n"},
+        {"*SIGNAL* A\nU9.1  U9.2 U9.9 R.1 U9 .5 U9.", true, "", "A: U9.1 U9.2\n",
          "  line 4: Pin identifier \"\" illegal, ignored\r\n"
          "  line 4: Pin identifier \"R.1\" illegal, ignored\r\n"
          "  line 4: Pin identifier \"U9\" illegal, ignored\r\n"
          "  line 4: Pin identifier \".5\" illegal, ignored\r\n"
          "  line 4: Pin identifier \"U9.\" illegal, ignored\r\n"
-         "  line 4: Net \"A\" pin \"U9.9\": footprint \"SO8\" has no pin \"9\"\r\n"},
+         "  line 4: Net \"A\" pin \"U9.9\": footprint \"SO8\" has no pin \"9\", ignored\r\n"},
         {"*SIGNAL* A\nU9.1\n*SIGNAL* B\nU9.1 U9.2", true, "", "A: U9.1\nB: U9.2\n",
          "  line 6: Net \"B\" pin \"U9.1\" is duplicate, ignored\r\n"},
         {"*SIGNAL* A\nU9.1\n*SIGNAL* A\nU9.2", true, "", "A: U9.1\n",
          "  line 5: Net name \"A\" is duplicate, ignored\r\n"},
         {"*SIGNAL* \"Q\nU9.1", true, "", "", "  line 3: Net name \"\"Q\" illegal, ignored\r\n"},
         {"*SIGNAL*\nU9.1", true, "", "", ""},
-        {"*SIGNAL* " + long_net + "\nU9." + long_pin, true, "",
-         std::string(39, 'N') + ": U9." + std::string(39, '7') + "\n",
+        {"*SIGNAL* " + long_net + "\nU9." + long_pin + " U9.3", true, "",
+         std::string(39, 'N') + ": U9.3\n",
          "  line 3: Net name \"" + long_net +
              "\" too long, truncated\r\n"
              "                    truncated to \"" +
@@ -173,7 +173,7 @@ TEST_F(NetlistReadTest, LinesGiveTheirRecordsAndEveryBadLineItsWarning) {
              "\" too long, truncated\r\n"
              "  line 4: Net \"" +
              std::string(39, 'N') + "\" pin \"U9." + std::string(39, '7') +
-             "\": footprint \"SO8\" has no pin \"" + std::string(39, '7') + "\"\r\n"},
+             "\": footprint \"SO8\" has no pin \"" + std::string(39, '7') + "\", ignored\r\n"},
     };
     for (const Case& c : cases) {
         parts.clear();
@@ -192,23 +192,28 @@ TEST_F(NetlistReadTest, LongLinesAreReadWhole) {
     // 60 pins on one line, far beyond 256 characters: none may be lost.
     std::string pins;
     std::string expected = "BUS:";
+    std::string pin_parts;
+    std::string expected_parts;
     for (int i = 1; i <= 60; ++i) {
         pins += fmt::format("PART_WITH_A_LONG_NAME_{}.1 ", i);
         expected += fmt::format(" PART_WITH_A_LONG_NAME_{}.1", i);
+        pin_parts += fmt::format("PART_WITH_A_LONG_NAME_{} RES\n", i);
+        expected_parts += fmt::format("PART_WITH_A_LONG_NAME_{} [] [RES] RES\n", i);
     }
     const std::string part_line = std::string(30, 'C') + "   " + std::string(230, 'v') + "@RES";
     ASSERT_GE(pins.size(), 256u);
     ASSERT_GE(part_line.size(), 256u);
-    const std::string text =
-        "*PADS-PCB*\n*PART*\n" + part_line + "\n*NET*\n*SIGNAL* BUS\n" + pins + "\n*END*\n";
+    const std::string text = "*PADS-PCB*\n*PART*\n" + part_line + "\n" + pin_parts +
+                             "*NET*\n*SIGNAL* BUS\n" + pins + "\n*END*\n";
     ASSERT_EQ(Read(text), NetlistReadResult::Read);
-    EXPECT_EQ(Parts(), std::string(30, 'C') + " [" + std::string(230, 'v') + "] [RES] RES\n");
+    EXPECT_EQ(Parts(), std::string(30, 'C') + " [" + std::string(230, 'v') + "] [RES] RES\n" +
+                           expected_parts);
     EXPECT_EQ(Nets(), expected + "\n");
 }
 
 TEST_F(NetlistReadTest, FlagsChooseWhatIsReadAndSectionsFollowTheKeywords) {
     const std::string text = "*PADS-PCB*\n*PART*\nR1 RES\n*SIGNAL* X\n*NET*\n*SIGNAL* A\n"
-                             "R1.1\n*PART*\nR2 RES\n*NET*\nR1.2\n*SIGNAL* B\nR2.1\n*END*\n";
+                             "R1.1 U9.1\n*PART*\nR2 RES\n*NET*\nR1.2\n*SIGNAL* B\nU9.2\n*END*\n";
     ASSERT_EQ(Read(text, IMPORT_PARTS), NetlistReadResult::Read);
     // Inside the part section a "*SIGNAL*" line is a part line.
     EXPECT_EQ(Parts(), "R1 [] [RES] RES\n*SIGNAL* [] [X] -\nR2 [] [RES] RES\n");
@@ -219,9 +224,10 @@ TEST_F(NetlistReadTest, FlagsChooseWhatIsReadAndSectionsFollowTheKeywords) {
     ASSERT_EQ(Read(text, IMPORT_NETS), NetlistReadResult::Read);
     EXPECT_EQ(Parts(), "");
     // Without parts the "*SIGNAL*" line of the part section starts a net; "R1.2" follows
-    // "*NET*", which ends net A.
-    EXPECT_EQ(Nets(), "X:\nA: R1.1\nB: R2.1\n");
-    EXPECT_THAT(log.Text(), HasSubstr("line 7: Net \"A\" pin \"R1.1\": part \"R1\" not found"));
+    // "*NET*", which ends net A. R1 is no part then: its pin is left out.
+    EXPECT_EQ(Nets(), "X:\nA: U9.1\nB: U9.2\n");
+    EXPECT_THAT(log.Text(),
+                HasSubstr("line 7: Net \"A\" pin \"R1.1\": part \"R1\" not found, ignored"));
 }
 
 TEST_F(NetlistReadTest, PartEntriesAreNewPartsPlacedAutomatically) {
@@ -305,10 +311,19 @@ TEST_F(NetlistReadTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(left_out.Text(), "");
 
     TextFileReader reader(path);
-    const NetlistReadContext context{.footprint = {}, .board_part = {}, .log = log};
+    // R1 has its footprint from the file, the other parts are on the board.
+    const NetlistReadContext context{
+        .footprint = [this](std::string_view name) -> const CShape* {
+            return name == "RES" ? &res : nullptr;
+        },
+        .board_part = [this](std::string_view ref) -> std::optional<const CShape*> {
+            return ref == "U9" ? &so8 : &res;
+        },
+        .log = log};
     ASSERT_EQ(ReadPadsPcbNetlist(reader, IMPORT_PARTS | IMPORT_NETS, &parts, &nets, context),
               NetlistReadResult::Read);
-    EXPECT_EQ(Parts(), "R1 [1k] [RES] -\n");
+    EXPECT_EQ(Parts(), "R1 [1k] [RES] RES\n");
+    EXPECT_EQ(log.Text(), "");
     ASSERT_EQ(nets.size(), written.size());
     for (std::size_t i = 0; i < nets.size(); ++i) {
         EXPECT_EQ(nets[i].name, written[i].name);

@@ -115,6 +115,29 @@ TEST_F(PasteGroupFileTest, GroupReadsIntoTheClipboardAndGoesToTheView) {
     EXPECT_FALSE(doc.GetClipboard().board_outlines.front().IsDrawn());
 }
 
+// A group of two parts or two nets of one name keeps both, the later renamed, and says where.
+TEST_F(PasteGroupFileTest, DuplicateNamesAreKeptRenamedAndTold) {
+    Paste(ReadBytes(ProjectData("duplicate_names.cvp")), "dup.cvp");
+    ASSERT_TRUE(prompter.messages.empty()) << Messages();
+    std::vector<std::string> parts;
+    for (const cpart& p : doc.GetClipboard().parts->Parts())
+        parts.push_back(p.ref_des);
+    EXPECT_THAT(parts, ElementsAre("R1", "R2", "R1_3", "R3", "R1_2"));
+    std::vector<std::string> nets;
+    for (const auto& [name, net] : doc.GetClipboard().nets->Nets())
+        nets.push_back(name);
+    EXPECT_THAT(nets,
+                ElementsAre("A", "A_2", "A_3", std::string(39, 'N'), std::string(37, 'N') + "_2"));
+    EXPECT_EQ(log.Text(), "Reading group file \"" + (folder / "dup.cvp").string() +
+                              "\":\r\n"
+                              "  line 30: Part \"R1\" is duplicate, renamed \"R1_3\"\r\n"
+                              "  line 49: Net \"A\" is duplicate, renamed \"A_3\"\r\n"
+                              "  line 55: Net \"" +
+                              std::string(39, 'N') + "Y\" is duplicate, renamed \"" +
+                              std::string(37, 'N') + "_2\"\r\n");
+    EXPECT_EQ(view.pastes, 1);
+}
+
 TEST_F(PasteGroupFileTest, AcceptedCountsAndAMissingSectionStillPaste) {
     struct Case {
         std::string_view what;

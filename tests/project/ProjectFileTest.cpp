@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
@@ -108,6 +109,43 @@ TEST_F(ProjectFileTest, AByteOrderMarkOrCrLineEndsReadAsCrLf) {
         EXPECT_EQ(Summary(doc), before);
         EXPECT_EQ(doc.Options(), options);
     }
+}
+
+// Two records of one name are both kept: the later one is renamed with a suffix that no name
+// of the file has, within the characters the file holds, and the log says where it stood.
+TEST_F(ProjectFileTest, DuplicateNamesAreKeptRenamedAndTold) {
+    const fs::path path = OpenCopy("duplicate_names.cvp");
+    const std::string n39(39, 'N');
+    const std::string n37_2 = std::string(37, 'N') + "_2";
+    EXPECT_EQ(log.Text(), "Reading project file \"" + path.string() +
+                              "\":\r\n"
+                              "  line 30: Part \"R1\" is duplicate, renamed \"R1_3\"\r\n"
+                              "  line 49: Net \"A\" is duplicate, renamed \"A_3\"\r\n"
+                              "  line 55: Net \"" +
+                              n39 + "Y\" is duplicate, renamed \"" + n37_2 + "\"\r\n");
+    std::vector<std::string> parts;
+    for (const cpart& p : doc.PartList().Parts())
+        parts.push_back(fmt::format("{} {}", p.ref_des, p.x / 1000000));
+    EXPECT_THAT(parts, ElementsAre("R1 10", "R2 20", "R1_3 30", "R3 40", "R1_2 50"));
+    std::vector<std::string> nets;
+    for (const auto& [name, net] : doc.NetList().Nets()) {
+        std::string line = name + ":";
+        for (const cpin& pin : net->pin)
+            line += fmt::format(" {}.{}", pin.ref_des, pin.pin_name);
+        nets.push_back(line);
+    }
+    EXPECT_THAT(nets, ElementsAre("A: R1.1 R2.1", "A_2: R2.2", "A_3: R3.1", n39 + ": R1.2",
+                                  n37_2 + ": R3.2"));
+    // The pins of R1 are the first R1's.
+    EXPECT_EQ(doc.NetList().FindNet("A")->pin[0].part, &doc.PartList().Parts().front());
+    // The board is not the file: saved, it opens as it is, without a word.
+    EXPECT_TRUE(doc.IsProjectModified());
+    const std::string board = Summary(doc);
+    ASSERT_TRUE(doc.FileSave(folder.Path().string(), "renamed.cvp", {}, {}, false));
+    log.Clear();
+    ASSERT_TRUE(doc.FileOpen((folder / "renamed.cvp").string())) << Messages();
+    EXPECT_EQ(Summary(doc), board);
+    EXPECT_EQ(log.Text(), "");
 }
 
 // --- Refused files --------------------------------------------------------------------------

@@ -235,6 +235,31 @@ TEST_F(RouterExchangeTest, TheToolWritesNoRoutedProjectFromACutSession) {
     EXPECT_EQ(Traces("V+ 5"), power);
 }
 
+// Whatever a session names, what it lays into the board saves to a file that opens the same:
+// a session adds no pin, and it leaves out the nets and paths that the board lacks.
+TEST_F(RouterExchangeTest, WhatASessionLaysSavesToAFileThatOpensAgain) {
+    const std::vector<std::pair<const char*, std::string>> sessions{
+        {"wires and vias", PowerNet()},
+        {"a branch on a tee", GroundNet()},
+        {"a net the board lacks", "      (net X99\n" + Wire("Top", "0 0", "100 100") + "      )\n"},
+        {"a wire that ends on no pin",
+         "      (net \"V+ 5\"\n" + Wire("Top", At("C1", "1"), "100 100") + "      )\n"},
+        {"a via alone", "      (net \"V+ 5\"\n" + Via({5000000, 5000000}) + "      )\n"},
+    };
+    for (const auto& [what, nets] : sessions) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(doc->FileOpen(board.string()));
+        doc->ImportSessionFile(WriteSession(nets).string(), &log, false);
+        ASSERT_TRUE(doc->FileSave(ProjectsFolder().string(), "routed.cvp", {}, {}, false));
+        const std::string routed = ReadBytes(ProjectsFolder() / "routed.cvp");
+        CCorvaneDoc reopened(ProgramFolder(), prompter, log);
+        ASSERT_TRUE(reopened.FileOpen((ProjectsFolder() / "routed.cvp").string()))
+            << prompter.messages.back();
+        ASSERT_TRUE(reopened.FileSave(ProjectsFolder().string(), "again.cvp", {}, {}, false));
+        EXPECT_EQ(ReadBytes(ProjectsFolder() / "again.cvp"), routed);
+    }
+}
+
 TEST_F(RouterExchangeTest, ExportRunsTheToolWhichWritesTheDesignFileBesideTheProject) {
     InstallTool();
     int asked = 0;

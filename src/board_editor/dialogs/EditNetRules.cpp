@@ -8,6 +8,7 @@
 #include "model/QuotedText.h"
 #include "model/footprints/Shape.h"
 #include "model/nets/NetInfo.h"
+#include "model/nets/NetPinRule.h"
 #include "model/nets/NetTypes.h"
 #include "model/parts/PartList.h"
 #include "platform/Prompter.h"
@@ -162,6 +163,13 @@ std::optional<std::string> CheckPinToAdd(std::string_view typed, const EditNetFo
     if (!part->shape->GetPinIndexByName(pin_name))
         return refuse(EditNetText::tr("Pin \"%1\" not found in footprint \"%2\"")
                           .arg(Q(pin_name), Q(part->shape->name)));
+    // The project file holds "REF.PIN" bare and reads it back cut at NET_NAME_MAX characters.
+    if (PinIdentifierTooLong(ref_des, pin_name))
+        return refuse(EditNetText::tr("Pin \"%1\" is longer than %2 characters")
+                          .arg(Q(text))
+                          .arg(NET_NAME_MAX));
+    if (NetPinProblem(ref_des, pin_name, part->shape))
+        return refuse(EditNetText::tr("Illegal pin"));
 
     if (const std::optional<std::size_t> holder = RecordListing(records, ref_des, pin_name)) {
         if (index && *holder == static_cast<std::size_t>(*index))

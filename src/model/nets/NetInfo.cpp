@@ -6,6 +6,7 @@
 #include "model/nets/NetInfo.h"
 
 #include "model/nets/NetList.h"
+#include "model/nets/NetPinRule.h"
 #include "model/nets/PartPinLinks.h"
 #include "platform/Log.h"
 
@@ -194,12 +195,20 @@ void impose_listed_pins(CNetList& nets, const std::vector<net_info*>& records, L
         cnet& net = *record->net;
         for (const NetInfoPin& pin : record->pins) {
             std::vector<cnet*>& held_by = holders.Of(pin);
+            const bool present = std::ranges::find(held_by, &net) != held_by.end();
+            if (!present) {
+                if (const std::optional<std::string> problem =
+                        NetPinProblem(nets.GetPartList(), pin.ref_des, pin.pin_name)) {
+                    log_line(log, "    Pin {}.{} left out of net \"{}\": {}\r\n", pin.ref_des,
+                             pin.pin_name, net.name, *problem);
+                    continue;
+                }
+            }
             for (cnet* other : held_by)
                 if (other != &net) {
                     remove_pin_from(nets, *other, pin, log);
                     touched.insert(other);
                 }
-            const bool present = std::ranges::find(held_by, &net) != held_by.end();
             held_by.assign(1, &net);
             if (present)
                 continue;

@@ -18,6 +18,7 @@
 // AreaClipping.cpp (copper areas), OrphanBranches.cpp, and the files of ratlines, part changes,
 // checks and exchange records.
 
+#include "model/RenamedRecord.h"
 #include "model/nets/NetTypes.h"
 
 #include <functional>
@@ -210,9 +211,11 @@ public:
     NetsWriteResult SaveNetsSection(TextFileWriter& file) const;
     /// Reads "[nets]" from the file's position, adding to the nets present; leaves the file
     /// at the next section's header. Throws CorvaneError on bad text; a missing section is
-    /// told through the prompter and changes nothing.
-    void LoadNetsSection(TextFileReader& file, double file_version, const FileLayerMap& layers,
-                         Prompter& prompter);
+    /// told through the prompter and changes nothing. A net whose name a net present or read
+    /// before holds (the file keeps NET_NAME_MAX characters of it) is kept under a name that
+    /// no net of the list or the section has; the renamed nets are returned in file order.
+    std::vector<RenamedRecord> LoadNetsSection(TextFileReader& file, double file_version,
+                                               const FileLayerMap& layers, Prompter& prompter);
 
     // --- Vias and tees (NetListVias.cpp) ------------------------------------------------
     void UpdateVia(cnet& net, int ic, int iv, bool draw);
@@ -393,6 +396,10 @@ public:
     void RemovePartFromNets(cpart& part, bool find_contacts);
     /// Disconnects every net pin of the part's reference, then resolves orphan branches.
     void DisconnectPartFromNets(cpart& part, bool find_contacts);
+    /// Removes from the nets every pin that the board cannot hold (NetPinProblem): after the
+    /// parts changed, a pin whose part went, has no footprint or a footprint without the pin.
+    /// Each is logged when a log is given; returns how many went.
+    int RemovePinsOffTheBoard(Log* log);
 
     // --- Net checks (NetChecks.cpp, OrphanBranches.cpp, CopperLayerRemap.cpp) -----------
     /// Returns the error count.

@@ -1,10 +1,15 @@
 // Taking pins out of nets: removing a net pin with its connections (the pins after it move
 // down by one), or disconnecting it, which keeps the pin in its net without connections and
-// without a part pin; and doing either for every pin of a part that is deleted.
+// without a part pin; doing either for every pin of a part that is deleted; and removing the
+// pins that no part of the board has any more.
 
 #include "model/nets/NetList.h"
 
+#include "model/nets/NetPinRule.h"
 #include "model/nets/PartPinLinks.h"
+#include "platform/Log.h"
+
+#include <fmt/format.h>
 
 void CNetList::RemovePinConnections(cnet& net, int pin) {
     for (int ic = net.NumCons() - 1; ic >= 0; --ic) {
@@ -103,4 +108,31 @@ void CNetList::TakePartOutOfNets(const cpart& part, bool remove, bool find_conta
     if (find_contacts)
         for (cnet* net : touched)
             FindNetAreaContacts(net);
+}
+
+int CNetList::RemovePinsOffTheBoard(Log* log) {
+    int removed = 0;
+    for (auto& [name, net] : m_map) {
+        bool touches = false;
+        for (int ip = 0; ip < net->NumPins();) {
+            const cpin& pin = net->pin[ip];
+            const std::optional<std::string> problem =
+                NetPinProblem(m_plist, pin.ref_des, pin.pin_name);
+            if (!problem) {
+                ++ip;
+                continue;
+            }
+            if (log)
+                log->AddLine(fmt::format("  Removing pin {}.{} from net \"{}\": {}\r\n",
+                                         pin.ref_des, pin.pin_name, name, *problem));
+            RemoveNetPinAt(*net, ip, false);
+            touches = true;
+            ++removed;
+        }
+        if (touches) {
+            ResolveOrphanBranches(*net, 0, true);
+            FindNetAreaContacts(net.get());
+        }
+    }
+    return removed;
 }

@@ -10,6 +10,7 @@
 #include "foundation/text/NumberText.h"
 #include "foundation/text/Trim.h"
 #include "model/QuotedText.h"
+#include "model/RenamedRecord.h"
 #include "model/nets/PartPinLinks.h"
 #include "platform/Error.h"
 #include "platform/Prompter.h"
@@ -19,6 +20,8 @@
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
+
+#include <set>
 
 namespace {
 
@@ -49,9 +52,15 @@ public:
                       const FileLayerMap& layers)
         : m_nets(nets), m_file(file),
           m_layers(layers), m_install{.interior_forced_vias = version > INTERIOR_FORCED_VIAS_AFTER,
-                                      .draw = false} {}
+                                      .draw = false},
+          m_names(NamesInSection()), m_renamer(NET_NAME_MAX, [this](std::string_view name) {
+              return m_nets.FindNet(name) || m_names.contains(name);
+          }) {}
 
-    void ReadNet(const KeyLine& line);
+    /// The net whose line starts at `position`.
+    void ReadNet(const KeyLine& line, std::uint64_t position);
+    /// The nets kept under another name, in file order.
+    std::vector<RenamedRecord> Renamed() { return std::move(m_renamed); }
 
 private:
     std::string_view NextLine();
@@ -64,12 +73,41 @@ private:
     void ReadConnection(cnet& net);
     void ReadArea(cnet& net, int ia);
 
+    /// The net names of the section from the file's position on, as the reader takes them;
+    /// the file is left where it was.
+    std::set<std::string, std::less<>> NamesInSection();
+
     CNetList& m_nets;
     TextFileReader& m_file;
     const FileLayerMap& m_layers;
     ConnectionInstall m_install;
     KeyLineView m_line; ///< the line last split, its vector reused from line to line
+    std::set<std::string, std::less<>> m_names; ///< every net name of the section
+    DuplicateRenamer m_renamer;
+    std::vector<RenamedRecord> m_renamed;
 };
+
+/// A net's name as the reader takes it from the first parameter of its line.
+std::string net_name(std::string_view param) {
+    return std::string(trim(first_chars(param, NET_NAME_MAX)));
+}
+
+std::set<std::string, std::less<>> NetsSectionReader::NamesInSection() {
+    std::set<std::string, std::less<>> names;
+    const std::uint64_t start = m_file.Position();
+    while (const std::optional<std::string_view> line = m_file.ReadLineView()) {
+        const std::string_view text = trim(*line);
+        if (text.starts_with('[') && text != SECTION)
+            break;
+        if (!text.starts_with("net:"))
+            continue;
+        parse_key_line(text, m_line);
+        if (!m_line.params.empty())
+            names.insert(net_name(m_line.params[0]));
+    }
+    m_file.Seek(start);
+    return names;
+}
 
 std::string_view NetsSectionReader::NextLine() {
     const std::optional<std::string_view> line = m_file.ReadLineView();
@@ -92,10 +130,16 @@ int NetsSectionReader::Layer(std::string_view text) const {
     return m_layers[file_layer];
 }
 
-void NetsSectionReader::ReadNet(const KeyLine& line) {
+void NetsSectionReader::ReadNet(const KeyLine& line, std::uint64_t position) {
     if (line.params.size() < 7)
         parse_error();
-    const std::string name(trim(first_chars(line.params[0], NET_NAME_MAX)));
+    std::string name = net_name(line.params[0]);
+    // A net of a name that an earlier one holds is kept under a name that no net has.
+    if (m_nets.FindNet(name)) {
+        std::string new_name = m_renamer.NewName(name);
+        m_renamed.push_back({position, line.params[0], new_name});
+        name = std::move(new_name);
+    }
     const int npins = my_atoi(line.params[1]);
     const int ncons = my_atoi(line.params[2]);
     const int nareas = my_atoi(line.params[3]);
@@ -211,14 +255,15 @@ void NetsSectionReader::ReadArea(cnet& net, int ia) {
 
 } // namespace
 
-void CNetList::LoadNetsSection(TextFileReader& file, double file_version,
-                               const FileLayerMap& layers, Prompter& prompter) {
+std::vector<RenamedRecord> CNetList::LoadNetsSection(TextFileReader& file, double file_version,
+                                                     const FileLayerMap& layers,
+                                                     Prompter& prompter) {
     for (;;) {
         const std::optional<std::string> line = file.ReadLine();
         if (!line) {
             prompter.Ask(QT_TRANSLATE_NOOP("Prompter", "Unable to find [nets] section in file"),
                          PromptButtons::Ok);
-            return;
+            return {};
         }
         if (trim(*line) == SECTION)
             break;
@@ -237,10 +282,10 @@ void CNetList::LoadNetsSection(TextFileReader& file, double file_version,
         const std::string_view text = trim(*line);
         if (text.starts_with('[') && text != SECTION) {
             file.Seek(position);
-            return;
+            return reader.Renamed();
         }
         if (text.starts_with("net:"))
-            reader.ReadNet(parse_key_line(text));
+            reader.ReadNet(parse_key_line(text), position);
     }
 }
 

@@ -14,6 +14,7 @@
 // Lengths are nm, angles degrees clockwise. A pin index outside the footprint's pins throws
 // std::out_of_range.
 
+#include "model/RenamedRecord.h"
 #include "model/nets/PartPinLinks.h"
 #include "model/parts/PartPlacement.h"
 #include "model/texts/Stroke.h"
@@ -492,8 +493,10 @@ public:
     bool SavePartsSection(TextFileWriter& file) const;
     std::string FormatPartRecord(const cpart& part) const;
     /// Reads from the file's position; leaves it at the start of the next section's line.
-    /// Throws CorvaneError on a truncated file or bad text; the parts read stay.
-    void LoadPartsSection(TextFileReader& file);
+    /// Throws CorvaneError on a truncated file or bad text; the parts read stay. A part whose
+    /// reference an earlier part has (the file keeps REF_DES_MAX characters of it) is kept
+    /// under a new name; the renamed records are returned in file order.
+    std::vector<RenamedRecord> LoadPartsSection(TextFileReader& file);
     /// A new part from the lines of one record; null at the part limit.
     cpart* ParsePartRecord(std::string_view record);
 
@@ -551,6 +554,11 @@ private:
     void ShowDraggedConnections(cpart& part, bool visible, bool limit_by_pins, int pin_limit);
     void StartDraggingText(std::vector<stroke>& strokes, const dl_element* box);
     void CancelDraggingText(std::vector<stroke>& strokes);
+    // PartsSection.cpp
+    /// Renames each part of `read` (the parts just read, with where their records start)
+    /// whose reference an earlier part holds; returns what it renamed.
+    std::vector<RenamedRecord>
+    RenameRepeatedReferences(const std::vector<std::pair<cpart*, std::uint64_t>>& read);
     // PartList.cpp
     /// SetPartData without drawing: the part is left undrawn.
     void SetPartFields(cpart& part, const CShape* shape, std::string_view ref_des,

@@ -9,6 +9,7 @@
 #include "foundation/text/NumberText.h"
 #include "foundation/text/Trim.h"
 #include "model/QuotedText.h"
+#include "model/RenamedRecord.h"
 #include "model/footprints/CutText.h"
 #include "model/footprints/Shape.h"
 #include "platform/Error.h"
@@ -21,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace {
@@ -218,22 +220,51 @@ std::string CPartList::FormatPartRecord(const cpart& part) const {
     return out;
 }
 
-void CPartList::LoadPartsSection(TextFileReader& file) {
+std::vector<RenamedRecord> CPartList::LoadPartsSection(TextFileReader& file) {
     if (!find_section(file)) {
         m_prompter.Message(NO_SECTION_MESSAGE);
-        return;
+        return {};
     }
+    std::vector<std::pair<cpart*, std::uint64_t>> read; // each part with its record's place
     for (;;) {
         const std::uint64_t start = file.Position();
         const std::string line = next_line(file);
         const std::string_view trimmed = trim(line);
         if (starts_section(trimmed) && trimmed != SECTION) {
             file.Seek(start);
-            return;
+            break;
         }
         if (starts_record(trimmed))
-            ParsePartRecord(gather_record(file, trimmed));
+            if (cpart* part = ParsePartRecord(gather_record(file, trimmed)))
+                read.emplace_back(part, start);
     }
+    return RenameRepeatedReferences(read);
+}
+
+std::vector<RenamedRecord>
+CPartList::RenameRepeatedReferences(const std::vector<std::pair<cpart*, std::uint64_t>>& read) {
+    // The first part of a reference keeps it, as the nets find it; each later one is kept
+    // under a name that no part has.
+    std::set<const cpart*> read_parts;
+    for (const auto& [part, start] : read)
+        read_parts.insert(part);
+    std::set<std::string, std::less<>> kept;
+    for (const cpart& part : m_parts)
+        if (!read_parts.contains(&part))
+            kept.insert(part.ref_des);
+    std::vector<RenamedRecord> renamed;
+    DuplicateRenamer renamer(REF_DES_MAX, [this](std::string_view ref) { return FindPart(ref); });
+    for (const auto& [part, start] : read) {
+        if (kept.insert(part->ref_des).second)
+            continue;
+        std::string new_ref = renamer.NewName(part->ref_des);
+        renamed.push_back({start, part->ref_des, new_ref});
+        RemovePartFromDisplay(*part);
+        RenamePart(*part, new_ref);
+        kept.insert(std::move(new_ref));
+        Redraw(*part);
+    }
+    return renamed;
 }
 
 cpart* CPartList::ParsePartRecord(std::string_view record) {

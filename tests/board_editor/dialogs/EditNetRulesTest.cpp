@@ -38,6 +38,8 @@ protected:
         parts.AddPart(&shape, "U1", "SO8", 0, 0, 0, 0, true, false);
         parts.AddPart(&shape, "U3", "SO8", 0, 0, 0, 0, true, false);
         parts.AddPart(nullptr, "U9", "", 0, 0, 0, 0, true, false);
+        parts.AddPart(&shape, LONG_REF, "SO8", 0, 0, 0, 0, true, false);
+        parts.AddPart(&shape, "U 5", "SO8", 0, 0, 0, 0, true, false); // as a file may name it
         records = {Net("A", {{"U3", "2"}}, 200000, 700000, 400000),
                    Net("B", {{"U1", "12"}}, 190500, 0, 0), Net("OLD", {{"U1", "3"}})};
         records[2].deleted = true;
@@ -48,6 +50,9 @@ protected:
         prompter.messages.clear();
         return CheckPinToAdd(typed, form, records, 1, parts, prompter);
     }
+
+    /// 37 characters: its pin "1" fits the project file's 39, its pin "12" does not.
+    const std::string LONG_REF = std::string(36, 'Q') + "1";
 
     ScriptedPrompter prompter;
     CShape shape;
@@ -82,7 +87,7 @@ TEST_F(EditNetRulesTest, AddPinRefusesWithThePartsMessages) {
                                          "For example: 1, 23, A12, SOURCE are legal\n"
                                          "while 1A, A2B3 are not\n";
     struct Case {
-        const char* typed;
+        std::string typed;
         std::optional<std::string> item;
         std::string message; ///< empty: none
     };
@@ -100,6 +105,11 @@ TEST_F(EditNetRulesTest, AddPinRefusesWithThePartsMessages) {
         {"U1.A1B", std::nullopt, pin_name_message},
         {"U1.7", std::nullopt, "Pin \"7\" not found in footprint \"SO8\""},
         {"U1.3", "U1.3", ""}, // only a deleted record lists it: no question
+        // What the project file could not read back.
+        {LONG_REF + ".1", LONG_REF + ".1", ""},
+        {LONG_REF + ".12", std::nullopt,
+         "Pin \"" + LONG_REF + ".12\" is longer than 39 characters"},
+        {"U 5.1", std::nullopt, "Illegal pin"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Add(c.typed), c.item) << c.typed;
