@@ -60,10 +60,11 @@ protected:
         return ProjectsFolder() / (std::string(GetParam().name) + ".cvp");
     }
 
-    /// File/Import netlist of an empty netlist in the test's folder.
+    /// File/Import netlist of a netlist of one part in the test's folder.
     void ImportNetlist() {
         const fs::path netlist = m_root / "netlists" / "in.net";
-        WriteTextFile(netlist, "*PADS-PCB*\n*PART*\n*NET*\n*END*\n");
+        fs::create_directories(m_root / "lib"); // where the part's footprint is looked for
+        WriteTextFile(netlist, "*PADS-PCB*\n*PART*\nR9 R 0603\n*NET*\n*END*\n");
         doc->Dialogs().import_netlist_file = [netlist](const std::string&, int flags) {
             return std::optional<NetlistFileChoice>({netlist.string(), flags});
         };
