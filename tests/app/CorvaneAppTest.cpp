@@ -735,7 +735,12 @@ TEST_F(ShellTest, AStatusTextTooLongForItsPaneIsCutWithDotsAndWholeInItsTip) {
     QLabel* selection = pane_showing(long_text);
     ASSERT_NE(selection, nullptr);
     EXPECT_EQ(selection->toolTip(), long_text);
-    EXPECT_TRUE(selection->text().endsWith(QChar(0x2026))) << selection->text().toStdString();
+    // Cut at the end with three full stops, keeping as much of the text as fits.
+    const QString shown = selection->text();
+    ASSERT_TRUE(shown.endsWith("...")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QChar(0x2026)));
+    EXPECT_TRUE(long_text.startsWith(shown.chopped(3))) << shown.toStdString();
+    EXPECT_GT(shown.size(), 10);
     EXPECT_LE(selection->fontMetrics().horizontalAdvance(selection->text()), selection->width());
     EXPECT_LT(selection->geometry().right(), layer->geometry().left());
     // A text that fits is shown whole, without a tip.
