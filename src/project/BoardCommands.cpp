@@ -272,7 +272,8 @@ void CCorvaneDoc::OnProjectCombineNets() {
 // --- Adding and editing a part ----------------------------------------------------------
 
 void CCorvaneDoc::OnAddPart() {
-    if (!m_dialogs.add_part)
+    // A new project takes parts only once it has been saved and so has its folder.
+    if (!m_dialogs.add_part || m_pending_first_save)
         return;
     std::vector<part_info> records;
     m_plist->FillPartInfoList(records, nullptr);
