@@ -1,6 +1,7 @@
 #include "app/ImportOptionsDlg.h"
 
 #include "ui/DialogLayout.h"
+#include "ui/HelpButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -68,6 +69,7 @@ CDlgImportOptions::CDlgImportOptions(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {import, save_first, cancel})
         buttons->addWidget(button);
+    buttons->addWidget(MakeHelpButton(*this, UserGuide::Board));
     layout->addLayout(buttons);
     connect(import, &QPushButton::clicked, this, [this] { Confirm(false); });
     connect(save_first, &QPushButton::clicked, this, [this] { Confirm(true); });

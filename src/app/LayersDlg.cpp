@@ -1,5 +1,7 @@
 #include "app/LayersDlg.h"
 
+#include "ui/HelpButton.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -73,6 +75,7 @@ CDlgLayers::CDlgLayers(QWidget* parent, ColorChooser choose_color)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddHelpButton(*buttons, UserGuide::Board);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

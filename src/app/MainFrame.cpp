@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +53,22 @@ QIcon ToolbarIcon(int id, const QStyle& style) {
     default:
         return QIcon::fromTheme(QStringLiteral("document-print"));
     }
+}
+
+/// `text` cut at the end to `room` pixels and marked by three full stops.
+QString Elided(const QString& text, const QFontMetrics& metrics, int room) {
+    const QString mark = QStringLiteral("...");
+    // The longest start of the text that fits with the mark.
+    qsizetype fits = 0;
+    qsizetype too_long = text.size() + 1;
+    while (too_long - fits > 1) {
+        const qsizetype middle = (fits + too_long) / 2;
+        if (metrics.horizontalAdvance(text.left(middle) + mark) <= room)
+            fits = middle;
+        else
+            too_long = middle;
+    }
+    return text.left(fits) + mark;
 }
 
 } // namespace
@@ -293,7 +310,7 @@ int CMainFrame::SetStatusText(int pane, const QString& text) {
     // The panes beside the stretching one keep their width: a long text must not run on.
     const int room = label->width() - PANE_MARGIN;
     const bool fits = !PANES[i].sample || label->fontMetrics().horizontalAdvance(text) <= room;
-    label->setText(fits ? text : label->fontMetrics().elidedText(text, Qt::ElideRight, room));
+    label->setText(fits ? text : Elided(text, label->fontMetrics(), room));
     label->setToolTip(fits ? QString() : text);
     label->repaint();
     return 0;

@@ -4,6 +4,7 @@
 #include "project/ProjectOptions.h"
 #include "ui/DialogLayout.h"
 #include "ui/FolderChooser.h"
+#include "ui/HelpButton.h"
 #include "ui/QtPrompter.h"
 
 #include <QCheckBox>
@@ -51,10 +52,12 @@ QPushButton* Button(const QString& text, const char* object_name, QWidget* paren
     return button;
 }
 
+// The OK, Cancel and Help buttons both dialogs end with.
 QDialogButtonBox* OkCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    AddHelpButton(*buttons, UserGuide::Board);
     return buttons;
 }
 

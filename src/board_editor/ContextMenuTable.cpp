@@ -283,6 +283,8 @@ const ContextPopup* ContextPopupOfMode(int mode) {
 std::vector<int> GreyedContextItems(int mode, const SelectionFacts& f) {
     switch (mode) {
     case CUR_NONE_SELECTED:
+        if (!f.add_commands)
+            return {ID_NONE_ADD_PART, ID_NONE_ADD_TEXT, ID_NONE_ADD_COPPER_AREA};
         if (!f.add_part_dialog)
             return {ID_NONE_ADD_PART};
         return {};

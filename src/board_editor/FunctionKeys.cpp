@@ -99,6 +99,9 @@ struct KeyRule {
 bool Project(const FunctionKeyFacts& f) {
     return f.project_open;
 }
+bool Adding(const FunctionKeyFacts& f) {
+    return f.project_open && f.add_commands;
+}
 bool Glued(const FunctionKeyFacts& f) {
     return f.part_glued;
 }
@@ -156,9 +159,9 @@ bool CutoutContour(const FunctionKeyFacts& f) {
 const std::vector<KeyRule>& Rules() {
     static const std::vector<KeyRule> rules = [] {
         std::vector<KeyRule> r{
-            {CUR_NONE_SELECTED, 2, FK_ADD_AREA, Project},
-            {CUR_NONE_SELECTED, 3, FK_ADD_TEXT, Project},
-            {CUR_NONE_SELECTED, 4, FK_ADD_PART, Project},
+            {CUR_NONE_SELECTED, 2, FK_ADD_AREA, Adding},
+            {CUR_NONE_SELECTED, 3, FK_ADD_TEXT, Adding},
+            {CUR_NONE_SELECTED, 4, FK_ADD_PART, Adding},
             {CUR_NONE_SELECTED, 9, FK_REDO_RATLINES, Project},
             {CUR_SMCUTOUT_CORNER_SELECTED, 1, FK_SET_POSITION},
             {CUR_SMCUTOUT_CORNER_SELECTED, 4, FK_MOVE_CORNER},

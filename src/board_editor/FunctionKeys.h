@@ -99,6 +99,8 @@ FunctionKeyLabel FunctionKeyLabelOf(int code);
 /// What the keys of a mode depend on, read from the selection by the view.
 struct FunctionKeyFacts {
     bool project_open = false;
+    /// Parts, areas and texts may be added: not while a new project waits for its first save.
+    bool add_commands = false;
     bool part_glued = false;                 ///< mode 5
     bool pin_has_net = false;                ///< mode 8
     bool side_straight = false;              ///< modes 2, 4, 17

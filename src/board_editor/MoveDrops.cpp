@@ -39,8 +39,11 @@ void DropPart(CCorvaneView& view) {
     int side = part.side + Dlist(view).GetDragSide();
     if (side > 1)
         side -= 2;
-    // A part just added recorded its own undo event when it was added.
-    if (!s.m_draggingNewItem)
+    // A part just added is recorded as added only now that it is placed, as the Add
+    // records a part put in place at once.
+    if (s.m_draggingNewItem)
+        BoardUndo(doc).PushPartUndo(&part, UNDO_PART_ADD).Commit();
+    else
         BoardUndo(doc).PushPartAndNetsUndo(part, UNDO_PART_MODIFY).Commit();
     s.m_draggingNewItem = false;
     part.glued = false; // a moved part is no longer glued
@@ -58,10 +61,12 @@ void CancelPart(CCorvaneView& view) {
     cpart& part = *s.m_selPart;
     view.Doc().PartList().CancelDraggingPart(part);
     if (s.m_draggingNewItem) {
-        // The part was added for this drag: undoing its addition removes it.
+        // The part was added for this drag and nothing recorded it yet: it goes as it came.
         s.m_draggingNewItem = false;
         view.ClearSelection();
-        view.Doc().OnEditUndo();
+        view.Doc().NetList().DisconnectPartFromNets(part, true);
+        view.Doc().PartList().RemovePart(part);
+        view.InvalidateView();
         return;
     }
     view.EnterCursorMode(CUR_PART_SELECTED);

@@ -120,7 +120,7 @@ void OutlineCommands::StartPlacing(int layer, int mode) {
 void OutlineCommands::OnAddCopperArea() {
     BoardViewState& s = m_view.State();
     CCorvaneDoc& doc = m_view.Doc();
-    if (!doc.IsProjectOpen() || !m_view.Dialogs().add_area)
+    if (!doc.IsProjectOpen() || doc.IsPendingFirstSave() || !m_view.Dialogs().add_area)
         return;
     AddAreaRequest request;
     for (const auto& [name, net] : doc.NetList().Nets())

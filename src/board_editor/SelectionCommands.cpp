@@ -29,8 +29,9 @@ void SelectionCommands::OnViewAll() {
 }
 
 void SelectionCommands::OnAddPart() {
-    // Without the add-part dialog the command cannot run: say so rather than do nothing.
-    if (!m_view.Doc().Dialogs().add_part) {
+    // Without the add-part dialog, or before a new project's first save, the command cannot
+    // run: say so rather than do nothing.
+    if (!m_view.Doc().Dialogs().add_part || m_view.Doc().IsPendingFirstSave()) {
         m_view.Beep();
         return;
     }

@@ -70,6 +70,7 @@ SelectionFacts ReadSelectionFacts(const CCorvaneView& view, int mode) {
     const CCorvaneDoc& doc = view.Doc();
     const BoardViewState& s = view.State();
     f.project_open = doc.IsProjectOpen();
+    f.add_commands = !doc.IsPendingFirstSave();
     f.add_part_dialog = static_cast<bool>(doc.Dialogs().add_part);
     const id& sel = s.m_selId;
     if (!IsSelectionMode(mode) || sel.type != SelectedType(mode) || !SelectionStillExists(s, doc))

@@ -49,7 +49,7 @@ CText& TextCommands::AddTextAt(const AddTextValues& v, long long x, long long y)
 void TextCommands::OnAddText() {
     CCorvaneDoc& doc = m_view.Doc();
     BoardDialogs& dialogs = m_view.Dialogs();
-    if (!doc.IsProjectOpen() || !dialogs.add_text)
+    if (!doc.IsProjectOpen() || doc.IsPendingFirstSave() || !dialogs.add_text)
         return;
     AddTextSetup setup;
     setup.layer_count = doc.Options().NumBoardLayers();

@@ -274,7 +274,8 @@ void CCorvaneDoc::OnProjectCombineNets() {
 // --- Adding and editing a part ----------------------------------------------------------
 
 void CCorvaneDoc::OnAddPart() {
-    if (!m_dialogs.add_part)
+    // A new project takes parts only once it has been saved and so has its folder.
+    if (!m_dialogs.add_part || m_pending_first_save)
         return;
     std::vector<part_info> records;
     m_plist->FillPartInfoList(records, nullptr);
@@ -287,14 +288,18 @@ void CCorvaneDoc::OnAddPart() {
     ProjectModified(true, true);
     if (!part)
         return;
+    // A part dragged to its position is recorded as added when it is dropped: a cancelled
+    // drag removes it and leaves nothing to undo or redo.
+    if (m_view && answer->drag_to_position) {
+        m_view->SelectPart(part);
+        m_view->MoveSelectedPart(true);
+        return;
+    }
     UndoScope scope;
     scope.parts.push_back({UNDO_PART_ADD, part->ref_des, std::nullopt});
     PushUndoEvent(scope);
-    if (!m_view)
-        return;
-    m_view->SelectPart(part);
-    if (answer->drag_to_position)
-        m_view->MoveSelectedPart(true);
+    if (m_view)
+        m_view->SelectPart(part);
 }
 
 void CCorvaneDoc::OnPartProperties() {

@@ -98,7 +98,11 @@ bool CCorvaneDoc::FileSave(const std::string& folder, const std::string& file_na
     }
     if (m_shell && !m_pcb_full_path.empty())
         m_shell->AddToRecentFileList(m_pcb_full_path);
+    const bool first_save = m_pending_first_save;
     m_pending_first_save = false;
+    // The keys of no selection offer the Add commands only from the first save on.
+    if (first_save && m_view && m_view->CursorMode() == 0)
+        m_view->ForceCursorMode(0);
     m_auto_elapsed = 0;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "ui/ShellErrors.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 #include <QString>
 
 #include <fmt/format.h>
@@ -17,6 +18,23 @@ namespace {
 /// The message of a failed launch: what was to be opened, then why.
 std::string LaunchFailure(std::string_view what, int result) {
     return fmt::format("{}\n\n{}", what, ShellErrorText(result).value_or(""));
+}
+
+/// Asks the desktop's MIME registry for the default program of `mime_type`. Opening a file
+/// cannot tell: the desktop's opener starts, and so reports success, whether or not any
+/// program takes the file. No answer in time counts as no program.
+bool DesktopHasProgramFor(const QString& mime_type) {
+    constexpr int WAIT_MS = 3000;
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), mime_type});
+    if (!query.waitForFinished(WAIT_MS)) {
+        query.kill();
+        query.waitForFinished(WAIT_MS);
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 } // namespace
@@ -40,6 +58,23 @@ bool DesktopLauncher::LaunchUrl(const QUrl& url) {
     const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toString();
     m_prompter.Message(LaunchFailure(shown.toStdString(), SHELL_NO_ASSOCIATION));
     return false;
+}
+
+bool DesktopLauncher::OpenGuide(UserGuide guide) {
+    const std::filesystem::path full = GuidePath(guide).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(full, error) &&
+        !HasProgramFor(QStringLiteral("application/pdf"))) {
+        m_prompter.Message(LaunchFailure(full.string(), SHELL_NO_ASSOCIATION));
+        return false;
+    }
+    return LaunchFile(full);
+}
+
+bool DesktopLauncher::HasProgramFor(const QString& mime_type) const {
+    if (m_has_program)
+        return m_has_program(mime_type);
+    return m_open_url || DesktopHasProgramFor(mime_type);
 }
 
 std::filesystem::path DesktopLauncher::GuidePath(UserGuide guide) const {

@@ -4,6 +4,7 @@
 // autorouter's launch file. A file that is not there, or that no program takes, is told in a
 // message.
 
+#include <QString>
 #include <QUrl>
 
 #include <filesystem>
@@ -17,6 +18,9 @@ enum class UserGuide { Board, Router };
 /// Hands a file or web address to the desktop's program for it; false when none took it.
 using UrlOpener = std::function<bool(const QUrl&)>;
 
+/// Tells whether the desktop has a program registered for files of a MIME type.
+using ProgramQuery = std::function<bool(const QString& mime_type)>;
+
 class DesktopLauncher {
 public:
     /// Messages go through `prompter`, which must outlive the launcher.
@@ -29,15 +33,22 @@ public:
 
     /// The guide's file.
     std::filesystem::path GuidePath(UserGuide guide) const;
-    /// Opens the guide with the desktop's program for PDF files, as LaunchFile does.
-    bool OpenGuide(UserGuide guide) { return LaunchFile(GuidePath(guide)); }
+    /// Opens the guide with the desktop's program for PDF files, as LaunchFile does; when the
+    /// desktop has no such program, says so instead.
+    bool OpenGuide(UserGuide guide);
 
     /// What the launches hand their files and addresses to: the desktop's services unless a
     /// test sets its own.
     void SetUrlOpener(UrlOpener opener) { m_open_url = std::move(opener); }
+    /// What asks whether a program takes PDF files: the desktop's MIME registry unless a test
+    /// sets its own. A test's own opener stands for a desktop with a program for every type.
+    void SetProgramQuery(ProgramQuery query) { m_has_program = std::move(query); }
 
 private:
     std::filesystem::path m_program_folder;
     Prompter& m_prompter;
-    UrlOpener m_open_url; ///< none: the desktop's services
+    UrlOpener m_open_url;       ///< none: the desktop's services
+    ProgramQuery m_has_program; ///< none: the desktop's MIME registry
+
+    bool HasProgramFor(const QString& mime_type) const;
 };

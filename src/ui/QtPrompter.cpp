@@ -157,6 +157,8 @@ std::optional<std::string> QtPrompter::ChooseOpenFile(const FileQuestion& questi
     ScopedVisibleCursor cursor;
     QFileDialog dialog(m_parent, ChooserTitle(question, QT_TRANSLATE_NOOP("QtPrompter", "Open")),
                        StartPath(question), PromptText(question.filter));
+    // The program's own chooser, so that it takes the program's size for its dialogs.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -168,6 +170,7 @@ std::optional<std::string> QtPrompter::ChooseSaveFile(const FileQuestion& questi
     ScopedVisibleCursor cursor;
     QFileDialog dialog(m_parent, ChooserTitle(question, QT_TRANSLATE_NOOP("QtPrompter", "Save As")),
                        StartPath(question), PromptText(question.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(ToQString(question.default_extension));

@@ -203,7 +203,7 @@ TEST_F(ShellTest, ARefusedProjectLeavesAUsableWindowAndFileOpenThenWorks) {
     EXPECT_TRUE(Enabled(ID_FILE_SAVE));
 }
 
-TEST_F(ShellTest, TheAddMenuGreysPartCopperAreaAndTextUntilANewProjectHasBeenWritten) {
+TEST_F(ShellTest, NoMenuKeyOrCommandAddsPartCopperAreaOrTextUntilANewProjectHasBeenWritten) {
     const fs::path folder = temp / "new";
     fs::create_directories(folder / "board.cvp"); // a folder where the project file would go
     prompter.Script({PromptAnswer::Yes});         // replace it
@@ -222,11 +222,57 @@ TEST_F(ShellTest, TheAddMenuGreysPartCopperAreaAndTextUntilANewProjectHasBeenWri
     EXPECT_TRUE(Enabled(ID_ADD_BOARD_OUTLINE));
     EXPECT_TRUE(MenuEnabled(MenuName::Add));
 
+    // The board view's own ways to add are closed too: its menu, its keys and the commands.
+    CCorvaneView& view = Frame().BoardView();
+    int asked = 0;
+    Doc().Dialogs().add_part = [&](auto&&...) {
+        ++asked;
+        return std::optional<AddPartAnswer>();
+    };
+    view.Dialogs().add_text = [&](auto&&...) {
+        ++asked;
+        return std::optional<AddTextValues>();
+    };
+    view.Dialogs().add_area = [&](auto&&...) {
+        ++asked;
+        return std::optional<AddAreaResult>();
+    };
+    const int view_adds[] = {ID_NONE_ADD_PART, ID_NONE_ADD_TEXT, ID_NONE_ADD_COPPER_AREA};
+    const auto menu_enabled = [&](int id) {
+        const std::unique_ptr<QMenu> menu = view.BuildContextMenu();
+        for (const QAction* action : menu->actions())
+            if (action->data().toInt() == id)
+                return action->isEnabled();
+        ADD_FAILURE() << "no item " << id;
+        return false;
+    };
+    const Qt::Key add_keys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4};
+    for (int id : view_adds)
+        EXPECT_FALSE(menu_enabled(id)) << id;
+    EXPECT_TRUE(menu_enabled(ID_NONE_ADD_BOARD_OUTLINE));
+    for (std::size_t key = 1; key <= 3; ++key)
+        EXPECT_EQ(view.State().m_fkeyOption[key], FK_NONE) << key + 1;
+    for (Qt::Key key : add_keys)
+        QTest::keyClick(&view, key);
+    for (int id : view_adds)
+        view.RunCommand(id);
+    Doc().OnAddPart();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(view.CursorMode(), CUR_NONE_SELECTED);
+
     fs::remove(folder / "board.cvp");
     Frame().BoardMenus().Action(ID_FILE_SAVE)->trigger();
     ASSERT_FALSE(Doc().IsPendingFirstSave());
     for (int id : add_commands)
         EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : view_adds)
+        EXPECT_TRUE(menu_enabled(id)) << id;
+    EXPECT_EQ(view.State().m_fkeyOption[1], FK_ADD_AREA);
+    EXPECT_EQ(view.State().m_fkeyOption[2], FK_ADD_TEXT);
+    EXPECT_EQ(view.State().m_fkeyOption[3], FK_ADD_PART);
+    for (Qt::Key key : add_keys)
+        QTest::keyClick(&view, key);
+    EXPECT_EQ(asked, 3);
 }
 
 TEST_F(ShellTest, TheDragTimeMenuGreysEveryMenuAndTheFullOneComesBack) {
@@ -735,7 +781,12 @@ TEST_F(ShellTest, AStatusTextTooLongForItsPaneIsCutWithDotsAndWholeInItsTip) {
     QLabel* selection = pane_showing(long_text);
     ASSERT_NE(selection, nullptr);
     EXPECT_EQ(selection->toolTip(), long_text);
-    EXPECT_TRUE(selection->text().endsWith(QChar(0x2026))) << selection->text().toStdString();
+    // Cut at the end with three full stops, keeping as much of the text as fits.
+    const QString shown = selection->text();
+    ASSERT_TRUE(shown.endsWith("...")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QChar(0x2026)));
+    EXPECT_TRUE(long_text.startsWith(shown.chopped(3))) << shown.toStdString();
+    EXPECT_GT(shown.size(), 10);
     EXPECT_LE(selection->fontMetrics().horizontalAdvance(selection->text()), selection->width());
     EXPECT_LT(selection->geometry().right(), layer->geometry().left());
     // A text that fits is shown whole, without a tip.

@@ -3,10 +3,13 @@
 
 #include "app/AddPartDlg.h"
 #include "app/DrcDlg.h"
+#include "app/ImportOptionsDlg.h"
 #include "app/IvexDlg.h"
+#include "app/LayersDlg.h"
 #include "app/LibraryManagerDlg.h"
 #include "app/NetListDlg.h"
 #include "app/PartListDlg.h"
+#include "app/ProjectOptionsDlg.h"
 #include "app/RouterDialogs.h"
 #include "platform/Log.h"
 #include "support/GuideWindow.h"
@@ -53,6 +56,14 @@ TEST(HelpButtonsTest, EachShellDialogsHelpOpensItsGuide) {
          }},
         {"library conversion", UserGuide::Board,
          [&](QWidget* parent) { return std::make_unique<CivexDlg>(parent, prompter); }},
+        {"project options", UserGuide::Board,
+         [&](QWidget* parent) { return std::make_unique<CDlgProjectOptions>(parent, prompter); }},
+        {"trace width menu item", UserGuide::Board,
+         [&](QWidget* parent) { return std::make_unique<CDlgAddWidth>(parent, prompter); }},
+        {"layers", UserGuide::Board,
+         [](QWidget* parent) { return std::make_unique<CDlgLayers>(parent); }},
+        {"import options", UserGuide::Board,
+         [](QWidget* parent) { return std::make_unique<CDlgImportOptions>(parent); }},
         {"router export", UserGuide::Router,
          [](QWidget* parent) { return std::make_unique<CDlgExportDsn>(parent); }},
         {"router import", UserGuide::Router,

@@ -102,13 +102,16 @@ TEST(LayersDlgTest, OkTakesTheChangedBoxesAndColoursAndCancelLeavesThemAsTheyWer
     EXPECT_EQ(rest, before);
 }
 
-TEST(LayersDlgTest, TheButtonsAreOkAndCancelWithoutAHelpThatWouldDoNothing) {
+TEST(LayersDlgTest, TheButtonsAreOkCancelAndHelp) {
     TestApplication();
     CDlgLayers dialog(nullptr);
     const QList<QDialogButtonBox*> boxes = dialog.findChildren<QDialogButtonBox*>();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0]->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    EXPECT_EQ(boxes[0]->buttons().size(), 2);
+    EXPECT_EQ(boxes[0]->standardButtons(),
+              QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    ASSERT_EQ(boxes[0]->buttons().size(), 3);
+    EXPECT_EQ(boxes[0]->buttonRole(boxes[0]->findChild<QPushButton*>("help")),
+              QDialogButtonBox::HelpRole);
 }
 
 TEST(LayersDlgTest, RunLayersDialogWritesTheTableOnlyOnOk) {

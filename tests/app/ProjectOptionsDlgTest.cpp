@@ -63,13 +63,15 @@ TEST_F(ProjectOptionsDlgTest, ANewProjectsFolderFollowsTheNameUntilTheUserTypesI
     EXPECT_EQ(dialog.Form().name, "abcd");
 }
 
-TEST_F(ProjectOptionsDlgTest, TheButtonsAreOkAndCancelWithoutAHelpThatWouldDoNothing) {
+TEST_F(ProjectOptionsDlgTest, TheButtonsAreOkCancelAndHelp) {
     CDlgProjectOptions dialog(nullptr, prompter);
     dialog.Initialize(false, {"a", "/p/a", "/p/lib"}, options);
-    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
-        EXPECT_EQ(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        EXPECT_NE(button->text(), "&Help");
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        EXPECT_EQ(box->standardButtons(),
+                  QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+        EXPECT_EQ(box->buttons().size(), 3);
+        EXPECT_NE(box->findChild<QPushButton*>("help"), nullptr);
+    }
 }
 
 TEST_F(ProjectOptionsDlgTest, AnOpenProjectsFolderCannotBeChangedNorFollowsTheName) {

@@ -166,7 +166,14 @@ TEST(ContextMenuTable, FactsTheSmallBoardLacksGreyTheirItems) {
          CUR_AREA_SIDE_SELECTED,
          [](SelectionFacts&) {},
          {ID_AREA_EDGE_ADD_AREA_CUTOUT, ID_AREA_EDGE_APPLY_CLEARANCES}},
-        {"no Add Part dialog", CUR_NONE_SELECTED, [](SelectionFacts&) {}, {ID_NONE_ADD_PART}},
+        {"no Add Part dialog",
+         CUR_NONE_SELECTED,
+         [](SelectionFacts& f) { f.add_commands = true; },
+         {ID_NONE_ADD_PART}},
+        {"a new project before its first save",
+         CUR_NONE_SELECTED,
+         [](SelectionFacts& f) { f.add_part_dialog = true; },
+         {ID_NONE_ADD_PART, ID_NONE_ADD_TEXT, ID_NONE_ADD_COPPER_AREA}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

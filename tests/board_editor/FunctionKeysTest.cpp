@@ -40,7 +40,10 @@ TEST(FunctionKeys, EveryModeOffersItsKeys) {
     };
     const Case cases[] = {
         {0, {}, "0 0 0 0 0 0 0 0 0"},
-        {0, With([](FunctionKeyFacts& f) { f.project_open = true; }), "0 20 17 15 0 0 0 0 19"},
+        // A new project waiting for its first save offers no Add keys.
+        {0, With([](FunctionKeyFacts& f) { f.project_open = true; }), "0 0 0 0 0 0 0 0 19"},
+        {0, With([](FunctionKeyFacts& f) { f.project_open = f.add_commands = true; }),
+         "0 20 17 15 0 0 0 0 19"},
         {1, {}, "50 0 0 24 26 0 0 53 0"},
         {2, {}, "38 39 40 0 0 0 0 53 0"},
         {2, With([](FunctionKeyFacts& f) { f.side_straight = true; }), "38 39 40 25 0 0 0 53 0"},

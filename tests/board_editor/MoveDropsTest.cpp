@@ -8,6 +8,8 @@
 #include "model/parts/PartList.h"
 #include "model/texts/TextList.h"
 
+#include <QTest>
+
 #include <functional>
 
 namespace {
@@ -244,6 +246,50 @@ TEST_F(MoveDropsTest, ADroppedNewTextIsRecordedAsAddedAndACancelledOneIsRemoved)
         EXPECT_EQ(text->m_x, Mm(30));
         EXPECT_FALSE(view->State().m_draggingNewItem);
         Undo();
+        EXPECT_EQ(Saved(), before);
+    }
+}
+
+// Add Part with "drag to position": a drop records the part as added; a cancel, by the right
+// button or Esc, takes it away so that neither Undo nor Redo brings it back.
+TEST_F(MoveDropsTest, ADraggedNewPartIsRecordedWhenDroppedAndGoneWhenCancelled) {
+    enum class End { Drop, RightButton, Esc };
+    for (End end : {End::Drop, End::RightButton, End::Esc}) {
+        SCOPED_TRACE(int(end));
+        OpenOutlines();
+        const std::string before = Saved();
+        doc->Dialogs().add_part = [](std::vector<part_info>& parts, auto&&...) {
+            part_info added = parts.front();
+            added.part = nullptr;
+            added.ref_des = "R9";
+            parts.push_back(added);
+            return std::optional<AddPartAnswer>(AddPartAnswer{true});
+        };
+        doc->OnAddPart();
+        ASSERT_EQ(view->CursorMode(), CUR_DRAG_PART);
+        ASSERT_NE(doc->PartList().FindPart("R9"), nullptr);
+        if (end == End::Drop) {
+            Click(30, 25);
+            EXPECT_EQ(view->CursorMode(), CUR_PART_SELECTED);
+            const std::string dropped = Saved();
+            Undo();
+            EXPECT_EQ(doc->PartList().FindPart("R9"), nullptr);
+            EXPECT_EQ(Saved(), before);
+            Redo();
+            EXPECT_EQ(Saved(), dropped);
+            continue;
+        }
+        if (end == End::RightButton)
+            RightButton();
+        else
+            QTest::keyClick(view.get(), Qt::Key_Escape);
+        EXPECT_EQ(view->CursorMode(), CUR_NONE_SELECTED);
+        EXPECT_EQ(doc->PartList().FindPart("R9"), nullptr);
+        EXPECT_EQ(doc->RedoList().ItemCount(), 0);
+        EXPECT_EQ(Saved(), before);
+        Undo();
+        Redo();
+        EXPECT_EQ(doc->PartList().FindPart("R9"), nullptr);
         EXPECT_EQ(Saved(), before);
     }
 }

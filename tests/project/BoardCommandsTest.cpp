@@ -300,6 +300,7 @@ TEST_F(BoardCommands, AddPartWithAndWithoutDragSelectsItAndUndoRemovesIt) {
     for (const bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "drag to position" : "placed");
         dialog.answer = AddPartAnswer{drag};
+        const int undo_items = doc.UndoList().ItemCount();
         doc.OnAddPart();
         EXPECT_EQ(dialog.asked_index, std::nullopt);
         cpart* part = doc.PartList().FindPart("R9");
@@ -307,6 +308,12 @@ TEST_F(BoardCommands, AddPartWithAndWithoutDragSelectsItAndUndoRemovesIt) {
         EXPECT_EQ(view.selected, part);
         EXPECT_EQ(view.mode, ScriptedView::PART_SELECTED_MODE);
         EXPECT_TRUE(doc.IsProjectModified());
+        if (drag) {
+            // The view records the part when its drag drops it; a cancelled drag removes it.
+            EXPECT_EQ(doc.UndoList().ItemCount(), undo_items);
+            doc.PartList().RemovePart(*part);
+            continue;
+        }
         doc.OnEditUndo();
         EXPECT_EQ(doc.PartList().FindPart("R9"), nullptr);
         EXPECT_EQ(Summary(doc), before);

@@ -194,6 +194,23 @@ TEST_F(QtPrompterTest, TheChooserShowsTheQuestionsTitleElseTheUsualOne) {
     EXPECT_EQ(title, "Paste group from file");
 }
 
+// A desktop's native chooser would ignore the sizes the program gives its dialogs.
+TEST_F(QtPrompterTest, BothChoosersAreTheProgramsOwn) {
+    TempFolder folder;
+    const FileQuestion question{folder.Path().string(), "", "", "All Files (*)"};
+    const std::function<void()> choosers[] = {[&] { prompter.ChooseOpenFile(question); },
+                                              [&] { prompter.ChooseSaveFile(question); }};
+    for (const std::function<void()>& choose : choosers) {
+        bool own = false;
+        WhenModal<QFileDialog>([&own](QFileDialog* dialog) {
+            own = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            dialog->reject();
+        });
+        choose();
+        EXPECT_TRUE(own);
+    }
+}
+
 TEST(WithDefaultExtensionTest, OnlyANameWithoutExtensionGetsOne) {
     const std::pair<const char*, const char*> cases[] = {
         {"/p/board", "/p/board.cvp"},     {"/p/board.cvp", "/p/board.cvp"},
