@@ -15,6 +15,7 @@
 
 #include "project/CorvaneDoc.h"
 
+#include "foundation/geometry/Geometry.h"
 #include "foundation/text/KeyLine.h"
 #include "foundation/text/NumberText.h"
 #include "foundation/text/Trim.h"
@@ -128,11 +129,17 @@ void ReadCorners(TextFileReader& file, const OutlineKind& kind, const OutlineHea
                  CPolyLine& outline, CDisplayList* dlist) {
     SideStyle pending = SideStyle::STRAIGHT; // of the side that ends at the next corner
     for (int i = 1; i <= head.corners; ++i) {
-        const KeyLine line = parse_key_line(ReadLineOrThrow(file));
+        const std::string line_text = ReadLineOrThrow(file);
+        const KeyLine line = parse_key_line(line_text);
         if (line.key != "corner" || line.params.size() < 3 || my_atoi(line.params[0]) != i)
             ThrowBadText(kind, fmt::format("corner {} of {} expected", i, head.corners));
         const Length x = my_atoi(line.params[1]);
         const Length y = my_atoi(line.params[2]);
+        // A corner whose drawing would leave the range of coordinates is refused.
+        const double half = std::max(kind.line_width, kind.selector_size) / 2.0;
+        if (!box_fits_length(BoxD{x - half, y - half, x + half, y + half}))
+            ThrowBadText(kind, fmt::format("\"{}\"\r\na length beyond the range of coordinates",
+                                           trim(line_text)));
         const SideStyle style = line.params.size() == 4
                                     ? side_style_from_int(my_atoi(line.params[3]))
                                     : SideStyle::STRAIGHT;

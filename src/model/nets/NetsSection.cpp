@@ -21,6 +21,10 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include "foundation/geometry/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -33,6 +37,21 @@ constexpr double INTERIOR_FORCED_VIAS_AFTER = 1.312001;
 
 [[noreturn]] void parse_error() {
     throw CorvaneError(std::string(PARSE_MESSAGE));
+}
+
+/// How far an area's drawing reaches around a corner: half its selector.
+constexpr double AREA_CORNER_REACH = 254000 / 2.0;
+
+/// Refuses a line whose point, widened by `half` on each side (a whole width for traces and
+/// vias, which the clearance and the annular ring widen further), would leave the range of
+/// coordinates: read as it stands, the drawing of it would overflow.
+void check_reach(std::string_view line, Length x, Length y, double half) {
+    const double cx = x;
+    const double cy = y;
+    half = std::abs(half);
+    if (!box_fits_length(BoxD{cx - half, cy - half, cx + half, cy + half}))
+        throw CorvaneError(fmt::format("{}: \"{}\"\r\na length beyond the range of coordinates",
+                                       PARSE_MESSAGE, trim(line)));
 }
 
 /// The first `count` characters of UTF-8 text.
@@ -81,6 +100,7 @@ private:
     TextFileReader& m_file;
     const FileLayerMap& m_layers;
     ConnectionInstall m_install;
+    std::string_view m_line_text; ///< the text of m_line, for messages
     KeyLineView m_line; ///< the line last split, its vector reused from line to line
     std::set<std::string, std::less<>> m_names; ///< every net name of the section
     DuplicateRenamer m_renamer;
@@ -117,7 +137,8 @@ std::string_view NetsSectionReader::NextLine() {
 }
 
 const KeyLineView& NetsSectionReader::NextKeyLine(std::string_view key, std::size_t params) {
-    parse_key_line(NextLine(), m_line);
+    m_line_text = NextLine();
+    parse_key_line(m_line_text, m_line);
     if (m_line.key != key || m_line.params.size() < params)
         parse_error();
     return m_line;
@@ -207,7 +228,13 @@ void NetsSectionReader::ReadConnection(cnet& net) {
     data.vtx.emplace_back();
     for (int is = 0; is < n; ++is) {
         const KeyLineView& seg = NextKeyLine("seg", 5);
-        data.seg.push_back({Layer(seg.params[1]), my_atoi(seg.params[2])});
+        const Length width = my_atoi(seg.params[2]);
+        // The segment's start: the previous vertex, or the start pin, whose part was checked.
+        if (is > 0)
+            check_reach(m_line_text, data.vtx.back().x, data.vtx.back().y, double(width));
+        else
+            check_reach(m_line_text, 0, 0, double(width));
+        data.seg.push_back({Layer(seg.params[1]), width});
         const KeyLineView& vtx = NextKeyLine("vtx", 7);
         ConnectionData::Vertex& v = data.vtx.emplace_back();
         v.x = my_atoi(vtx.params[1]);
@@ -216,6 +243,9 @@ void NetsSectionReader::ReadConnection(cnet& net) {
         v.via_w = my_atoi(vtx.params[5]);
         v.via_hole_w = my_atoi(vtx.params[6]);
         v.tee_id = vtx.params.size() == 8 ? my_atoi(vtx.params[7]) : 0;
+        check_reach(m_line_text, v.x, v.y,
+                    std::max({std::abs(double(width)), std::abs(double(v.via_w)),
+                              std::abs(double(v.via_hole_w))}));
     }
     // A connection whose pins are not all on the board is left out with its lines.
     m_nets.InstallConnection(net, data, m_install);
@@ -239,6 +269,7 @@ void NetsSectionReader::ReadArea(cnet& net, int ia) {
             parse_error();
         const Length x = my_atoi(corner.params[1]);
         const Length y = my_atoi(corner.params[2]);
+        check_reach(m_line_text, x, y, AREA_CORNER_REACH);
         const int style = corner.params.size() >= 4 ? my_atoi(corner.params[3]) : 0;
         const bool end_contour = corner.params.size() >= 5 && my_atoi(corner.params[4]) != 0;
         if (j == 0) {
