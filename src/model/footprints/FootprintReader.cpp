@@ -141,8 +141,7 @@ FootprintRead BlockReader::Read(std::string_view wanted_name) {
     } catch (const BadLine& bad) {
         return {FootprintReadResult::BadText,
                 fmt::format("bad line in footprint \"{}\": \"{}\"\r\n{}", m_first_name,
-                            shown_line(bad.line),
-                            bad.reason)};
+                            shown_line(bad.line), bad.reason)};
     }
     return {};
 }

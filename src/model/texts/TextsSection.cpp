@@ -88,9 +88,8 @@ void CTextList::LoadTextsSection(TextFileReader& file, const std::array<int, 32>
         }
         const int layer = my_atoi(p[F_LAYER]);
         if (layer < 0 || layer >= static_cast<int>(layer_map.size())) {
-            throw CorvaneError(
-                fmt::format("Text layer {} out of range in [texts] section:\n{}\n", layer,
-                            shown_line(*line)));
+            throw CorvaneError(fmt::format("Text layer {} out of range in [texts] section:\n{}\n",
+                                           layer, shown_line(*line)));
         }
         const bool negative = p.size() > F_NEG && my_atoi(p[F_NEG]) != 0;
         const Point at{my_atoi(p[F_X]), my_atoi(p[F_Y])};

@@ -380,7 +380,8 @@ TEST_F(TextFileTest, AStoredPathReadsBackFromAFileResavedAsUtf8WithItsMark) {
     const std::string line = reader.ReadLine().value_or("");
     const std::string key = "full_library_folder: \"";
     ASSERT_TRUE(line.starts_with(key));
-    const std::string read = PathFromFileText(line.substr(key.size(), line.size() - key.size() - 1));
+    const std::string read =
+        PathFromFileText(line.substr(key.size(), line.size() - key.size() - 1));
     EXPECT_EQ(read, path);
     // Saved again it carries the one signature of its stored form, not a second one.
     EXPECT_EQ(PathToFileText(read), PathToFileText(path));
