@@ -82,6 +82,8 @@ bool CCorvaneDoc::FileSave(const std::string& folder, const std::string& file_na
     const fs::path target = ResolvedTarget(path);
     const fs::path staged = StagedPath(target);
     try {
+        // The rename that puts the new file in place would replace a read-only one.
+        CheckCanReplace(path);
         TextFileWriter writer(staged);
         WriteProject(writer);
         writer.Commit();

@@ -78,6 +78,14 @@ TEST_F(FailedSave, ANetThatCannotBeWritten) {
     ExpectNothingLost("[nets]");
 }
 
+TEST_F(FailedSave, AProjectFileThatIsReadOnly) {
+    // The folder stays writable, so only a look at the file itself stops the rename; with no
+    // write permission at all the file is protected even from the super-user.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ExpectNothingLost("Cannot write");
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(FailedSave, AFolderThatIsGone) {
     const fs::path gone = folder.Path().string() + "-gone";
     fs::rename(folder.Path(), gone);

@@ -140,8 +140,8 @@ FootprintRead BlockReader::Read(std::string_view wanted_name) {
         ReadBody();
     } catch (const BadLine& bad) {
         return {FootprintReadResult::BadText,
-                fmt::format("bad line in footprint \"{}\": \"{}\"\r\n{}", m_first_name, bad.line,
-                            bad.reason)};
+                fmt::format("bad line in footprint \"{}\": \"{}\"\r\n{}", m_first_name,
+                            shown_line(bad.line), bad.reason)};
     }
     return {};
 }

@@ -86,15 +86,6 @@ struct PartRecord {
     std::string ref_line, value_line, pos_line;
 };
 
-/// A line as a message quotes it: a long one by its start.
-std::string shown_line(std::string_view line) {
-    constexpr std::size_t SHOWN_CHARACTERS = 100;
-    std::string shown = cut_to_characters(line, SHOWN_CHARACTERS);
-    if (shown.size() < line.size())
-        shown += "...";
-    return shown;
-}
-
 /// The text after the first `n` characters of the line, trimmed and cut.
 std::string line_rest(std::string_view line, std::size_t n) {
     return cut_to_characters(trim(line.substr(std::min(n, line.size()))), REF_DES_MAX);

@@ -5,6 +5,7 @@
 #include "foundation/text/KeyLine.h"
 #include "foundation/text/NumberText.h"
 #include "foundation/text/Trim.h"
+#include "model/footprints/CutText.h"
 #include "model/texts/TextLayout.h"
 #include "platform/Error.h"
 #include "platform/Prompter.h"
@@ -83,12 +84,12 @@ void CTextList::LoadTextsSection(TextFileReader& file, const std::array<int, 32>
         if (p.size() < REQUIRED_VALUES) {
             throw CorvaneError(
                 fmt::format("Text line with fewer than {} values in [texts] section:\n{}\n",
-                            REQUIRED_VALUES, *line));
+                            REQUIRED_VALUES, shown_line(*line)));
         }
         const int layer = my_atoi(p[F_LAYER]);
         if (layer < 0 || layer >= static_cast<int>(layer_map.size())) {
-            throw CorvaneError(
-                fmt::format("Text layer {} out of range in [texts] section:\n{}\n", layer, *line));
+            throw CorvaneError(fmt::format("Text layer {} out of range in [texts] section:\n{}\n",
+                                           layer, shown_line(*line)));
         }
         const bool negative = p.size() > F_NEG && my_atoi(p[F_NEG]) != 0;
         const Point at{my_atoi(p[F_X]), my_atoi(p[F_Y])};
@@ -99,7 +100,8 @@ void CTextList::LoadTextsSection(TextFileReader& file, const std::array<int, 32>
         if (m_smfontutil &&
             !text_fits_at(*m_smfontutil, p[F_STR], size, width, angle, mirror, at)) {
             throw CorvaneError(fmt::format(
-                "Text reaching beyond the range of coordinates in [texts] section:\n{}\n", *line));
+                "Text reaching beyond the range of coordinates in [texts] section:\n{}\n",
+                shown_line(*line)));
         }
         AddText(at.x, at.y, angle, mirror, negative, layer_map[static_cast<std::size_t>(layer)],
                 size, width, p[F_STR], true);

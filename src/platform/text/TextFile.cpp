@@ -259,6 +259,10 @@ std::string PathToFileText(std::string_view path) {
 }
 
 std::string PathFromFileText(std::string_view text) {
+    // A file that another editor saved as UTF-8 with its mark reads as UTF-8 throughout, so
+    // the signature arrives as the one character U+FEFF and the path behind it as it is.
+    if (text.starts_with(UTF8_BOM))
+        return std::string(text.substr(UTF8_BOM.size()));
     if (!text.starts_with(SIGNATURE_AS_READ))
         return std::string(text);
     std::string bytes;

@@ -26,7 +26,8 @@ std::string Utf8ToLatin1(std::string_view utf8);
 std::string PathToFileText(std::string_view path);
 
 /// The path that text read from a file stands for: what follows the UTF-8 signature taken
-/// as UTF-8, any other text as it reads (ISO 8859-1, as older files hold every path).
+/// as UTF-8, any other text as it reads (ISO 8859-1, as older files hold every path). In a
+/// file read as UTF-8 the signature is the character U+FEFF; the text behind it is the path.
 std::string PathFromFileText(std::string_view text);
 
 /// Reads a text file line by line. The file is read whole when the reader is made.

@@ -197,6 +197,9 @@ TEST_F(FootprintFormat, RefusedBlocks) {
          FootprintReadResult::BadText, "no such pad shape"},
         {"negative mask shape", "name: \"A\"\n" + pin + "      top_paste: -5 1 0 0 0\n", "",
          FootprintReadResult::BadText, "no such pad shape"},
+        // A huge line is quoted by its start only.
+        {"huge bad line", "name: \"A\"\n    next_corner: 1 2 " + std::string(1 << 20, '0') + "\n",
+         "", FootprintReadResult::BadText, bad_line + "\"next_corner: 1 2 000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,6 +211,7 @@ TEST_F(FootprintFormat, RefusedBlocks) {
             EXPECT_EQ(read.message, "");
         else
             EXPECT_THAT(read.message, testing::HasSubstr(c.message));
+        EXPECT_LT(read.message.size(), 300u);
     }
     CShape shape;
     EXPECT_EQ(shape.MakeFromFile(m_dir / "missing.cvl", 0, "", prompter),

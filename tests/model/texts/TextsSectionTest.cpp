@@ -113,6 +113,11 @@ TEST_F(TextsSection, BadTextIsRefusedNamingTheLineAndKeepsWhatWasRead) {
         {"text: \"low\" 1 2 -1 0 0 3 4\r\n", {"layer -1 out of range", "text: \"low\""}},
         {"text: \"half\" 1 0.5 7 0 0 3 4\r\n", {"0.5"}},
         {"", {"unexpected EOF in project file"}},
+        // A huge line is quoted by its start only.
+        {"text: \"" + std::string(1 << 20, 'w') + "\" 1 2 7\r\n",
+         {"fewer than 8 values", "text: \"www", "w...\n"}},
+        {"text: \"" + std::string(1 << 20, 'w') + "\" 1 2 32 0 0 3 4\r\n",
+         {"layer 32 out of range", "text: \"www", "w...\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -124,6 +129,7 @@ TEST_F(TextsSection, BadTextIsRefusedNamingTheLineAndKeepsWhatWasRead) {
         } catch (const CorvaneError& error) {
             for (const std::string& part : c.message_parts)
                 EXPECT_THAT(error.what(), HasSubstr(part));
+            EXPECT_LT(std::string_view(error.what()).size(), 300u);
         }
         ASSERT_EQ(read.GetNumTexts(), 1u);
         EXPECT_EQ(read.GetText(0).m_str, "ok");

@@ -368,4 +368,37 @@ TEST_F(TextFileTest, APathOfAnyScriptReadsBackAndOneThatLatin1HoldsIsStoredAsEve
     }
 }
 
+TEST_F(TextFileTest, AStoredPathReadsBackFromAFileResavedAsUtf8WithItsMark) {
+    // Another editor took the stored path for UTF-8 text and saved the file with the mark:
+    // the signature before the path is then U+FEFF, read as the one character it is.
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string path = "/home/\u0414\u0438\u043c\u0430/\u57fa\u677f";
+    Put(Path("resaved.cvp"), bom + "[options]\r\nfull_library_folder: \"" + bom + path +
+                                 "\"\r\nproject_name: \"" + bom + "\"\r\n[end]\r\n");
+    TextFileReader reader(Path("resaved.cvp"));
+    EXPECT_EQ(reader.ReadLine(), "[options]");
+    const std::string line = reader.ReadLine().value_or("");
+    const std::string key = "full_library_folder: \"";
+    ASSERT_TRUE(line.starts_with(key));
+    const std::string read =
+        PathFromFileText(line.substr(key.size(), line.size() - key.size() - 1));
+    EXPECT_EQ(read, path);
+    // Saved again it carries the one signature of its stored form, not a second one.
+    EXPECT_EQ(PathToFileText(read), PathToFileText(path));
+
+    struct Row {
+        std::string text;
+        std::string path;
+    };
+    const Row rows[] = {
+        {bom + path, path},
+        {bom + "/plain", "/plain"},
+        {bom, ""},
+        // What a path opening with the signature's three characters is stored as.
+        {bom + "\u00ef\u00bb\u00bf.x", "\u00ef\u00bb\u00bf.x"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(PathFromFileText(r.text), r.path) << r.text;
+}
+
 } // namespace
