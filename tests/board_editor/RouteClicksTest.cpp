@@ -59,10 +59,7 @@ TEST_F(RoutingTest, ARoutedRatlineBecomesSegmentsOfTheActiveLayerAndWidthEndingO
 
 TEST_F(RoutingTest, RoutingBackwardAndTheRightButtonKeepTheCornersPlaced) {
     OpenRouting();
-    SelectInNet("N2", 0, ID_SEL_SEG, 0, CUR_RAT_SELECTED);
-    view->State().m_inflectionMode = 0;
-    PointAt({28 * MM, 18 * MM}); // nearer J2: routed backward from it
-    view->RunCommand(ID_RATLINE_ROUTE);
+    StartRouting("N2", {28 * MM, 18 * MM}); // nearer J2: routed backward from it
     EXPECT_EQ(view->State().m_routeDir, 1);
     EXPECT_EQ(view->State().m_activeLayer, LAY_TOP_COPPER); // holes keep the layer chosen
     Click({20 * MM, 18 * MM});
@@ -104,10 +101,7 @@ TEST_F(RoutingTest, AStubGrowsSegmentBySegmentAndEndsOnAPinThatJoinsTheNet) {
 
 TEST_F(RoutingTest, AStubEndedOnATraceVertexIsABranchOnOneTee) {
     OpenRouting();
-    SelectInNet("N2", 0, ID_SEL_SEG, 0, CUR_RAT_SELECTED);
-    view->State().m_inflectionMode = 0;
-    PointAt({12 * MM, 18 * MM});
-    view->RunCommand(ID_RATLINE_ROUTE);
+    StartRouting("N2", {12 * MM, 18 * MM});
     Click({20 * MM, 14 * MM});
     Click(J2_1); // N2 routed through a corner at 20,14
     const std::string before = Saved();
@@ -202,10 +196,7 @@ TEST_F(RoutingTest, ConnectToPinRefusesPinsOfTwoNetsAndAddsAPinOfNoNetToTheOther
 
 TEST_F(RoutingTest, AVertexConnectedToAPinGivesABranchRatlineOnItsTee) {
     OpenRouting();
-    SelectInNet("N1", 0, ID_SEL_SEG, 0, CUR_RAT_SELECTED);
-    view->State().m_inflectionMode = 0;
-    PointAt({12 * MM, 10 * MM});
-    view->RunCommand(ID_RATLINE_ROUTE);
+    StartRouting("N1", {12 * MM, 10 * MM});
     Click({20 * MM, 10 * MM});
     Click(R2_1);
     const std::string before = Saved();

@@ -5,6 +5,7 @@
 
 #include "BoardViewFixture.h"
 
+#include "board_editor/BoardCommandIds.h"
 #include "board_editor/ModeTable.h"
 
 #include "model/nets/NetList.h"
@@ -60,6 +61,15 @@ protected:
         const ModeRow* row = FindModeRow(view->CursorMode());
         ASSERT_TRUE(row && row->right_button);
         row->right_button(*view);
+    }
+
+    /// Starts routing the first ratline of the net's first connection, grabbed at `grab`, in
+    /// straight segments.
+    void StartRouting(const char* net, Point grab) {
+        SelectInNet(net, 0, ID_SEL_SEG, 0, CUR_RAT_SELECTED);
+        view->State().m_inflectionMode = 0;
+        PointAt(grab);
+        view->RunCommand(ID_RATLINE_ROUTE);
     }
 
     /// The project as a save writes it.

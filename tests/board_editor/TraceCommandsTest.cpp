@@ -306,10 +306,7 @@ TEST_F(RoutingTest, RoutingFromExactlyHalfwayStartsAtTheRatlinesEndVertex) {
 
 TEST_F(RoutingTest, DeletingATeeVertexAsksFirstAndCancelLeavesTheBoardAndTheUndoList) {
     OpenRouting();
-    SelectInNet("N2", 0, ID_SEL_SEG, 0, CUR_RAT_SELECTED);
-    view->State().m_inflectionMode = 0;
-    PointAt({12 * MM, 18 * MM});
-    view->RunCommand(ID_RATLINE_ROUTE);
+    StartRouting("N2", {12 * MM, 18 * MM});
     Click({20 * MM, 14 * MM});
     Click(J2_1);
     SelectPad("J1", 0);
