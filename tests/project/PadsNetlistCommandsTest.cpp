@@ -303,26 +303,7 @@ TEST_F(NetlistCommands, PinsThatTheProjectFileCannotHoldAreLeftOutAndTheSavedBoa
     }
 }
 
-TEST_F(NetlistCommands, AFileThatIsNoNetlistChangesNothing) {
-    OpenWithUndo();
-    doc.Options().netlist_file_path = "old.net";
-    const std::string before = Summary(doc);
-    const int undo_items = doc.UndoList().ItemCount();
-    ScriptImport("hello\nworld\n*PADS-PCB*\n*PART*\nR9 R\n", IMPORT_PARTS, PARTS_AND_NETS);
-    doc.OnFileImportNetlist();
-    EXPECT_EQ(Summary(doc), before);
-    EXPECT_EQ(options_runs, 0);
-    EXPECT_EQ(doc.UndoList().ItemCount(), undo_items);
-    EXPECT_EQ(doc.Options().netlist_file_path, "old.net");
-    EXPECT_FALSE(doc.IsProjectModified());
-    EXPECT_EQ(log.Text(), "");
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_THAT(prompter.messages[0], HasSubstr("does not appear to be a legal PADS-PCB netlist"));
-    // The parts-and-nets choice was confirmed, and stays.
-    EXPECT_EQ(doc.Options().netlist_import_flags & PARTS_AND_NETS, IMPORT_PARTS);
-}
-
-TEST_F(NetlistCommands, AnEmptyNetlistIsRefusedAndChangesNothing) {
+TEST_F(NetlistCommands, AFileThatIsNoNetlistOrAnEmptyOneIsRefusedAndChangesNothing) {
     struct Case {
         const char* name;
         const char* text;
@@ -330,6 +311,7 @@ TEST_F(NetlistCommands, AnEmptyNetlistIsRefusedAndChangesNothing) {
     };
     // A failed export from a schematic program is 0 bytes.
     const Case cases[] = {
+        {"no header in the first lines", "hello\nworld\n*PADS-PCB*\n*PART*\nR9 R\n", IMPORT_PARTS},
         {"no bytes", "", PARTS_AND_NETS},
         {"one empty line", "\r\n", PARTS_AND_NETS},
         {"a header alone", "*PADS-PCB*\r\n", PARTS_AND_NETS},
@@ -357,6 +339,8 @@ TEST_F(NetlistCommands, AnEmptyNetlistIsRefusedAndChangesNothing) {
         ASSERT_EQ(prompter.messages.size(), 1u);
         EXPECT_THAT(prompter.messages[0],
                     HasSubstr("does not appear to be a legal PADS-PCB netlist"));
+        // The parts-and-nets choice was confirmed, and stays.
+        EXPECT_EQ(doc.Options().netlist_import_flags & PARTS_AND_NETS, c.scope);
         prompter.messages.clear();
     }
 }
