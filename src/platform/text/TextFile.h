@@ -66,6 +66,7 @@ private:
     std::string m_bytes;
     std::size_t m_pos = 0;
     bool m_utf8 = false;    ///< the file is UTF-8 already (it said so with a byte-order mark)
+    bool m_ascii = false;   ///< the file is plain ASCII, so no line of it needs converting
     bool m_cr_ends = false; ///< the file ends its lines in CR alone
     std::string m_line;     ///< the last line read by view, where it was not plain ASCII
 };

@@ -60,6 +60,12 @@ TEST_F(TextFileTest, ReadsLatin1LinesWithEitherLineEnd) {
         {"empty", "", {}},
         {"mixed ends", "one\r\ntwo\n\r\n\nlast", {"one", "two", "", "", "last"}},
         {"latin-1", "caf\xE9\r\n\xB5m\xFF\n", {"caf\xC3\xA9", "\xC2\xB5m\xC3\xBF"}},
+        // Wherever the one character above ASCII stands among the bytes of a longer text.
+        {"latin-1 among long lines",
+         "plain ascii line\r\n1234567\xB0\r\n12345678\xB0\r\nabcdefghijklmnopq\xE9xyz",
+         {"plain ascii line", "1234567\xC2\xB0", "12345678\xC2\xB0",
+          "abcdefghijklmnopq\xC3\xA9xyz"}},
+        {"latin-1 at the very end", "abcdefghijklmnop\n\xFF", {"abcdefghijklmnop", "\xC3\xBF"}},
         {"a CR inside a file of LF ends stays", "a\rb\n\r", {"a\rb", "\r"}},
         {"CR CR LF drops one CR", "a\r\r\nb", {"a\r", "b"}},
         {"CR alone ends the lines of a file without LF",
