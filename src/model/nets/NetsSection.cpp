@@ -290,7 +290,7 @@ std::vector<RenamedRecord> CNetList::LoadNetsSection(TextFileReader& file, doubl
                                                      const FileLayerMap& layers,
                                                      Prompter& prompter) {
     for (;;) {
-        const std::optional<std::string> line = file.ReadLine();
+        const std::optional<std::string_view> line = file.ReadLineView();
         if (!line) {
             prompter.Ask(QT_TRANSLATE_NOOP("Prompter", "Unable to find [nets] section in file"),
                          PromptButtons::Ok);
@@ -307,7 +307,7 @@ std::vector<RenamedRecord> CNetList::LoadNetsSection(TextFileReader& file, doubl
     NetsSectionReader reader(*this, file, file_version, layers);
     for (;;) {
         const std::uint64_t position = file.Position();
-        const std::optional<std::string> line = file.ReadLine();
+        const std::optional<std::string_view> line = file.ReadLineView();
         if (!line)
             throw CorvaneError(std::string(EOF_MESSAGE));
         const std::string_view text = trim(*line);
