@@ -303,10 +303,13 @@ std::optional<std::string> TextFileReader::ReadLine() {
 }
 
 TextFileReader::LineSpan TextFileReader::SpanAt(std::size_t pos) const {
-    const std::size_t found = m_bytes.find(m_cr_ends ? '\r' : '\n', pos);
-    if (found == std::string::npos)
+    // Asked of every line: memchr itself, without the call through the string's find.
+    const char* const bytes = m_bytes.data();
+    const void* const end = std::memchr(bytes + pos, m_cr_ends ? '\r' : '\n', m_bytes.size() - pos);
+    if (!end)
         return {m_bytes.size(), m_bytes.size()};
-    if (!m_cr_ends && found > pos && m_bytes[found - 1] == '\r')
+    const auto found = static_cast<std::size_t>(static_cast<const char*>(end) - bytes);
+    if (!m_cr_ends && found > pos && bytes[found - 1] == '\r')
         return {found - 1, found + 1};
     return {found, found + 1};
 }
@@ -315,7 +318,7 @@ std::optional<std::string_view> TextFileReader::ReadLineView() {
     if (m_pos >= m_bytes.size())
         return std::nullopt;
     const LineSpan span = SpanAt(m_pos);
-    std::string_view line = std::string_view(m_bytes).substr(m_pos, span.end - m_pos);
+    std::string_view line(m_bytes.data() + m_pos, span.end - m_pos);
     m_pos = span.next;
     if (!m_utf8 && !m_ascii && !IsAscii(line)) {
         m_line = Latin1ToUtf8(line);
