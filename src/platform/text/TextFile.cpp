@@ -327,6 +327,21 @@ std::optional<std::string_view> TextFileReader::ReadLineView() {
     return line;
 }
 
+std::optional<std::string_view> TextFileReader::ReadLineViewWith(char c) {
+    const char* const bytes = m_bytes.data();
+    const void* const found = std::memchr(bytes + m_pos, c, m_bytes.size() - m_pos);
+    if (!found) {
+        m_pos = m_bytes.size();
+        return std::nullopt;
+    }
+    // The line that holds it starts just past the last line end before it.
+    const std::string_view before(bytes + m_pos, static_cast<const char*>(found) - (bytes + m_pos));
+    const std::size_t end = before.rfind(m_cr_ends ? '\r' : '\n');
+    if (end != std::string_view::npos)
+        m_pos += end + 1;
+    return ReadLineView();
+}
+
 void TextFileReader::Seek(std::uint64_t position) {
     m_pos = static_cast<std::size_t>(std::min<std::uint64_t>(position, m_bytes.size()));
 }
