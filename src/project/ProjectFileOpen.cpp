@@ -45,7 +45,7 @@ void CheckSections(TextFileReader& file) {
     auto next = REQUIRED_SECTIONS.begin();
     while (next != REQUIRED_SECTIONS.end()) {
         // Every header opens with '[': the lines without one need no look.
-        const std::optional<std::string_view> line = file.ReadLineViewWith('[');
+        const std::optional<std::string_view> line = file.ReadLineViewWith("[");
         if (!line)
             throw CorvaneError(fmt::format("Unable to find {} section in file", next->name));
         const std::string_view text = trim(*line);

@@ -327,16 +327,16 @@ std::optional<std::string_view> TextFileReader::ReadLineView() {
     return line;
 }
 
-std::optional<std::string_view> TextFileReader::ReadLineViewWith(char c) {
-    const char* const bytes = m_bytes.data();
-    const void* const found = std::memchr(bytes + m_pos, c, m_bytes.size() - m_pos);
-    if (!found) {
+std::optional<std::string_view> TextFileReader::ReadLineViewWith(std::string_view text) {
+    // ASCII is the same bytes in every line as read, whether converted from ISO 8859-1 or not.
+    const std::string_view rest = std::string_view(m_bytes).substr(m_pos);
+    const std::size_t found = rest.find(text);
+    if (found == std::string_view::npos) {
         m_pos = m_bytes.size();
         return std::nullopt;
     }
     // The line that holds it starts just past the last line end before it.
-    const std::string_view before(bytes + m_pos, static_cast<const char*>(found) - (bytes + m_pos));
-    const std::size_t end = before.rfind(m_cr_ends ? '\r' : '\n');
+    const std::size_t end = rest.substr(0, found).rfind(m_cr_ends ? '\r' : '\n');
     if (end != std::string_view::npos)
         m_pos += end + 1;
     return ReadLineView();

@@ -47,10 +47,11 @@ public:
     /// Seek: for readers of long sections, which need no copy of each line.
     std::optional<std::string_view> ReadLineView();
 
-    /// The next line that holds the character `c` (no line end), as ReadLineView gives it; the
-    /// lines before it are passed over unread. None, at the end of the file, when no further
-    /// line holds it. For a search for rare lines, such as headers, that looks at no other.
-    std::optional<std::string_view> ReadLineViewWith(char c);
+    /// The next line that holds `text` (ASCII without line ends), as ReadLineView gives it;
+    /// the lines before it are passed over unread. None, at the end of the file, when no
+    /// further line holds it. For a search for rare lines, such as headers, that looks at no
+    /// other line.
+    std::optional<std::string_view> ReadLineViewWith(std::string_view text);
 
     /// The byte offset of the next line, which Seek returns to (library indexes keep them).
     std::uint64_t Position() const { return m_pos; }

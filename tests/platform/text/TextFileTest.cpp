@@ -111,29 +111,31 @@ TEST_F(TextFileTest, ReadsLatin1LinesWithEitherLineEnd) {
     EXPECT_THROW(TextFileReader(folder.path().toStdString()), CorvaneError);
 }
 
-TEST_F(TextFileTest, ALineWithACharacterIsFoundWhateverTheLineEndsAndTheLinesBefore) {
+TEST_F(TextFileTest, ALineThatHoldsATextIsFoundWhateverTheLineEndsAndTheLinesBefore) {
     struct Case {
         const char* name;
         std::string bytes;
-        Lines found; ///< the lines that hold '[', each with the line read after it
+        const char* text;
+        Lines found; ///< the lines that hold the text, each with the line read after it
     };
     const Case cases[] = {
-        {"LF", "a\n[b]\nc [d\n\ne\n", {"[b]", "c [d", "c [d", ""}},
-        {"CR LF", "a\r\n [b] \r\nc\r\n", {" [b] ", "c"}},
-        {"a CR inside a file of LF ends is no line end", "a\r[b]\nc", {"a\r[b]", "c"}},
-        {"CR alone", "a\r[b]\rc[\r", {"[b]", "c[", "c[", ""}},
-        {"first and last line", "[a]\nb\n[c]", {"[a]", "b", "[c]", ""}},
-        {"byte-order mark", MARK + "[a]\r\nx", {"[a]", "x"}},
-        {"latin-1 before it", "caf\xE9 [x]\r\n\xE9", {"caf\xC3\xA9 [x]", "\xC3\xA9"}},
-        {"two in a line", "[a][b]\n[c]", {"[a][b]", "[c]", "[c]", ""}},
-        {"none", "abc\ndef", {}},
+        {"LF", "a\n[b]\nc [d\n\ne\n", "[", {"[b]", "c [d", "c [d", ""}},
+        {"CR LF", "a\r\n [b] \r\nc\r\n", "[", {" [b] ", "c"}},
+        {"a CR inside a file of LF ends is no line end", "a\r[b]\nc", "[", {"a\r[b]", "c"}},
+        {"CR alone", "a\r[b]\rc[\r", "[", {"[b]", "c[", "c[", ""}},
+        {"first and last line", "[a]\nb\n[c]", "[", {"[a]", "b", "[c]", ""}},
+        {"byte-order mark", MARK + "[a]\r\nx", "[", {"[a]", "x"}},
+        {"latin-1 before it", "caf\xE9 [x]\r\n\xE9", "[", {"caf\xC3\xA9 [x]", "\xC3\xA9"}},
+        {"two in a line", "[a][b]\n[c]", "[", {"[a][b]", "[c]", "[c]", ""}},
+        {"none", "abc\ndef", "[", {}},
+        {"a longer text", "net\n[a\r\nx[a][a\n[[a]", "[a]", {"x[a][a", "[[a]", "[[a]", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Put(Path("in.txt"), c.bytes);
         TextFileReader reader(Path("in.txt"));
         Lines found;
-        while (const auto line = reader.ReadLineViewWith('[')) {
+        while (const auto line = reader.ReadLineViewWith(c.text)) {
             found.emplace_back(*line);
             const std::uint64_t after = reader.Position();
             found.push_back(reader.ReadLine().value_or(""));
