@@ -13,6 +13,7 @@ constexpr char QUOTE = '"';
 enum CharClass : unsigned char {
     KEY_TERMINATOR = 1, ///< blank, ':', ',', line feed or tab: ends a key
     SEPARATOR = 2,      ///< blank, ',', line feed or tab: separates parameters
+    INNER_WHITE = 4,    ///< vertical tab, form feed, carriage return: white space, no separator
 };
 
 constexpr std::array<unsigned char, 256> CHAR_CLASSES = [] {
@@ -20,52 +21,53 @@ constexpr std::array<unsigned char, 256> CHAR_CLASSES = [] {
     for (const unsigned char c : std::string_view(" ,\n\t"))
         classes[c] = KEY_TERMINATOR | SEPARATOR;
     classes[':'] = KEY_TERMINATOR;
+    for (const unsigned char c : std::string_view("\v\f\r"))
+        classes[c] = INNER_WHITE;
     return classes;
 }();
 
-constexpr bool is_key_terminator(char c) {
-    return CHAR_CLASSES[static_cast<unsigned char>(c)] & KEY_TERMINATOR;
-}
-
-/// So a parameter may hold ':'.
-constexpr bool is_separator(char c) {
-    return CHAR_CLASSES[static_cast<unsigned char>(c)] & SEPARATOR;
+constexpr unsigned char class_of(char c) {
+    return CHAR_CLASSES[static_cast<unsigned char>(c)];
 }
 
 /// Adds the parameters of the text behind the key (already trimmed) to `params`, in one walk
-/// over the text. Each parameter is the next run of characters between separators, trimmed;
-/// the first run that trims to nothing ends the list. A run opening with a quote (after its
-/// white space) is instead the text from that quote to the next one or the end, and counts
-/// even when it is empty; the walk resumes just past the closing quote. Only the very first
-/// parameter opens with a quote at the start of the text itself, not after a separator.
+/// over the text. Each parameter is the next run of characters between separators (so it
+/// may hold ':'), trimmed; the first run that trims to nothing ends the list. A run opening
+/// with a quote (after its white space) is instead the text from that quote to the next one
+/// or the end, and counts even when it is empty; the walk resumes just past the closing
+/// quote. Only the very first parameter opens with a quote at the start of the text itself,
+/// not after a separator.
 void parse_params(std::string_view text, std::vector<std::string_view>& params) {
-    const std::size_t size = text.size();
-    std::size_t pos = 0;
-    const auto quoted_from = [&](std::size_t quote) {
-        const std::size_t start = quote + 1;
-        const std::size_t end = std::min(text.find(QUOTE, start), size);
-        pos = std::min(end + 1, size);
-        params.push_back(trim(text.substr(start, end - start)));
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const auto quoted_from = [&](const char* quote) {
+        const char* const start = quote + 1;
+        const char* close = start;
+        while (close != end && *close != QUOTE)
+            ++close;
+        p = close == end ? end : close + 1;
+        params.push_back(trim(std::string_view(start, close - start)));
     };
     // A run after the first may open a quoted parameter; the first only where the text does.
-    bool quotes_open = size > 0 && text.front() == QUOTE;
+    bool quotes_open = p != end && *p == QUOTE;
     if (quotes_open)
-        quoted_from(0);
+        quoted_from(p);
     for (;;) {
-        std::size_t start = pos;
-        while (start < size && is_separator(text[start]))
-            ++start;
-        std::size_t end = start;
-        while (end < size && !is_separator(text[end]))
-            ++end;
-        pos = std::min(end + 1, size);
-        // Of white space a run can only hold what is no separator: vertical tab, form feed
-        // and carriage return, which are rare.
-        std::string_view run(text.data() + start, end - start);
-        if (!run.empty() && (is_white_space(run.front()) || is_white_space(run.back())))
+        while (p != end && (class_of(*p) & SEPARATOR))
+            ++p;
+        if (p == end)
+            return;
+        const char* const start = p;
+        while (p != end && !(class_of(*p) & SEPARATOR))
+            ++p;
+        std::string_view run(start, p - start);
+        if (p != end)
+            ++p; // the separator that ended the run
+        // Of white space a run holds only what separates nothing, which is rare.
+        if ((class_of(run.front()) | class_of(run.back())) & INNER_WHITE)
             run = trim(run);
         if (quotes_open && run.starts_with(QUOTE)) {
-            quoted_from(static_cast<std::size_t>(run.data() - text.data()));
+            quoted_from(run.data());
         } else {
             if (run.empty())
                 return;
@@ -90,14 +92,14 @@ void parse_key_line(std::string_view line, KeyLineView& parsed) {
     if (text.empty() || text.front() == '/')
         return;
     std::size_t key_start = 0;
-    while (key_start < text.size() && is_key_terminator(text[key_start]))
+    while (key_start < text.size() && (class_of(text[key_start]) & KEY_TERMINATOR))
         ++key_start;
     if (key_start == text.size()) {
         parsed.result = KEY_LINE_NO_KEY;
         return;
     }
     std::size_t key_end = key_start;
-    while (key_end < text.size() && !is_key_terminator(text[key_end]))
+    while (key_end < text.size() && !(class_of(text[key_end]) & KEY_TERMINATOR))
         ++key_end;
     parsed.key = trim(text.substr(key_start, key_end - key_start));
     // The parameters start just past the key's terminator, however many terminators came
