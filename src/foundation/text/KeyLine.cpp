@@ -14,6 +14,7 @@ enum CharClass : unsigned char {
     KEY_TERMINATOR = 1, ///< blank, ':', ',', line feed or tab: ends a key
     SEPARATOR = 2,      ///< blank, ',', line feed or tab: separates parameters
     INNER_WHITE = 4,    ///< vertical tab, form feed, carriage return: white space, no separator
+    WHITE = 8,          ///< any of WHITE_SPACE
 };
 
 constexpr std::array<unsigned char, 256> CHAR_CLASSES = [] {
@@ -23,11 +24,24 @@ constexpr std::array<unsigned char, 256> CHAR_CLASSES = [] {
     classes[':'] = KEY_TERMINATOR;
     for (const unsigned char c : std::string_view("\v\f\r"))
         classes[c] = INNER_WHITE;
+    for (const unsigned char c : WHITE_SPACE)
+        classes[c] |= WHITE;
     return classes;
 }();
 
 constexpr unsigned char class_of(char c) {
     return CHAR_CLASSES[static_cast<unsigned char>(c)];
+}
+
+/// As trim, by the table: lines of a project are indented.
+std::string_view trimmed(std::string_view text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin != end && (class_of(*begin) & WHITE))
+        ++begin;
+    while (end != begin && (class_of(end[-1]) & WHITE))
+        --end;
+    return std::string_view(begin, end - begin);
 }
 
 /// Adds the parameters of the text behind the key (already trimmed) to `params`, in one walk
@@ -46,7 +60,7 @@ void parse_params(std::string_view text, std::vector<std::string_view>& params) 
         while (close != end && *close != QUOTE)
             ++close;
         p = close == end ? end : close + 1;
-        params.push_back(trim(std::string_view(start, close - start)));
+        params.push_back(trimmed(std::string_view(start, close - start)));
     };
     // A run after the first may open a quoted parameter; the first only where the text does.
     bool quotes_open = p != end && *p == QUOTE;
@@ -65,7 +79,7 @@ void parse_params(std::string_view text, std::vector<std::string_view>& params) 
             ++p; // the separator that ended the run
         // Of white space a run holds only what separates nothing, which is rare.
         if ((class_of(run.front()) | class_of(run.back())) & INNER_WHITE)
-            run = trim(run);
+            run = trimmed(run);
         if (quotes_open && run.starts_with(QUOTE)) {
             quoted_from(run.data());
         } else {
@@ -88,7 +102,7 @@ void parse_key_line(std::string_view line, KeyLineView& parsed) {
     parsed.result = KEY_LINE_EMPTY;
     parsed.key = {};
     parsed.params.clear();
-    const std::string_view text = trim(line);
+    const std::string_view text = trimmed(line);
     if (text.empty() || text.front() == '/')
         return;
     std::size_t key_start = 0;
@@ -101,11 +115,11 @@ void parse_key_line(std::string_view line, KeyLineView& parsed) {
     std::size_t key_end = key_start;
     while (key_end < text.size() && !(class_of(text[key_end]) & KEY_TERMINATOR))
         ++key_end;
-    parsed.key = trim(text.substr(key_start, key_end - key_start));
+    parsed.key = trimmed(text.substr(key_start, key_end - key_start));
     // The parameters start just past the key's terminator, however many terminators came
     // before the key.
     if (key_end < text.size())
-        parse_params(trim(text.substr(key_end + 1)), parsed.params);
+        parse_params(trimmed(text.substr(key_end + 1)), parsed.params);
     parsed.result = 1 + static_cast<int>(parsed.params.size());
 }
 
