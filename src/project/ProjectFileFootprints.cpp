@@ -30,7 +30,7 @@ std::string NameOfLine(std::string_view line) {
 }
 
 bool FindHeader(TextFileReader& file, Prompter& prompter) {
-    while (std::optional<std::string> line = file.ReadLine()) {
+    while (const std::optional<std::string_view> line = file.ReadLineView()) {
         const std::string_view header = trim(*line);
         if (header == "[footprints]" || header == "[shapes]")
             return true;
@@ -50,7 +50,7 @@ void CCorvaneDoc::ReadFootprints(TextFileReader& file, FootprintCache* map) {
         return;
     while (true) {
         const std::uint64_t start = file.Position();
-        const std::optional<std::string> line = file.ReadLine();
+        const std::optional<std::string_view> line = file.ReadLineView();
         if (!line)
             throw CorvaneError(std::string(EOF_MESSAGE));
         const std::string_view text = trim(*line);

@@ -44,7 +44,8 @@ constexpr std::array<SectionHeader, 7> REQUIRED_SECTIONS{{
 void CheckSections(TextFileReader& file) {
     auto next = REQUIRED_SECTIONS.begin();
     while (next != REQUIRED_SECTIONS.end()) {
-        const std::optional<std::string_view> line = file.ReadLineView();
+        // Every header opens with '[': the lines without one need no look.
+        const std::optional<std::string_view> line = file.ReadLineViewWith("[");
         if (!line)
             throw CorvaneError(fmt::format("Unable to find {} section in file", next->name));
         const std::string_view text = trim(*line);

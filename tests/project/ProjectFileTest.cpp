@@ -111,6 +111,17 @@ TEST_F(ProjectFileTest, AByteOrderMarkOrCrLineEndsReadAsCrLf) {
     }
 }
 
+TEST_F(ProjectFileTest, HeadersAmongBlanksAndTabsRead) {
+    OpenCopy("every_line.cvp");
+    const std::string before = Summary(doc);
+    std::string text = ReadBytes(ProjectData("every_line.cvp"));
+    for (const std::string header : {"[options]", "[board]", "[parts]", "[nets]", "[texts]"})
+        text.replace(text.find(header + "\r\n"), header.size(), " \t" + header + "\t ");
+    WriteBytes(folder / "padded.cvp", text);
+    ASSERT_TRUE(doc.FileOpen((folder / "padded.cvp").string())) << Messages();
+    EXPECT_EQ(Summary(doc), before);
+}
+
 // Two records of one name are both kept: the later one is renamed with a suffix that no name
 // of the file has, within the characters the file holds, and the log says where it stood.
 TEST_F(ProjectFileTest, DuplicateNamesAreKeptRenamedAndTold) {
@@ -163,6 +174,8 @@ const Damage DAMAGES[] = {
     {"truncated corner line", "  corner: 3 60000000 30000000 0", "  corner: 3 60000000",
      "error parsing [board] section"},
     {"missing section", "[solder_mask_cutouts]", "",
+     "Unable to find [solder_mask_cutouts] section in file"},
+    {"header within a line", "[solder_mask_cutouts]", "x [solder_mask_cutouts]",
      "Unable to find [solder_mask_cutouts] section in file"},
     {"outline index out of range", "outline: 3 1", "outline: 3 5", "outline index 5"},
     {"negative outline index", "outline: 3 1", "outline: 3 -1", "outline index -1 is negative"},

@@ -2,85 +2,92 @@
 
 #include "foundation/text/Trim.h"
 
+#include <array>
+
 namespace {
 
-constexpr std::string_view KEY_TERMINATORS = " :,\n\t";
-constexpr std::string_view PARAM_SEPARATORS = " ,\n\t";
 constexpr char QUOTE = '"';
 
-/// Walks the parameter text of a key line.
-class ParamScanner {
-public:
-    explicit ParamScanner(std::string_view text) : m_text(text) {}
-
-    /// The next run of characters between separators; empty at the end of the text.
-    /// Scanning resumes after the one separator that ended the run.
-    std::string_view token() {
-        const std::size_t start = skip(m_pos, true);
-        const std::size_t end = skip(start, false);
-        m_pos = std::min(end + 1, m_text.size());
-        return m_text.substr(start, end - start);
-    }
-
-    /// The text from just past the quote at `quote` to the next quote or the end of the
-    /// text; scanning resumes after the closing quote.
-    std::string_view quoted(std::size_t quote) {
-        const std::size_t start = quote + 1;
-        const std::size_t end = std::min(m_text.find(QUOTE, start), m_text.size());
-        m_pos = std::min(end + 1, m_text.size());
-        return m_text.substr(start, end - start);
-    }
-
-    /// Position of `part`, a view into the scanned text.
-    std::size_t offset_of(std::string_view part) const {
-        return static_cast<std::size_t>(part.data() - m_text.data());
-    }
-
-    void drop_front(std::size_t n) {
-        m_text.remove_prefix(n);
-        m_pos = 0;
-    }
-
-private:
-    /// One of PARAM_SEPARATORS.
-    static constexpr bool is_separator(char c) {
-        return c == ' ' || c == ',' || c == '\n' || c == '\t';
-    }
-    /// The first position from `from` on whose character is (`separators` false) or is not
-    /// (`separators` true) a separator; the size of the text when there is none.
-    std::size_t skip(std::size_t from, bool separators) const {
-        while (from < m_text.size() && is_separator(m_text[from]) == separators)
-            ++from;
-        return from;
-    }
-
-    std::string_view m_text;
-    std::size_t m_pos = 0;
+/// What a character can be to the splitter, as bits; looked up rather than compared, as the
+/// readers split every line of a project.
+enum CharClass : unsigned char {
+    KEY_TERMINATOR = 1, ///< blank, ':', ',', line feed or tab: ends a key
+    SEPARATOR = 2,      ///< blank, ',', line feed or tab: separates parameters
+    INNER_WHITE = 4,    ///< vertical tab, form feed, carriage return: white space, no separator
+    WHITE = 8,          ///< any of WHITE_SPACE
 };
 
-/// Adds the parameters of the text behind the key (already trimmed) to `params`.
+constexpr std::array<unsigned char, 256> CHAR_CLASSES = [] {
+    std::array<unsigned char, 256> classes{};
+    for (const unsigned char c : std::string_view(" ,\n\t"))
+        classes[c] = KEY_TERMINATOR | SEPARATOR;
+    classes[':'] = KEY_TERMINATOR;
+    for (const unsigned char c : std::string_view("\v\f\r"))
+        classes[c] = INNER_WHITE;
+    for (const unsigned char c : WHITE_SPACE)
+        classes[c] |= WHITE;
+    return classes;
+}();
+
+constexpr unsigned char class_of(char c) {
+    return CHAR_CLASSES[static_cast<unsigned char>(c)];
+}
+
+/// As trim, by the table: lines of a project are indented.
+std::string_view trimmed(std::string_view text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin != end && (class_of(*begin) & WHITE))
+        ++begin;
+    while (end != begin && (class_of(end[-1]) & WHITE))
+        --end;
+    return std::string_view(begin, end - begin);
+}
+
+/// Adds the parameters of the text behind the key (already trimmed) to `params`, in one walk
+/// over the text. Each parameter is the next run of characters between separators (so it
+/// may hold ':'), trimmed; the first run that trims to nothing ends the list. A run opening
+/// with a quote (after its white space) is instead the text from that quote to the next one
+/// or the end, and counts even when it is empty; the walk resumes just past the closing
+/// quote. Only the very first parameter opens with a quote at the start of the text itself,
+/// not after a separator.
 void parse_params(std::string_view text, std::vector<std::string_view>& params) {
-    ParamScanner scan(text);
-    std::string_view current;
-    bool counts = false; // a quoted parameter counts even when it is empty
-    if (text.starts_with("\"\"")) {
-        scan.drop_front(2);
-        counts = true;
-    } else if (text.starts_with(QUOTE)) {
-        current = scan.quoted(0);
-        counts = true;
-    } else {
-        current = scan.token();
-    }
-    while (counts || !trim(current).empty()) {
-        params.push_back(trim(current));
-        current = scan.token();
-        counts = false;
-        const std::string_view trimmed = trim(current);
-        if (trimmed.starts_with(QUOTE)) {
-            current = scan.quoted(scan.offset_of(trimmed));
-            counts = true;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const auto quoted_from = [&](const char* quote) {
+        const char* const start = quote + 1;
+        const char* close = start;
+        while (close != end && *close != QUOTE)
+            ++close;
+        p = close == end ? end : close + 1;
+        params.push_back(trimmed(std::string_view(start, close - start)));
+    };
+    // A run after the first may open a quoted parameter; the first only where the text does.
+    bool quotes_open = p != end && *p == QUOTE;
+    if (quotes_open)
+        quoted_from(p);
+    for (;;) {
+        while (p != end && (class_of(*p) & SEPARATOR))
+            ++p;
+        if (p == end)
+            return;
+        const char* const start = p;
+        while (p != end && !(class_of(*p) & SEPARATOR))
+            ++p;
+        std::string_view run(start, p - start);
+        if (p != end)
+            ++p; // the separator that ended the run
+        // Of white space a run holds only what separates nothing, which is rare.
+        if ((class_of(run.front()) | class_of(run.back())) & INNER_WHITE)
+            run = trimmed(run);
+        if (quotes_open && run.starts_with(QUOTE)) {
+            quoted_from(run.data());
+        } else {
+            if (run.empty())
+                return;
+            params.push_back(run);
         }
+        quotes_open = true;
     }
 }
 
@@ -95,21 +102,24 @@ void parse_key_line(std::string_view line, KeyLineView& parsed) {
     parsed.result = KEY_LINE_EMPTY;
     parsed.key = {};
     parsed.params.clear();
-    const std::string_view text = trim(line);
+    const std::string_view text = trimmed(line);
     if (text.empty() || text.front() == '/')
         return;
-    const std::size_t key_start = text.find_first_not_of(KEY_TERMINATORS);
-    if (key_start == std::string_view::npos) {
+    std::size_t key_start = 0;
+    while (key_start < text.size() && (class_of(text[key_start]) & KEY_TERMINATOR))
+        ++key_start;
+    if (key_start == text.size()) {
         parsed.result = KEY_LINE_NO_KEY;
         return;
     }
-    const std::size_t key_end =
-        std::min(text.find_first_of(KEY_TERMINATORS, key_start), text.size());
-    parsed.key = trim(text.substr(key_start, key_end - key_start));
+    std::size_t key_end = key_start;
+    while (key_end < text.size() && !(class_of(text[key_end]) & KEY_TERMINATOR))
+        ++key_end;
+    parsed.key = trimmed(text.substr(key_start, key_end - key_start));
     // The parameters start just past the key's terminator, however many terminators came
     // before the key.
     if (key_end < text.size())
-        parse_params(trim(text.substr(key_end + 1)), parsed.params);
+        parse_params(trimmed(text.substr(key_end + 1)), parsed.params);
     parsed.result = 1 + static_cast<int>(parsed.params.size());
 }
 

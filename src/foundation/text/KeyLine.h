@@ -32,6 +32,11 @@ struct KeyLineView {
     int result = KEY_LINE_EMPTY; ///< as KeyLine::result
     std::string_view key;
     std::vector<std::string_view> params;
+
+    /// As KeyLine::param: the empty text for a parameter that the line lacks.
+    std::string_view param(std::size_t index) const {
+        return index < params.size() ? params[index] : std::string_view();
+    }
 };
 
 /// Splits `line` as parse_key_line does into `parsed`, whose vector is reused; the views

@@ -18,6 +18,26 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+/// The value of text that is nothing but an optional sign and one to nine digits, as nearly
+/// every number of a file is: every reader here reads such text as that integer, which
+/// cannot overflow. None for any other text, which the full readers take.
+std::optional<std::int32_t> plain_int(std::string_view text) {
+    constexpr std::size_t MAX_PLAIN_DIGITS = 9;
+    std::size_t pos = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative || (!text.empty() && text[0] == '+'))
+        pos = 1;
+    if (text.size() == pos || text.size() - pos > MAX_PLAIN_DIGITS)
+        return std::nullopt;
+    std::int32_t value = 0;
+    for (; pos < text.size(); ++pos) {
+        if (!is_digit(text[pos]))
+            return std::nullopt;
+        value = value * 10 + (text[pos] - '0');
+    }
+    return negative ? -value : value;
+}
+
 /// Where a number starts: past the white space, with its sign read.
 struct NumberStart {
     bool negative = false;
@@ -138,6 +158,8 @@ std::optional<double> read_leading_real(std::string_view text) {
 }
 
 Length my_atoi(std::string_view text) {
+    if (const std::optional<std::int32_t> plain = plain_int(text))
+        return *plain;
     const SuffixSplit split = split_unit_suffix(text);
     const auto refuse = [&] {
         return CorvaneError(fmt::format("my_atoi() unable to convert string \"{}\" to int", text));
@@ -197,7 +219,10 @@ std::optional<double> length_of_text(std::string_view text, Units default_units,
         else if (text.ends_with("NM"))
             factor = 1.0;
     }
-    const std::optional<double> number = read_leading_real(text);
+    // A zero goes the full way, which keeps the sign of "-0".
+    const std::optional<std::int32_t> plain = plain_int(text);
+    const std::optional<double> number =
+        plain && *plain != 0 ? std::optional<double>(*plain) : read_leading_real(text);
     if (!number)
         return std::nullopt;
     const double result = *number * factor;

@@ -47,7 +47,7 @@ public:
 private:
     /// What a line of the body does to the block.
     enum class Next { Continue, End };
-    using Handler = Next (BlockReader::*)(const KeyLine&);
+    using Handler = Next (BlockReader::*)(const KeyLineView&);
     struct KeyRule {
         std::string_view key;
         std::size_t min_params;
@@ -62,42 +62,44 @@ private:
 
     /// A length beyond the range of coordinates is refused: read as 0, a pad of it would
     /// vanish.
-    Length Len(const KeyLine& line, std::size_t i) const {
+    Length Len(const KeyLineView& line, std::size_t i) const {
         const std::optional<Length> nm = text_to_length_in_range(line.param(i), m_shape.units);
         if (!nm)
             throw BadText{"a length beyond the range of coordinates"};
         return *nm;
     }
-    static int Int(const KeyLine& line, std::size_t i) { return my_atoi(line.param(i)); }
+    static int Int(const KeyLineView& line, std::size_t i) { return my_atoi(line.param(i)); }
     padstack& LastPin();
     CPolyLine& LastOutline();
-    pad ReadPad(const KeyLine& line, std::size_t with_radius, std::size_t with_connection) const;
+    pad ReadPad(const KeyLineView& line, std::size_t with_radius,
+                std::size_t with_connection) const;
     /// A copper pad: of a shape from none to octagon.
-    pad ReadCopperPad(const KeyLine& line) const;
+    pad ReadCopperPad(const KeyLineView& line) const;
 
-    Next OnFreeText(const KeyLine& line);
-    Next OnUnits(const KeyLine& line);
-    Next OnSelRect(const KeyLine& line);
-    Next OnRefText(const KeyLine& line);
-    Next OnValueText(const KeyLine& line);
-    Next OnCentroid(const KeyLine& line);
-    Next OnAdhesive(const KeyLine& line);
-    Next OnText(const KeyLine& line);
-    Next OnOutline(const KeyLine& line);
-    Next OnNextCorner(const KeyLine& line);
-    Next OnClose(const KeyLine& line);
-    Next OnPinCount(const KeyLine& line);
-    Next OnPin(const KeyLine& line);
-    Next OnCopperPad(const KeyLine& line);
-    Next OnOpening(const KeyLine& line);
-    Next OnInnerPad(const KeyLine& line);
-    Next OnDescriptionString(const KeyLine& line);
-    Next OnEnd(const KeyLine&) { return Next::End; }
+    Next OnFreeText(const KeyLineView& line);
+    Next OnUnits(const KeyLineView& line);
+    Next OnSelRect(const KeyLineView& line);
+    Next OnRefText(const KeyLineView& line);
+    Next OnValueText(const KeyLineView& line);
+    Next OnCentroid(const KeyLineView& line);
+    Next OnAdhesive(const KeyLineView& line);
+    Next OnText(const KeyLineView& line);
+    Next OnOutline(const KeyLineView& line);
+    Next OnNextCorner(const KeyLineView& line);
+    Next OnClose(const KeyLineView& line);
+    Next OnPinCount(const KeyLineView& line);
+    Next OnPin(const KeyLineView& line);
+    Next OnCopperPad(const KeyLineView& line);
+    Next OnOpening(const KeyLineView& line);
+    Next OnInnerPad(const KeyLineView& line);
+    Next OnDescriptionString(const KeyLineView& line);
+    Next OnEnd(const KeyLineView&) { return Next::End; }
 
     CShape& m_shape;
     TextFileReader& m_file;
     Prompter& m_prompter;
     std::string m_first_name; ///< as the first line gives it, before any cut
+    KeyLineView m_line;       ///< the line last split, its vector reused from line to line
     std::optional<int> m_declared_pins;
     bool m_centroid_read = false;
     bool m_value_text_read = false;
@@ -147,13 +149,13 @@ FootprintRead BlockReader::Read(std::string_view wanted_name) {
 }
 
 std::optional<FootprintReadResult> BlockReader::ReadName(std::string_view wanted_name) {
-    const auto line = m_file.ReadLine();
+    const auto line = m_file.ReadLineView();
     if (!line)
         return FootprintReadResult::FileError;
-    const KeyLine first = parse_key_line(*line);
-    if (first.key != "name" || first.params.empty())
+    parse_key_line(*line, m_line);
+    if (m_line.key != "name" || m_line.params.empty())
         return FootprintReadResult::NotThisFootprint;
-    m_first_name = first.params[0];
+    m_first_name = m_line.params[0];
     if (!wanted_name.empty() && m_first_name != wanted_name)
         return FootprintReadResult::NotThisFootprint;
     m_shape.name = cut_to_characters(m_first_name, FOOTPRINT_NAME_MAX);
@@ -166,10 +168,11 @@ std::optional<FootprintReadResult> BlockReader::ReadName(std::string_view wanted
 void BlockReader::ReadBody() {
     for (;;) {
         const std::uint64_t start = m_file.Position();
-        const auto text = m_file.ReadLine();
+        const auto text = m_file.ReadLineView();
         if (!text)
             break;
-        const KeyLine line = parse_key_line(*text);
+        parse_key_line(*text, m_line);
+        const KeyLineView& line = m_line;
         if (line.result <= KEY_LINE_EMPTY)
             continue;
         if (line.key == "name" || line.key.starts_with('[')) {
@@ -238,7 +241,7 @@ CPolyLine& BlockReader::LastOutline() {
     return m_shape.outlines.back();
 }
 
-pad BlockReader::ReadPad(const KeyLine& line, std::size_t with_radius,
+pad BlockReader::ReadPad(const KeyLineView& line, std::size_t with_radius,
                          std::size_t with_connection) const {
     pad p;
     p.shape = static_cast<PadShape>(Int(line, 0));
@@ -252,14 +255,14 @@ pad BlockReader::ReadPad(const KeyLine& line, std::size_t with_radius,
     return p;
 }
 
-pad BlockReader::ReadCopperPad(const KeyLine& line) const {
+pad BlockReader::ReadCopperPad(const KeyLineView& line) const {
     const pad p = ReadPad(line, 5, 6);
     if (static_cast<int>(p.shape) < 0 || static_cast<int>(p.shape) > LAST_COPPER_SHAPE)
         throw BadText{"no such pad shape"};
     return p;
 }
 
-BlockReader::Next BlockReader::OnFreeText(const KeyLine& line) {
+BlockReader::Next BlockReader::OnFreeText(const KeyLineView& line) {
     std::string& target = line.key == "author"   ? m_shape.author
                           : line.key == "source" ? m_shape.source
                                                  : m_shape.description;
@@ -267,7 +270,7 @@ BlockReader::Next BlockReader::OnFreeText(const KeyLine& line) {
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnUnits(const KeyLine& line) {
+BlockReader::Next BlockReader::OnUnits(const KeyLineView& line) {
     static constexpr std::array<std::pair<std::string_view, Units>, 3> WORDS{
         {{"MIL", MIL}, {"MM", MM}, {"NM", NM}}};
     for (const auto& [word, units] : WORDS)
@@ -276,24 +279,24 @@ BlockReader::Next BlockReader::OnUnits(const KeyLine& line) {
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnSelRect(const KeyLine& line) {
+BlockReader::Next BlockReader::OnSelRect(const KeyLineView& line) {
     m_shape.sel_rect = Rect{
         .left = Len(line, 0), .top = Len(line, 3), .right = Len(line, 2), .bottom = Len(line, 1)};
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnRefText(const KeyLine& line) {
+BlockReader::Next BlockReader::OnRefText(const KeyLineView& line) {
     m_shape.ref_text = {Len(line, 0), Len(line, 1), Len(line, 2), Int(line, 3), Len(line, 4)};
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnValueText(const KeyLine& line) {
+BlockReader::Next BlockReader::OnValueText(const KeyLineView& line) {
     m_shape.value_text = {Len(line, 0), Len(line, 1), Len(line, 2), Int(line, 3), Len(line, 4)};
     m_value_text_read = true;
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnCentroid(const KeyLine& line) {
+BlockReader::Next BlockReader::OnCentroid(const KeyLineView& line) {
     const int angle = line.params.size() >= 4 ? Int(line, 3) : 0;
     m_shape.centroid =
         Centroid{static_cast<CentroidType>(Int(line, 0)), Len(line, 1), Len(line, 2), angle};
@@ -301,47 +304,47 @@ BlockReader::Next BlockReader::OnCentroid(const KeyLine& line) {
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnAdhesive(const KeyLine& line) {
+BlockReader::Next BlockReader::OnAdhesive(const KeyLineView& line) {
     m_shape.adhesive_spots.push_back(
         glue{static_cast<GluePosition>(Int(line, 0)), Len(line, 1), Len(line, 2), Len(line, 3)});
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnText(const KeyLine& line) {
+BlockReader::Next BlockReader::OnText(const KeyLineView& line) {
     const bool has_layer = line.params.size() >= 8;
     const bool mirror = has_layer && Int(line, 6) != 0;
     const int layer = has_layer ? Int(line, 7) : FOOTPRINT_TEXT_LAYER;
     const bool negative = line.params.size() >= 9 && Int(line, 8) != 0;
     m_shape.texts->AddText(Len(line, 2), Len(line, 3), Int(line, 4), mirror, negative, layer,
-                           Len(line, 1), Len(line, 5), line.params[0], false);
+                           Len(line, 1), Len(line, 5), std::string(line.params[0]), false);
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnOutline(const KeyLine& line) {
+BlockReader::Next BlockReader::OnOutline(const KeyLineView& line) {
     CPolyLine& poly = m_shape.outlines.emplace_back();
     poly.BeginPolyline(0, Len(line, 0), 0, Len(line, 1), Len(line, 2), CPolyLine::NO_HATCH);
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnNextCorner(const KeyLine& line) {
+BlockReader::Next BlockReader::OnNextCorner(const KeyLineView& line) {
     const int style = line.params.size() >= 3 ? Int(line, 2) : 0;
     LastOutline().AddCorner(Len(line, 0), Len(line, 1), side_style_from_int(style), false);
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnClose(const KeyLine& line) {
+BlockReader::Next BlockReader::OnClose(const KeyLineView& line) {
     LastOutline().CloseContour(side_style_from_int(Int(line, 0)), false);
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnPinCount(const KeyLine& line) {
+BlockReader::Next BlockReader::OnPinCount(const KeyLineView& line) {
     m_declared_pins = Int(line, 0);
     m_shape.pins.clear();
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnPin(const KeyLine& line) {
-    const std::string& full_name = line.params[0];
+BlockReader::Next BlockReader::OnPin(const KeyLineView& line) {
+    const std::string_view full_name = line.params[0];
     std::string pin_name = cut_to_characters(full_name, PIN_NAME_MAX);
     if (pin_name != full_name)
         m_prompter.Message(
@@ -358,13 +361,13 @@ BlockReader::Next BlockReader::OnPin(const KeyLine& line) {
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnCopperPad(const KeyLine& line) {
+BlockReader::Next BlockReader::OnCopperPad(const KeyLineView& line) {
     padstack& ps = LastPin();
     (line.key == "top_pad" ? ps.top : ps.bottom) = ReadCopperPad(line);
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnOpening(const KeyLine& line) {
+BlockReader::Next BlockReader::OnOpening(const KeyLineView& line) {
     padstack& ps = LastPin();
     static constexpr std::array<std::pair<std::string_view, pad padstack::*>, 4> OPENINGS{{
         {"top_mask", &padstack::top_mask},
@@ -383,12 +386,12 @@ BlockReader::Next BlockReader::OnOpening(const KeyLine& line) {
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnInnerPad(const KeyLine& line) {
+BlockReader::Next BlockReader::OnInnerPad(const KeyLineView& line) {
     LastPin().inner = ReadCopperPad(line);
     return Next::Continue;
 }
 
-BlockReader::Next BlockReader::OnDescriptionString(const KeyLine& line) {
+BlockReader::Next BlockReader::OnDescriptionString(const KeyLineView& line) {
     if (m_shape.MakeFromString(m_first_name, line.params[0]) != DescriptionResult::Built)
         throw BadText{"the description makes no footprint"};
     return Next::End;

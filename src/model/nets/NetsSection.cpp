@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace {
@@ -113,12 +114,23 @@ std::string net_name(std::string_view param) {
 }
 
 std::set<std::string, std::less<>> NetsSectionReader::NamesInSection() {
-    std::set<std::string, std::less<>> names;
     const std::uint64_t start = m_file.Position();
-    while (const std::optional<std::string_view> line = m_file.ReadLineView()) {
+    // The section ends at the next header; only the lines that hold its '[', and then those
+    // that hold "net:", need a look.
+    std::uint64_t past_header = std::numeric_limits<std::uint64_t>::max();
+    while (const std::optional<std::string_view> line = m_file.ReadLineViewWith("[")) {
         const std::string_view text = trim(*line);
-        if (text.starts_with('[') && text != SECTION)
+        if (text.starts_with('[') && text != SECTION) {
+            past_header = m_file.Position();
             break;
+        }
+    }
+    m_file.Seek(start);
+    std::set<std::string, std::less<>> names;
+    while (const std::optional<std::string_view> line = m_file.ReadLineViewWith("net:")) {
+        if (m_file.Position() >= past_header)
+            break;
+        const std::string_view text = trim(*line);
         if (!text.starts_with("net:"))
             continue;
         parse_key_line(text, m_line);
@@ -290,7 +302,7 @@ std::vector<RenamedRecord> CNetList::LoadNetsSection(TextFileReader& file, doubl
                                                      const FileLayerMap& layers,
                                                      Prompter& prompter) {
     for (;;) {
-        const std::optional<std::string> line = file.ReadLine();
+        const std::optional<std::string_view> line = file.ReadLineView();
         if (!line) {
             prompter.Ask(QT_TRANSLATE_NOOP("Prompter", "Unable to find [nets] section in file"),
                          PromptButtons::Ok);
@@ -307,7 +319,7 @@ std::vector<RenamedRecord> CNetList::LoadNetsSection(TextFileReader& file, doubl
     NetsSectionReader reader(*this, file, file_version, layers);
     for (;;) {
         const std::uint64_t position = file.Position();
-        const std::optional<std::string> line = file.ReadLine();
+        const std::optional<std::string_view> line = file.ReadLineView();
         if (!line)
             throw CorvaneError(std::string(EOF_MESSAGE));
         const std::string_view text = trim(*line);

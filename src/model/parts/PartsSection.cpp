@@ -58,7 +58,7 @@ std::string text_numbers(const PartText& t) {
 
 /// The same five numbers read from `params` from `first` on; without the visible flag a
 /// text is visible when it has a size.
-PartText read_text_numbers(const std::vector<std::string>& params, std::size_t first) {
+PartText read_text_numbers(const std::vector<std::string_view>& params, std::size_t first) {
     PartText t;
     t.size = my_atoi(params[first]);
     t.w = my_atoi(params[first + 1]);
@@ -82,8 +82,9 @@ struct PartRecord {
     int side = 0;
     int angle = 0;
     bool glued = false;
-    /// The lines that placed the part and sized its texts, for a refusal to name.
-    std::string ref_line, value_line, pos_line;
+    /// The lines that placed the part and sized its texts, for a refusal to name; they view
+    /// the record's text.
+    std::string_view ref_line, value_line, pos_line;
 };
 
 /// The text after the first `n` characters of the line, trimmed and cut.
@@ -91,8 +92,10 @@ std::string line_rest(std::string_view line, std::size_t n) {
     return cut_to_characters(trim(line.substr(std::min(n, line.size()))), REF_DES_MAX);
 }
 
-void read_record_line(PartRecord& r, std::string_view line, const FootprintCache* cache) {
-    const KeyLine kl = parse_key_line(line);
+/// Reads one line of a record into `r`; `kl` is the split line, reused from line to line.
+void read_record_line(PartRecord& r, std::string_view line, const FootprintCache* cache,
+                      KeyLineView& kl) {
+    parse_key_line(line, kl);
     const std::size_t n = kl.params.size();
     if (kl.key == "part") {
         r.ref_des = line_rest(line, 5);
@@ -110,7 +113,7 @@ void read_record_line(PartRecord& r, std::string_view line, const FootprintCache
         if (n >= 6)
             r.value_text = read_text_numbers(kl.params, 1);
     } else if (kl.key == "package") {
-        r.package = cut_to_characters(kl.param(0), PACKAGE_MAX);
+        r.package = cut_to_characters(n >= 1 ? kl.params[0] : std::string_view(), PACKAGE_MAX);
     } else if (kl.key == "shape" && n >= 1) {
         const std::string name = cut_to_characters(kl.params[0], FOOTPRINT_NAME_MAX);
         const auto found = cache ? cache->find(name) : FootprintCache::const_iterator{};
@@ -129,6 +132,7 @@ void read_record_line(PartRecord& r, std::string_view line, const FootprintCache
 /// Reads the lines of one record; a line that cannot be read is named in the message.
 PartRecord read_record(std::string_view text, const FootprintCache* cache) {
     PartRecord r;
+    KeyLineView kl;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = trim(text.substr(0, end));
@@ -136,7 +140,7 @@ PartRecord read_record(std::string_view text, const FootprintCache* cache) {
         if (line.empty())
             continue;
         try {
-            read_record_line(r, line, cache);
+            read_record_line(r, line, cache, kl);
         } catch (const CorvaneError& e) {
             throw e.Prefixed(
                 fmt::format("bad line in [parts] section: \"{}\"\r\n", shown_line(line)));
@@ -145,25 +149,26 @@ PartRecord read_record(std::string_view text, const FootprintCache* cache) {
     return r;
 }
 
-std::string next_line(TextFileReader& file) {
-    std::optional<std::string> line = file.ReadLine();
+/// The next line, valid until the next read.
+std::string_view next_line(TextFileReader& file) {
+    const std::optional<std::string_view> line = file.ReadLineView();
     if (!line)
         throw CorvaneError(std::string(EOF_MESSAGE));
-    return std::move(*line);
+    return *line;
 }
 
-/// The record that starts with `first`: every line up to the next record or section, which
-/// the file is put back to.
-std::string gather_record(TextFileReader& file, std::string_view first) {
-    std::string record(first);
+/// The record that starts with `first` into `record`: every line up to the next record or
+/// section, which the file is put back to. `first` may view the line last read.
+void gather_record(TextFileReader& file, std::string_view first, std::string& record) {
+    record.assign(first);
     record += '\n';
     for (;;) {
         const std::uint64_t start = file.Position();
-        const std::string line = next_line(file);
+        const std::string_view line = next_line(file);
         const std::string_view trimmed = trim(line);
         if (starts_record(trimmed) || starts_section(trimmed)) {
             file.Seek(start);
-            return record;
+            return;
         }
         record += line;
         record += '\n';
@@ -172,7 +177,7 @@ std::string gather_record(TextFileReader& file, std::string_view first) {
 
 /// Reads up to and including the section's header; false when the file ends first.
 bool find_section(TextFileReader& file) {
-    while (std::optional<std::string> line = file.ReadLine())
+    while (const std::optional<std::string_view> line = file.ReadLineView())
         if (trim(*line) == SECTION)
             return true;
     return false;
@@ -217,17 +222,20 @@ std::vector<RenamedRecord> CPartList::LoadPartsSection(TextFileReader& file) {
         return {};
     }
     std::vector<std::pair<cpart*, std::uint64_t>> read; // each part with its record's place
+    std::string record;                                 // reused from record to record
     for (;;) {
         const std::uint64_t start = file.Position();
-        const std::string line = next_line(file);
+        const std::string_view line = next_line(file);
         const std::string_view trimmed = trim(line);
         if (starts_section(trimmed) && trimmed != SECTION) {
             file.Seek(start);
             break;
         }
-        if (starts_record(trimmed))
-            if (cpart* part = ParsePartRecord(gather_record(file, trimmed)))
+        if (starts_record(trimmed)) {
+            gather_record(file, trimmed, record);
+            if (cpart* part = ParsePartRecord(record))
                 read.emplace_back(part, start);
+        }
     }
     return RenameRepeatedReferences(read);
 }

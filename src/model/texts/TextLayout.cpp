@@ -76,9 +76,51 @@ BoxD TextReach(const TextLayout& layout, Length font_size, Length stroke_width) 
                 std::max(s.right, end) + half, std::max(s.top, height) + half};
 }
 
+std::optional<BoxD> TextReachBound(const CStrokeFont& font, std::string_view str, Length font_size,
+                                   Length stroke_width, bool mirror) {
+    if (!std::all_of(str.begin(), str.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::nullopt;
+    // The cursor advances as LayOutText advances it. Each stroke end there lies within its
+    // glyph's box: its x from the cursor to the cursor plus the box's scaled width, its y
+    // between the box's scaled bottom and top (LayOutText truncates toward the anchor, which
+    // the box holds anyway, and a margin holds the roundings).
+    constexpr double MARGIN = 1000.0;
+    const double s = font_size / FONT_UNITS_PER_HEIGHT;
+    const std::size_t n = str.size();
+    double c = 0.0;
+    BoxD b{0.0, 0.0, 0.0, 0.0};
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto code =
+            static_cast<char32_t>(static_cast<unsigned char>(str[mirror ? n - 1 - i : i]));
+        const CharStrokes& glyph =
+            font.GetCharStrokes(code, TEXT_FONT_NUMBER, CStrokeFont::kStrokeBufferSize);
+        if (glyph.result < 1) {
+            c += MISSING_GLYPH_ADVANCE * s;
+            continue;
+        }
+        const double end = c + (glyph.max_x - glyph.min_x) * s;
+        const double low = glyph.min_y * s + BASELINE_OFFSET * s;
+        const double high = glyph.max_y * s + BASELINE_OFFSET * s;
+        b = BoxD{std::min({b.left, c, end}), std::min({b.bottom, low, high}),
+                 std::max({b.right, c, end}), std::max({b.top, low, high})};
+        c += (glyph.max_x - glyph.min_x + GLYPH_SPACING) * s;
+    }
+    const double half = std::abs(static_cast<double>(stroke_width)) / 2.0 + MARGIN;
+    const double height = static_cast<double>(font_size);
+    return BoxD{std::min(b.left, c) - half, std::min(b.bottom, height) - half,
+                std::max(b.right, c) + half, std::max(b.top, height) + half};
+}
+
 bool text_fits_at(const CStrokeFont& font, std::string_view str, Length font_size,
                   Length stroke_width, int angle, bool mirror, Point at) {
-    const TextLayout layout = LayOutText(font, str, font_size, mirror);
-    return box_fits_length(move_box(
-        rotate_box_90(TextReach(layout, font_size, stroke_width), angle), at.x, at.y));
+    const auto fits = [&](const BoxD& reach) {
+        return box_fits_length(move_box(rotate_box_90(reach, angle), at.x, at.y));
+    };
+    // Nearly every text fits by far, which the glyphs' boxes tell without a layout.
+    if (const std::optional<BoxD> bound =
+            TextReachBound(font, str, font_size, stroke_width, mirror);
+        bound && fits(*bound))
+        return true;
+    return fits(TextReach(LayOutText(font, str, font_size, mirror), font_size, stroke_width));
 }

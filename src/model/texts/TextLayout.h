@@ -6,6 +6,7 @@
 #include "foundation/geometry/Geometry.h"
 #include "foundation/text/Units.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,12 @@ TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font
 /// baseline to the end of its advance and the capital height, with half the stroke width
 /// around. Turned and moved with the text, it tells whether the text fits the board's range.
 BoxD TextReach(const TextLayout& layout, Length font_size, Length stroke_width);
+
+/// A box that holds TextReach of the text's layout, found from the box of each glyph alone,
+/// without laying out its strokes: for the quick answer that a text fits where it fits by
+/// far. None for text that is not plain ASCII, whose characters only the layout decodes.
+std::optional<BoxD> TextReachBound(const CStrokeFont& font, std::string_view str, Length font_size,
+                                   Length stroke_width, bool mirror);
 
 /// Whether a board text drawn so (turned by the angle's quarter turns about its anchor, then
 /// put at `at`) lies within the range of a Length; readers and dialogs refuse one that does

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <random>
@@ -63,8 +64,18 @@ bool IsUtf8(std::string_view bytes) {
 }
 
 bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Eight bytes at a time, as a whole file is asked this when it is read.
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + sizeof high <= text.size(); i += sizeof high) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        high |= word;
+    }
+    for (; i < text.size(); ++i)
+        high |= static_cast<unsigned char>(text[i]);
+    return (high & HIGH_BITS) == 0;
 }
 
 /// UTF-8 text as ISO 8859-1 bytes into `out`; none, or what stops it.
@@ -278,6 +289,7 @@ TextFileReader::TextFileReader(const std::filesystem::path& path) : m_bytes(Read
         m_bytes.erase(0, UTF8_BOM.size());
         m_utf8 = IsUtf8(m_bytes);
     }
+    m_ascii = IsAscii(m_bytes);
     // A file with any LF in it keeps every other CR as a character of its line, as it was
     // written; only a file without one is taken as ending its lines in CR alone.
     m_cr_ends = m_bytes.find('\n') == std::string::npos && m_bytes.find('\r') != std::string::npos;
@@ -291,10 +303,13 @@ std::optional<std::string> TextFileReader::ReadLine() {
 }
 
 TextFileReader::LineSpan TextFileReader::SpanAt(std::size_t pos) const {
-    const std::size_t found = m_bytes.find(m_cr_ends ? '\r' : '\n', pos);
-    if (found == std::string::npos)
+    // Asked of every line: memchr itself, without the call through the string's find.
+    const char* const bytes = m_bytes.data();
+    const void* const end = std::memchr(bytes + pos, m_cr_ends ? '\r' : '\n', m_bytes.size() - pos);
+    if (!end)
         return {m_bytes.size(), m_bytes.size()};
-    if (!m_cr_ends && found > pos && m_bytes[found - 1] == '\r')
+    const auto found = static_cast<std::size_t>(static_cast<const char*>(end) - bytes);
+    if (!m_cr_ends && found > pos && bytes[found - 1] == '\r')
         return {found - 1, found + 1};
     return {found, found + 1};
 }
@@ -303,13 +318,28 @@ std::optional<std::string_view> TextFileReader::ReadLineView() {
     if (m_pos >= m_bytes.size())
         return std::nullopt;
     const LineSpan span = SpanAt(m_pos);
-    std::string_view line = std::string_view(m_bytes).substr(m_pos, span.end - m_pos);
+    std::string_view line(m_bytes.data() + m_pos, span.end - m_pos);
     m_pos = span.next;
-    if (!m_utf8 && !IsAscii(line)) {
+    if (!m_utf8 && !m_ascii && !IsAscii(line)) {
         m_line = Latin1ToUtf8(line);
         line = m_line;
     }
     return line;
+}
+
+std::optional<std::string_view> TextFileReader::ReadLineViewWith(std::string_view text) {
+    // ASCII is the same bytes in every line as read, whether converted from ISO 8859-1 or not.
+    const std::string_view rest = std::string_view(m_bytes).substr(m_pos);
+    const std::size_t found = rest.find(text);
+    if (found == std::string_view::npos) {
+        m_pos = m_bytes.size();
+        return std::nullopt;
+    }
+    // The line that holds it starts just past the last line end before it.
+    const std::size_t end = rest.substr(0, found).rfind(m_cr_ends ? '\r' : '\n');
+    if (end != std::string_view::npos)
+        m_pos += end + 1;
+    return ReadLineView();
 }
 
 void TextFileReader::Seek(std::uint64_t position) {

@@ -47,6 +47,12 @@ public:
     /// Seek: for readers of long sections, which need no copy of each line.
     std::optional<std::string_view> ReadLineView();
 
+    /// The next line that holds `text` (ASCII without line ends), as ReadLineView gives it;
+    /// the lines before it are passed over unread. None, at the end of the file, when no
+    /// further line holds it. For a search for rare lines, such as headers, that looks at no
+    /// other line.
+    std::optional<std::string_view> ReadLineViewWith(std::string_view text);
+
     /// The byte offset of the next line, which Seek returns to (library indexes keep them).
     std::uint64_t Position() const { return m_pos; }
     void Seek(std::uint64_t position);
@@ -66,6 +72,7 @@ private:
     std::string m_bytes;
     std::size_t m_pos = 0;
     bool m_utf8 = false;    ///< the file is UTF-8 already (it said so with a byte-order mark)
+    bool m_ascii = false;   ///< the file is plain ASCII, so no line of it needs converting
     bool m_cr_ends = false; ///< the file ends its lines in CR alone
     std::string m_line;     ///< the last line read by view, where it was not plain ASCII
 };

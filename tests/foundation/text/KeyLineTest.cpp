@@ -30,6 +30,21 @@ TEST(KeyLine, ParseKeyLineSplitsKeyAndParameters) {
         {"key: \"  padded  \"  ", 2, "key", {"padded"}},
         {"key: a \f b", 2, "key", {"a"}},
         {"key: a,\r,b", 2, "key", {"a"}},
+        // Carriage returns, vertical tabs and form feeds separate nothing but are trimmed off
+        // the ends of a parameter, quoted or not; one on its own ends the parameters.
+        {"key: a\r b\v", 3, "key", {"a", "b"}},
+        {"key: a\rb \fc\f", 3, "key", {"a\rb", "c"}},
+        {"key: a \v\"b c\" d", 4, "key", {"a", "b c", "d"}},
+        {"key: \"\v b \v\"", 2, "key", {"b"}},
+        {"\tkey\t-1\t+2\t", 3, "key", {"-1", "+2"}},
+        // A quote ends its parameter wherever it stands; only a parameter that opens with
+        // one is quoted, and the very first only at the start of the parameters.
+        {"key: a \"b\"c d", 5, "key", {"a", "b", "c", "d"}},
+        {"key: a\"b c\"", 3, "key", {"a\"b", "c\""}},
+        {"key: ,\"a b\"", 3, "key", {"\"a", "b\""}},
+        {"key: ,, a", 2, "key", {"a"}},
+        // A key ended by a blank leaves its colon to the parameters.
+        {"key : a", 3, "key", {":", "a"}},
         {"key:", 1, "key", {}},
         {"key", 1, "key", {}},
         // Terminators before the key do not eat into the parameters.

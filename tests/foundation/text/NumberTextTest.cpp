@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <locale>
 #include <optional>
 
@@ -46,6 +47,20 @@ TEST(NumberText, MyAtoiReadsLengthsAndRefusesBadText) {
         {"-84550MIL", std::nullopt},
         {"inf", std::nullopt},
         {"-NaN", std::nullopt},
+        // Around plain digits, which are read the short way: blanks, a second sign, nine
+        // digits and ten, leading zeros.
+        {"999999999", 999999999},
+        {"-999999999", -999999999},
+        {"1000000000", 1000000000},
+        {"0000000012", 12},
+        {"+-1", 0},
+        {"-", 0},
+        {"- 1", std::nullopt},
+        {"\t5", 5},
+        {"5\t", 5},
+        {"1 2", 1},
+        {"0MIL", 0},
+        {"-0MM", 0},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -125,11 +140,18 @@ TEST(NumberText, TextToLengthReadsDialogTextAndNeverFails) {
         {"3000MM", MM, true, 0},
         {"1e30", NM, false, 0},
         {"inf", MM, false, 0},
+        {"-7", MIL, false, -177800},
+        {"+999999999", MM, true, 0},
+        {"999999999", NM, true, 1000000000},
+        {" 12", NM, true, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(text_to_length(c.text, c.units, c.round), c.expected);
     }
+    // Unrounded, a negative zero stays one, as dialogs show it.
+    EXPECT_TRUE(std::signbit(text_to_length("-0", MM, false)));
+    EXPECT_FALSE(std::signbit(text_to_length("0", MM, false)));
 }
 
 TEST(NumberText, TextToLengthInRangeTellsALengthBeyondTheRangeFromZero) {

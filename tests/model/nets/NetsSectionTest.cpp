@@ -95,6 +95,28 @@ TEST_F(NetsSectionTest, LeavesTheFileAtTheNextSection) {
     std::filesystem::remove(path);
 }
 
+TEST_F(NetsSectionTest, ARepeatedNameIsRenamedPastTheNamesOfItsSectionAlone) {
+    // "A_2" is taken further down the section; neither a "net:" that opens no line nor one
+    // past the section takes "A_3".
+    const std::filesystem::path path = temp_file("in");
+    std::ofstream(path, std::ios::binary)
+        << "[nets]\r\nnet: \"A\" 0 0 0 0 0 0\r\n\r\nnet: \"A\" 0 0 0 0 0 0\r\n"
+           "// net: \"A_3\" 0 0 0 0 0 0\r\n \tnet: \"A_2\" 0 0 0 0 0 0\r\n"
+           "[texts]\r\nnet: \"A_3\" 0 0 0 0 0 0\r\n";
+    TextFileReader file(path);
+    const std::vector<RenamedRecord> renamed =
+        nets.LoadNetsSection(file, 1.4, identity_layer_map(), prompter);
+    std::filesystem::remove(path);
+    ASSERT_EQ(renamed.size(), 1u);
+    EXPECT_EQ(renamed[0].new_name, "A_3");
+    EXPECT_EQ(renamed[0].position, 32u);
+    std::vector<std::string> names;
+    for (const auto& [name, net] : nets.Nets())
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "A_2", "A_3"}));
+    EXPECT_EQ(file.ReadLine(), "[texts]");
+}
+
 TEST_F(NetsSectionTest, MissingSectionIsToldAndChangesNothing) {
     nets.AddNet("KEEP", 0, 0, 0, 0);
     Load("[parts]\n[texts]\n");

@@ -60,6 +60,12 @@ TEST_F(TextFileTest, ReadsLatin1LinesWithEitherLineEnd) {
         {"empty", "", {}},
         {"mixed ends", "one\r\ntwo\n\r\n\nlast", {"one", "two", "", "", "last"}},
         {"latin-1", "caf\xE9\r\n\xB5m\xFF\n", {"caf\xC3\xA9", "\xC2\xB5m\xC3\xBF"}},
+        // Wherever the one character above ASCII stands among the bytes of a longer text.
+        {"latin-1 among long lines",
+         "plain ascii line\r\n1234567\xB0\r\n12345678\xB0\r\nabcdefghijklmnopq\xE9xyz",
+         {"plain ascii line", "1234567\xC2\xB0", "12345678\xC2\xB0",
+          "abcdefghijklmnopq\xC3\xA9xyz"}},
+        {"latin-1 at the very end", "abcdefghijklmnop\n\xFF", {"abcdefghijklmnop", "\xC3\xBF"}},
         {"a CR inside a file of LF ends stays", "a\rb\n\r", {"a\rb", "\r"}},
         {"CR CR LF drops one CR", "a\r\r\nb", {"a\r", "b"}},
         {"CR alone ends the lines of a file without LF",
@@ -103,6 +109,41 @@ TEST_F(TextFileTest, ReadsLatin1LinesWithEitherLineEnd) {
 
     EXPECT_THROW(TextFileReader(Path("missing.txt")), CorvaneError);
     EXPECT_THROW(TextFileReader(folder.path().toStdString()), CorvaneError);
+}
+
+TEST_F(TextFileTest, ALineThatHoldsATextIsFoundWhateverTheLineEndsAndTheLinesBefore) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* text;
+        Lines found; ///< the lines that hold the text, each with the line read after it
+    };
+    const Case cases[] = {
+        {"LF", "a\n[b]\nc [d\n\ne\n", "[", {"[b]", "c [d", "c [d", ""}},
+        {"CR LF", "a\r\n [b] \r\nc\r\n", "[", {" [b] ", "c"}},
+        {"a CR inside a file of LF ends is no line end", "a\r[b]\nc", "[", {"a\r[b]", "c"}},
+        {"CR alone", "a\r[b]\rc[\r", "[", {"[b]", "c[", "c[", ""}},
+        {"first and last line", "[a]\nb\n[c]", "[", {"[a]", "b", "[c]", ""}},
+        {"byte-order mark", MARK + "[a]\r\nx", "[", {"[a]", "x"}},
+        {"latin-1 before it", "caf\xE9 [x]\r\n\xE9", "[", {"caf\xC3\xA9 [x]", "\xC3\xA9"}},
+        {"two in a line", "[a][b]\n[c]", "[", {"[a][b]", "[c]", "[c]", ""}},
+        {"none", "abc\ndef", "[", {}},
+        {"a longer text", "net\n[a\r\nx[a][a\n[[a]", "[a]", {"x[a][a", "[[a]", "[[a]", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(Path("in.txt"), c.bytes);
+        TextFileReader reader(Path("in.txt"));
+        Lines found;
+        while (const auto line = reader.ReadLineViewWith(c.text)) {
+            found.emplace_back(*line);
+            const std::uint64_t after = reader.Position();
+            found.push_back(reader.ReadLine().value_or(""));
+            reader.Seek(after);
+        }
+        EXPECT_EQ(found, c.found);
+        EXPECT_FALSE(reader.ReadLine());
+    }
 }
 
 TEST_F(TextFileTest, TheLineNumberIsThatOfTheLastLineReadWhateverItsEnd) {
