@@ -1,19 +1,42 @@
 #include "foundation/display/ElementPool.h"
 
+#include <memory>
+#include <new>
+#include <type_traits>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+// Elements are made in place and left without a destructor call: a block is freed whole.
+static_assert(std::is_trivially_copyable_v<dl_element> &&
+              std::is_trivially_destructible_v<dl_element>);
+
+void ElementPool::FreeBlock::operator()(dl_element* block) const {
+    ::operator delete(static_cast<void*>(block), std::align_val_t{BLOCK_BYTES});
+}
+
+ElementPool::Block ElementPool::NewBlock() {
+    void* storage = ::operator new(BLOCK_BYTES, std::align_val_t{BLOCK_BYTES});
+#ifdef __linux__
+    // Only advice: where the system declines, the block is mapped in ordinary pages.
+    madvise(storage, BLOCK_BYTES, MADV_HUGEPAGE);
+#endif
+    return Block(static_cast<dl_element*>(storage));
+}
+
 dl_element* ElementPool::Take(const dl_element& values) {
-    dl_element* el = nullptr;
     if (!m_given_back.empty()) {
-        el = m_given_back.back();
+        dl_element* el = m_given_back.back();
         m_given_back.pop_back();
-    } else {
-        if (m_used_in_last == BLOCK) {
-            m_blocks.push_back(std::make_unique<dl_element[]>(BLOCK));
-            m_used_in_last = 0;
-        }
-        el = &m_blocks.back()[m_used_in_last++];
+        *el = values;
+        return el;
     }
-    *el = values;
-    return el;
+    if (m_used_in_last == BLOCK) {
+        m_blocks.push_back(NewBlock());
+        m_used_in_last = 0;
+    }
+    return std::construct_at(m_blocks.back().get() + m_used_in_last++, values);
 }
 
 void ElementPool::Give(dl_element* el) {

@@ -1,7 +1,9 @@
 #pragma once
 // Where a display list keeps its elements: in blocks of many, so that adding an element costs
 // no heap allocation of its own, with the places of removed elements kept for the next ones
-// added. An element stays where it is until it is given back.
+// added. An element stays where it is until it is given back. A block is one huge page of
+// memory where the system offers them: a large board's hundreds of thousands of elements then
+// cost the system a few dozen pages to map instead of tens of thousands.
 
 #include "foundation/display/DisplayElement.h"
 
@@ -20,10 +22,19 @@ public:
     void Clear();
 
 private:
-    /// Elements per block: about 150 kB.
-    static constexpr std::size_t BLOCK = 1024;
+    /// Bytes of a block, and their alignment: 2 MiB, the size of a huge page.
+    static constexpr std::size_t BLOCK_BYTES = std::size_t{2} << 20;
+    /// Elements per block.
+    static constexpr std::size_t BLOCK = BLOCK_BYTES / sizeof(dl_element);
 
-    std::vector<std::unique_ptr<dl_element[]>> m_blocks;
+    struct FreeBlock {
+        void operator()(dl_element* block) const;
+    };
+    using Block = std::unique_ptr<dl_element, FreeBlock>;
+    /// Storage for BLOCK elements, none of them made yet.
+    static Block NewBlock();
+
+    std::vector<Block> m_blocks;
     std::size_t m_used_in_last = BLOCK; ///< places of the last block taken so far
     std::vector<dl_element*> m_given_back;
 };
