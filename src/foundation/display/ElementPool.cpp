@@ -1,5 +1,6 @@
 #include "foundation/display/ElementPool.h"
 
+#include <future>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -13,16 +14,23 @@ static_assert(std::is_trivially_copyable_v<dl_element> &&
               std::is_trivially_destructible_v<dl_element>);
 
 void ElementPool::FreeBlock::operator()(dl_element* block) const {
-    ::operator delete(static_cast<void*>(block), std::align_val_t{BLOCK_BYTES});
+    ::operator delete (static_cast<void*>(block), std::align_val_t{BLOCK_BYTES});
 }
 
-ElementPool::Block ElementPool::NewBlock() {
-    void* storage = ::operator new(BLOCK_BYTES, std::align_val_t{BLOCK_BYTES});
+ElementPool::Block ElementPool::NewBlock(bool mapped) {
+    void* storage = ::operator new (BLOCK_BYTES, std::align_val_t{BLOCK_BYTES});
+    Block block(static_cast<dl_element*>(storage));
 #ifdef __linux__
     // Only advice: where the system declines, the block is mapped in ordinary pages.
     madvise(storage, BLOCK_BYTES, MADV_HUGEPAGE);
 #endif
-    return Block(static_cast<dl_element*>(storage));
+    if (mapped) {
+        // A write to each page maps it; no element is made yet, so no value is lost.
+        auto* bytes = static_cast<volatile unsigned char*>(storage);
+        for (std::size_t at = 0; at < BLOCK_BYTES; at += PAGE_BYTES)
+            bytes[at] = 0;
+    }
+    return block;
 }
 
 dl_element* ElementPool::Take(const dl_element& values) {
@@ -33,8 +41,11 @@ dl_element* ElementPool::Take(const dl_element& values) {
         return el;
     }
     if (m_used_in_last == BLOCK) {
-        m_blocks.push_back(NewBlock());
+        m_blocks.push_back(m_next.valid() ? m_next.get() : NewBlock(false));
         m_used_in_last = 0;
+        // A list that needs a second block is a board's: it will likely need more.
+        if (m_blocks.size() >= 2)
+            m_next = std::async(std::launch::async, [] { return NewBlock(true); });
     }
     return std::construct_at(m_blocks.back().get() + m_used_in_last++, values);
 }
