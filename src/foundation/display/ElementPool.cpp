@@ -43,10 +43,10 @@ dl_element* ElementPool::Take(const dl_element& values) {
     if (m_used_in_last == BLOCK) {
         m_blocks.push_back(m_next.valid() ? m_next.get() : NewBlock(false));
         m_used_in_last = 0;
-        // A list that needs a second block is a board's: it will likely need more.
-        if (m_blocks.size() >= 2)
-            m_next = std::async(std::launch::async, [] { return NewBlock(true); });
     }
+    // A list that fills half a block is a board's, which will likely need the next block.
+    if (m_used_in_last == BLOCK / 2 && !m_next.valid())
+        m_next = std::async(std::launch::async, [] { return NewBlock(true); });
     return std::construct_at(m_blocks.back().get() + m_used_in_last++, values);
 }
 

@@ -3,8 +3,8 @@
 // no heap allocation of its own, with the places of removed elements kept for the next ones
 // added. An element stays where it is until it is given back. A block is one huge page of
 // memory where the system offers them: a large board's hundreds of thousands of elements then
-// cost the system a few dozen pages to map instead of tens of thousands. Once a list fills a
-// second block, each further block is mapped on another thread while the last one fills.
+// cost the system a few dozen pages to map instead of tens of thousands. Once a list fills
+// half of its last block, the next block is mapped on another thread while that one fills.
 
 #include "foundation/display/DisplayElement.h"
 
