@@ -108,10 +108,11 @@ TEST(DisplayList, RemovalKeepsTheOrderOfTheOthers) {
 }
 
 TEST(DisplayList, NewElementsTakeTheRemovedOnesPlacesAndLeaveTheOthersAlone) {
-    // More elements than one block of the list's storage holds, on two layers.
+    // More elements than two blocks of the list's storage hold (a block is 2 MiB), on two
+    // layers, so that blocks mapped ahead on another thread are taken too.
     CDisplayList dl(1);
     std::vector<dl_element*> on7, on8;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         on7.push_back(add_line(dl, 7, i));
         on8.push_back(add_line(dl, 8, -i));
     }
@@ -125,7 +126,7 @@ TEST(DisplayList, NewElementsTakeTheRemovedOnesPlacesAndLeaveTheOthersAlone) {
     EXPECT_EQ(dl.Remove(on7[1]), id{}); // already removed
     dl.RemoveAllFromLayer(8);
     std::vector<dl_element*> added;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 40000; ++i)
         added.push_back(add_line(dl, 9, 100000 + i));
     for (std::size_t k = 0; k < kept.size(); ++k)
         ASSERT_EQ(kept[k]->x, int(2 * k));
