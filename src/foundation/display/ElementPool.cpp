@@ -3,6 +3,7 @@
 #include <future>
 #include <memory>
 #include <new>
+#include <system_error>
 #include <type_traits>
 
 #ifdef __linux__
@@ -45,8 +46,13 @@ dl_element* ElementPool::Take(const dl_element& values) {
         m_used_in_last = 0;
     }
     // A list that fills half a block is a board's, which will likely need the next block.
-    if (m_used_in_last == BLOCK / 2 && !m_next.valid())
-        m_next = std::async(std::launch::async, [] { return NewBlock(true); });
+    if (m_used_in_last == BLOCK / 2 && !m_next.valid()) {
+        try {
+            m_next = std::async(std::launch::async, [] { return NewBlock(true); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the next block is mapped as it is filled.
+        }
+    }
     return std::construct_at(m_blocks.back().get() + m_used_in_last++, values);
 }
 
