@@ -52,9 +52,14 @@ PartTextStrokes generate_part_text_strokes(std::string_view text, Length size, i
 
 bool part_text_fits(std::string_view text, Length size, int text_angle, Point text_offset,
                     Length stroke_width, const PartPlacement& part, const CStrokeFont& font) {
-    const TextLayout layout = LayOutText(font, text, size, false);
-    const BoxD in_footprint = move_box(
-        rotate_box_90(TextReach(layout, size, stroke_width), normalize_angle(text_angle)),
-        text_offset.x, text_offset.y);
-    return box_fits_length(footprint_box_to_board(part, in_footprint));
+    const auto fits = [&](const BoxD& reach) {
+        const BoxD in_footprint = move_box(rotate_box_90(reach, normalize_angle(text_angle)),
+                                           text_offset.x, text_offset.y);
+        return box_fits_length(footprint_box_to_board(part, in_footprint));
+    };
+    // Nearly every text lies far inside the range, which the boxes of its glyphs tell at once.
+    if (const std::optional<BoxD> bound = TextReachBound(font, text, size, stroke_width);
+        bound && fits(*bound))
+        return true;
+    return fits(TextReach(LayOutText(font, text, size, false), size, stroke_width));
 }

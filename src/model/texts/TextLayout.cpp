@@ -76,6 +76,42 @@ BoxD TextReach(const TextLayout& layout, Length font_size, Length stroke_width) 
                 std::max(s.right, end) + half, std::max(s.top, height) + half};
 }
 
+std::optional<BoxD> TextReachBound(const CStrokeFont& font, std::string_view str,
+                                   Length font_size, Length stroke_width) {
+    if (font_size < 0)
+        return std::nullopt;
+    // The advances sum as LayOutText sums them, to the same cursor. With a scale of zero or
+    // more, every stroke end lies from the anchor to the cursor along x, and along y within
+    // its glyph's box, which the same sum places.
+    const double s = font_size / FONT_UNITS_PER_HEIGHT;
+    const QList<uint> codes =
+        QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size())).toUcs4();
+    double c = 0.0;
+    bool any_stroke = false;
+    double min_y = 0.0;
+    double max_y = 0.0;
+    for (const uint code : codes) {
+        const CharStrokes& glyph = font.GetCharStrokes(static_cast<char32_t>(code),
+                                                       TEXT_FONT_NUMBER,
+                                                       CStrokeFont::kStrokeBufferSize);
+        if (glyph.result < 1) {
+            c += MISSING_GLYPH_ADVANCE * s;
+            continue;
+        }
+        min_y = any_stroke ? std::min(min_y, glyph.min_y) : glyph.min_y;
+        max_y = any_stroke ? std::max(max_y, glyph.max_y) : glyph.max_y;
+        any_stroke = true;
+        c += (glyph.max_x - glyph.min_x + GLYPH_SPACING) * s;
+    }
+    const double bottom = any_stroke ? std::trunc(min_y * s + BASELINE_OFFSET * s) : 0.0;
+    const double top = any_stroke ? std::trunc(max_y * s + BASELINE_OFFSET * s) : 0.0;
+    const double height = static_cast<double>(font_size);
+    // A unit more on every side than the strokes can reach.
+    const double half = std::abs(static_cast<double>(stroke_width)) / 2.0 + 1.0;
+    return BoxD{-half, std::min({bottom, 0.0, height}) - half, std::max(c, 0.0) + half,
+                std::max(top, height) + half};
+}
+
 bool text_fits_at(const CStrokeFont& font, std::string_view str, Length font_size,
                   Length stroke_width, int angle, bool mirror, Point at) {
     const TextLayout layout = LayOutText(font, str, font_size, mirror);

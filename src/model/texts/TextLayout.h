@@ -6,6 +6,7 @@
 #include "foundation/geometry/Geometry.h"
 #include "foundation/text/Units.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,12 @@ TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font
 /// baseline to the end of its advance and the capital height, with half the stroke width
 /// around. Turned and moved with the text, it tells whether the text fits the board's range.
 BoxD TextReach(const TextLayout& layout, Length font_size, Length stroke_width);
+
+/// A box that holds TextReach of the text laid out unmirrored, found from the boxes of its
+/// characters' glyphs without laying their strokes out; none for a size below zero. A text
+/// whose bound fits the range fits it; one whose bound does not must be laid out to tell.
+std::optional<BoxD> TextReachBound(const CStrokeFont& font, std::string_view str,
+                                   Length font_size, Length stroke_width);
 
 /// Whether a board text drawn so (turned by the angle's quarter turns about its anchor, then
 /// put at `at`) lies within the range of a Length; readers and dialogs refuse one that does
