@@ -6,7 +6,6 @@
 #include "foundation/ids/Id.h"
 
 #include <cstdint>
-#include <vector>
 
 class CDisplayList;
 
@@ -46,10 +45,9 @@ struct dl_filing {
     bool wide = false;           ///< held in the index's list of wide elements, not in cells
     std::int32_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0; ///< the cells it is filed under
     /// Where in its one cell (or in the list of wide elements) it stands, so that taking it
-    /// out costs the same however many elements share the cell.
+    /// out costs the same however many elements share the cell. For an element filed under
+    /// several cells: where the index keeps its places, one per cell, row by row.
     std::uint32_t place = 0;
-    /// The same for an element filed under several cells: one place per cell, row by row.
-    std::vector<std::uint32_t> places;
 };
 
 struct dl_element {

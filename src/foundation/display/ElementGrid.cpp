@@ -5,8 +5,6 @@
 
 namespace {
 
-/// An element spanning more cells than this goes to the list that every query reads.
-constexpr std::int64_t MAX_CELLS_PER_ELEMENT = 64;
 /// The table grows by at least this many cells on each side that grows.
 constexpr std::int64_t MIN_GROWTH = 8;
 /// Entries that a cell has room for when it takes its first.
@@ -28,16 +26,16 @@ void ElementGrid::Insert(dl_element* el) {
     f.cy0 = std::int32_t(CellOf(box->bottom));
     f.cx1 = std::int32_t(CellOf(box->right));
     f.cy1 = std::int32_t(CellOf(box->top));
-    f.wide = (std::int64_t{f.cx1} - f.cx0 + 1) * (std::int64_t{f.cy1} - f.cy0 + 1) >
-             MAX_CELLS_PER_ELEMENT;
-    f.places.clear();
+    const std::int64_t cells =
+        (std::int64_t{f.cx1} - f.cx0 + 1) * (std::int64_t{f.cy1} - f.cy0 + 1);
+    f.wide = cells > MAX_CELLS_PER_ELEMENT;
     if (f.wide) {
         f.place = std::uint32_t(m_wide.size());
         m_wide.push_back({f.seq, el});
         return;
     }
-    if (f.cx0 != f.cx1 || f.cy0 != f.cy1)
-        f.places.resize(std::size_t((f.cx1 - f.cx0 + 1) * (f.cy1 - f.cy0 + 1)));
+    if (cells > 1)
+        f.place = TakePlaces(std::size_t(cells));
     Cover(f.cx0, f.cy0, f.cx1, f.cy1);
     for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
         for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
@@ -55,9 +53,23 @@ void ElementGrid::Insert(dl_element* el) {
 }
 
 std::uint32_t& ElementGrid::PlaceIn(dl_filing& f, std::int64_t cx, std::int64_t cy) {
-    if (f.places.empty())
+    if (f.wide || (f.cx0 == f.cx1 && f.cy0 == f.cy1))
         return f.place;
-    return f.places[std::size_t((cy - f.cy0) * (std::int64_t{f.cx1} - f.cx0 + 1) + (cx - f.cx0))];
+    return m_places[f.place +
+                    std::size_t((cy - f.cy0) * (std::int64_t{f.cx1} - f.cx0 + 1) + (cx - f.cx0))];
+}
+
+std::uint32_t ElementGrid::TakePlaces(std::size_t count) {
+    std::vector<std::uint32_t>& given_back = m_free_places[count];
+    if (!given_back.empty()) {
+        const std::uint32_t start = given_back.back();
+        given_back.pop_back();
+        return start;
+    }
+    // Places are numbered in 32 bits, as the places within a cell are.
+    const auto start = std::uint32_t(m_places.size());
+    m_places.resize(m_places.size() + count);
+    return start;
 }
 
 void ElementGrid::TakeOut(std::vector<Entry>& entries, std::uint32_t at, std::int64_t cx,
@@ -110,7 +122,10 @@ void ElementGrid::Erase(dl_element* el) {
                 --m_occupied;
         }
     }
-    f.places.clear();
+    const std::int64_t cells =
+        (std::int64_t{f.cx1} - f.cx0 + 1) * (std::int64_t{f.cy1} - f.cy0 + 1);
+    if (cells > 1)
+        m_free_places[std::size_t(cells)].push_back(f.place);
 }
 
 void ElementGrid::Clear() {
@@ -118,6 +133,9 @@ void ElementGrid::Clear() {
     m_x0 = m_y0 = m_columns = m_rows = 0;
     m_occupied = 0;
     m_wide.clear();
+    m_places.clear();
+    for (std::vector<std::uint32_t>& given_back : m_free_places)
+        given_back.clear();
 }
 
 std::optional<std::vector<const dl_element*>> ElementGrid::Query(const ElementBox& box,

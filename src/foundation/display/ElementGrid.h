@@ -8,11 +8,14 @@
 // Hit tests and painting stay exact: the index only
 // narrows the elements they walk, and the elements' sequence numbers give back the layer's
 // order. Where an element is filed is kept in the element itself (its filing), so that no
-// table of elements is needed; the filing also holds the element's place in each of its
-// cells, so that taking an element out never searches a cell, however full.
+// table of elements is needed; the filing also tells the element's place in each of its
+// cells, so that taking an element out never searches a cell, however full. The places of
+// the elements filed under several cells lie side by side in one table of the index, so
+// that filing an element allocates nothing of its own.
 
 #include "foundation/display/DisplayElement.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -45,6 +48,9 @@ public:
     std::size_t OccupiedCells() const { return m_occupied; }
 
 private:
+    /// An element spanning more cells than this goes to the list that every query reads.
+    static constexpr std::int64_t MAX_CELLS_PER_ELEMENT = 64;
+
     struct Entry {
         std::uint64_t seq = 0; ///< position in the layer: later elements are larger
         dl_element* el = nullptr;
@@ -55,10 +61,11 @@ private:
         return v >= 0 ? v / m_cell : -((-v + m_cell - 1) / m_cell);
     }
     /// Where the element stands in cell (cx, cy), or in the list of wide elements.
-    static std::uint32_t& PlaceIn(dl_filing& f, std::int64_t cx, std::int64_t cy);
+    std::uint32_t& PlaceIn(dl_filing& f, std::int64_t cx, std::int64_t cy);
     /// Takes the entry at `at` out of `entries` by moving the last one into its place.
-    static void TakeOut(std::vector<Entry>& entries, std::uint32_t at, std::int64_t cx,
-                        std::int64_t cy);
+    void TakeOut(std::vector<Entry>& entries, std::uint32_t at, std::int64_t cx, std::int64_t cy);
+    /// The start of `count` free places side by side in m_places.
+    std::uint32_t TakePlaces(std::size_t count);
     /// Grows the table, when it must, to hold the cells x0..x1 by y0..y1.
     void Cover(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
         if (m_columns == 0 || x0 < m_x0 || y0 < m_y0 || x1 >= m_x0 + m_columns ||
@@ -77,4 +84,10 @@ private:
     std::int64_t m_x0 = 0, m_y0 = 0, m_columns = 0, m_rows = 0;
     std::size_t m_occupied = 0;
     std::vector<Entry> m_wide;
+    /// The places of the elements filed under several cells, each element's places side by
+    /// side, row by row of its cells.
+    std::vector<std::uint32_t> m_places;
+    /// Starts of runs of m_places given back, by their length, for the next element filed
+    /// under as many cells.
+    std::array<std::vector<std::uint32_t>, MAX_CELLS_PER_ELEMENT + 1> m_free_places;
 };

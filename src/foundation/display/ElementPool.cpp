@@ -1,19 +1,59 @@
 #include "foundation/display/ElementPool.h"
 
-dl_element* ElementPool::Take(const dl_element& values) {
-    dl_element* el = nullptr;
-    if (!m_given_back.empty()) {
-        el = m_given_back.back();
-        m_given_back.pop_back();
-    } else {
-        if (m_used_in_last == BLOCK) {
-            m_blocks.push_back(std::make_unique<dl_element[]>(BLOCK));
-            m_used_in_last = 0;
-        }
-        el = &m_blocks.back()[m_used_in_last++];
+#include <future>
+#include <memory>
+#include <new>
+#include <system_error>
+#include <type_traits>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+// Elements are made in place and left without a destructor call: a block is freed whole.
+static_assert(std::is_trivially_copyable_v<dl_element> &&
+              std::is_trivially_destructible_v<dl_element>);
+
+void ElementPool::FreeBlock::operator()(dl_element* block) const {
+    ::operator delete (static_cast<void*>(block), std::align_val_t{BLOCK_BYTES});
+}
+
+ElementPool::Block ElementPool::NewBlock(bool mapped) {
+    void* storage = ::operator new (BLOCK_BYTES, std::align_val_t{BLOCK_BYTES});
+    Block block(static_cast<dl_element*>(storage));
+#ifdef __linux__
+    // Only advice: where the system declines, the block is mapped in ordinary pages.
+    madvise(storage, BLOCK_BYTES, MADV_HUGEPAGE);
+#endif
+    if (mapped) {
+        // A write to each page maps it; no element is made yet, so no value is lost.
+        auto* bytes = static_cast<volatile unsigned char*>(storage);
+        for (std::size_t at = 0; at < BLOCK_BYTES; at += PAGE_BYTES)
+            bytes[at] = 0;
     }
-    *el = values;
-    return el;
+    return block;
+}
+
+dl_element* ElementPool::Take(const dl_element& values) {
+    if (!m_given_back.empty()) {
+        dl_element* el = m_given_back.back();
+        m_given_back.pop_back();
+        *el = values;
+        return el;
+    }
+    if (m_used_in_last == BLOCK) {
+        m_blocks.push_back(m_next.valid() ? m_next.get() : NewBlock(false));
+        m_used_in_last = 0;
+    }
+    // A list that fills half a block is a board's, which will likely need the next block.
+    if (m_used_in_last == BLOCK / 2 && !m_next.valid()) {
+        try {
+            m_next = std::async(std::launch::async, [] { return NewBlock(true); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the next block is mapped as it is filled.
+        }
+    }
+    return std::construct_at(m_blocks.back().get() + m_used_in_last++, values);
 }
 
 void ElementPool::Give(dl_element* el) {

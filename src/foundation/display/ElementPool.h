@@ -1,11 +1,15 @@
 #pragma once
 // Where a display list keeps its elements: in blocks of many, so that adding an element costs
 // no heap allocation of its own, with the places of removed elements kept for the next ones
-// added. An element stays where it is until it is given back.
+// added. An element stays where it is until it is given back. A block is one huge page of
+// memory where the system offers them: a large board's hundreds of thousands of elements then
+// cost the system a few dozen pages to map instead of tens of thousands. Once a list fills
+// half of its last block, the next block is mapped on another thread while that one fills.
 
 #include "foundation/display/DisplayElement.h"
 
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -20,10 +24,25 @@ public:
     void Clear();
 
 private:
-    /// Elements per block: about 150 kB.
-    static constexpr std::size_t BLOCK = 1024;
+    /// Bytes of a block, and their alignment: 2 MiB, the size of a huge page.
+    static constexpr std::size_t BLOCK_BYTES = std::size_t{2} << 20;
+    /// Elements per block.
+    static constexpr std::size_t BLOCK = BLOCK_BYTES / sizeof(dl_element);
+    /// The smallest page the system maps.
+    static constexpr std::size_t PAGE_BYTES = 4096;
 
-    std::vector<std::unique_ptr<dl_element[]>> m_blocks;
+    struct FreeBlock {
+        void operator()(dl_element* block) const;
+    };
+    using Block = std::unique_ptr<dl_element, FreeBlock>;
+    /// Storage for BLOCK elements, none of them made yet; with `mapped`, its pages are mapped
+    /// before it is returned.
+    static Block NewBlock(bool mapped);
+
+    std::vector<Block> m_blocks;
+    /// The block that the next one taken will be, while it is mapped; mapping fresh memory is
+    /// a large share of the time that a large board takes to open.
+    std::future<Block> m_next;
     std::size_t m_used_in_last = BLOCK; ///< places of the last block taken so far
     std::vector<dl_element*> m_given_back;
 };

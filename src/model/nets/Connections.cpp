@@ -161,6 +161,9 @@ std::optional<int> CNetList::BuildConnection(cnet& net, const ConnectionData& da
     const int ic = *created;
     net.connect[ic].locked = data.locked;
     const int n = static_cast<int>(data.seg.size());
+    // Room for the whole route at once: a long trace grows its lists only once.
+    net.connect[ic].seg.reserve(data.seg.size());
+    net.connect[ic].vtx.reserve(data.seg.size() + 1);
     for (int is = 0; is < n; ++is) {
         const ConnectionData::Segment& s = data.seg[is];
         const ConnectionData::Vertex& v = data.vtx.at(is + 1);

@@ -25,7 +25,8 @@ struct Offset {
 
 Offset turned_offset(const PartPlacement& where, Point p) {
     Offset o{where.side != 0 ? -std::int64_t{p.x} : p.x, p.y};
-    for (int turn = 0; turn < normalize_angle(where.angle) / 90; ++turn)
+    const int turns = normalize_angle(where.angle) / 90;
+    for (int turn = 0; turn < turns; ++turn)
         o = {o.y, -o.x};
     return o;
 }

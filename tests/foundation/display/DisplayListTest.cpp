@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 dl_element* add_line(CDisplayList& dl, int layer, int x) {
@@ -21,6 +25,28 @@ TEST(DisplayList, LengthsAreKeptInWorldUnitsTruncated) {
     EXPECT_EQ(dl.GetElementWidth(b), 2540 * 3);
     EXPECT_EQ(dl.GetElementLayer(b), 12);
     EXPECT_EQ(b->dlist, &dl);
+}
+
+TEST(DisplayList, EveryCoordinateIsTruncatedTowardZeroAtEveryScale) {
+    for (const int scale : {1, 3, 49, 2540, 25400, 1000003}) {
+        SCOPED_TRACE(scale);
+        CDisplayList dl(scale);
+        std::vector<int> lengths{INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX};
+        for (const int k : {0, 1, 2, 7, 1000, 845 * 1000})
+            for (const int d : {-1, 0, 1})
+                for (const int sign : {-1, 1})
+                    if (std::int64_t{k} * scale + d <= INT_MAX)
+                        lengths.push_back(sign * (k * scale + d));
+        for (const int v : lengths) {
+            const dl_element* el =
+                dl.Add(id(ID_NET, 1, 2), nullptr, 12, DL_RECT, true, v, v, v, v, v, v, v, v, v);
+            ASSERT_NE(el, nullptr);
+            const int expected = static_cast<int>(std::int64_t{v} / scale);
+            for (const int world :
+                 {el->w, el->holew, el->x, el->y, el->x2, el->y2, el->xc, el->yc, el->radius})
+                EXPECT_EQ(world, expected) << v;
+        }
+    }
 }
 
 TEST(DisplayList, SelectorLivesOnLayerZeroWithItsRealLayer) {
@@ -82,10 +108,11 @@ TEST(DisplayList, RemovalKeepsTheOrderOfTheOthers) {
 }
 
 TEST(DisplayList, NewElementsTakeTheRemovedOnesPlacesAndLeaveTheOthersAlone) {
-    // More elements than one block of the list's storage holds, on two layers.
+    // More elements than two blocks of the list's storage hold (a block is 2 MiB), on two
+    // layers, so that blocks mapped ahead on another thread are taken too.
     CDisplayList dl(1);
     std::vector<dl_element*> on7, on8;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         on7.push_back(add_line(dl, 7, i));
         on8.push_back(add_line(dl, 8, -i));
     }
@@ -99,7 +126,7 @@ TEST(DisplayList, NewElementsTakeTheRemovedOnesPlacesAndLeaveTheOthersAlone) {
     EXPECT_EQ(dl.Remove(on7[1]), id{}); // already removed
     dl.RemoveAllFromLayer(8);
     std::vector<dl_element*> added;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 40000; ++i)
         added.push_back(add_line(dl, 9, 100000 + i));
     for (std::size_t k = 0; k < kept.size(); ++k)
         ASSERT_EQ(kept[k]->x, int(2 * k));

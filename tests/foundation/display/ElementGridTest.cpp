@@ -1,7 +1,9 @@
 // The layers' index never changes what is painted: over random windows, the elements that a
 // paint draws are exactly those a walk over the whole layer finds, in the same order, also
-// after elements moved, changed shape or width, or were removed.
+// after elements moved, changed shape or width, or were removed; and each element is filed
+// under the cells its box meets, on either side of a cell's edge.
 
+#include "foundation/display/ElementGrid.h"
 #include "foundation/display/DisplayList.h"
 
 #include "support/PaintedElements.h"
@@ -9,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -175,3 +180,47 @@ TEST(ElementGrid, ElementsPiledUnderTheSameCellsComeOutInAnyOrder) {
 }
 
 } // namespace
+
+namespace {
+
+/// A mark at (x, y), filed by the box of its point.
+std::optional<ElementBox> point_box(const dl_element& el) {
+    return ElementBox{el.x, el.y, el.x, el.y};
+}
+
+} // namespace
+
+TEST(ElementGrid, PointsOnAndBesideCellEdgesAreFiledInTheCellTheirFloorNames) {
+    // A point exactly on an edge belongs to the cell above it, on either side of zero; a query
+    // of one point finds the elements of its cell and only those.
+    for (const int cell : {1, 3, 49, 1000, 4000, 65537}) {
+        SCOPED_TRACE(cell);
+        ElementGrid grid(cell, point_box);
+        std::vector<std::int64_t> coordinates;
+        for (std::int64_t k = -3; k <= 3; ++k)
+            for (std::int64_t d = -1; d <= 1; ++d)
+                coordinates.push_back(k * cell + d);
+        std::vector<dl_element> elements(coordinates.size());
+        for (std::size_t i = 0; i < coordinates.size(); ++i) {
+            elements[i].x = std::int32_t(coordinates[i]);
+            elements[i].y = std::int32_t(coordinates[coordinates.size() - 1 - i]);
+            elements[i].filing.seq = i;
+            grid.Insert(&elements[i]);
+        }
+        const auto cell_of = [&](std::int64_t v) {
+            return static_cast<std::int64_t>(std::floor(double(v) / cell));
+        };
+        for (const dl_element& at : elements) {
+            std::vector<const dl_element*> expected;
+            for (const dl_element& el : elements)
+                if (cell_of(el.x) == cell_of(at.x) && cell_of(el.y) == cell_of(at.y))
+                    expected.push_back(&el);
+            EXPECT_EQ(grid.Query(ElementBox{at.x, at.y, at.x, at.y}, 1), expected)
+                << "at " << at.x << ", " << at.y;
+        }
+        // Far beyond any coordinate a query still names the right cell: none holds anything.
+        const std::int64_t beyond = std::int64_t{1} << 50;
+        EXPECT_EQ(grid.Query(ElementBox{beyond, -beyond, beyond, -beyond}, 1),
+                  std::vector<const dl_element*>{});
+    }
+}

@@ -106,6 +106,51 @@ TEST(PartListTest, APartThatWouldLeaveTheRangeOfCoordinatesIsToldBeforeItIsDrawn
     EXPECT_EQ(far, (Point{EDGE, std::numeric_limits<Length>::min()}));
 }
 
+TEST(PartListTest, AReferenceFitsUpToTheEdgeOfTheRangeAndNotAUnitBeyond) {
+    // "AB" of the test font, 22000 high with strokes 2000 wide, reaches from 1000 before its
+    // anchor to 1000 beyond its advance of 25000, and from 1000 below the baseline to 1000
+    // above its height. Put 5 mm from the part's origin, it lies beyond the footprint.
+    constexpr Length HI = std::numeric_limits<Length>::max();
+    constexpr Length LO = std::numeric_limits<Length>::min();
+    constexpr Length AWAY = 5000000;
+    PartBoard b;
+    const struct {
+        const char* what;
+        PartPlacement where;
+        PartText ref;
+        PartReach expected;
+    } cases[] = {
+        {"far inside", {{0, 0}, 0, 0}, {true, AWAY, 0, 0, 22000, 2000}, PartReach::Fits},
+        {"at the right edge",
+         {{HI - AWAY - 26000, 0}, 0, 0},
+         {true, AWAY, 0, 0, 22000, 2000},
+         PartReach::Fits},
+        {"a unit beyond the right edge",
+         {{HI - AWAY - 26000 + 1, 0}, 0, 0},
+         {true, AWAY, 0, 0, 22000, 2000},
+         PartReach::Reference},
+        {"turned, at the top edge",
+         {{0, HI - AWAY - 1000}, 0, 0},
+         {true, 0, AWAY, 90, 22000, 2000},
+         PartReach::Fits},
+        {"turned, a unit beyond the top edge",
+         {{0, HI - AWAY - 1000 + 1}, 0, 0},
+         {true, 0, AWAY, 90, 22000, 2000},
+         PartReach::Reference},
+        {"mirrored, at the left edge",
+         {{LO + AWAY + 26000, 0}, 1, 0},
+         {true, AWAY, 0, 0, 22000, 2000},
+         PartReach::Fits},
+        {"mirrored, a unit beyond the left edge",
+         {{LO + AWAY + 26000 - 1, 0}, 1, 0},
+         {true, AWAY, 0, 0, 22000, 2000},
+         PartReach::Reference},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(b.plist.CheckPartReach(b.fp.get(), c.where, c.ref, "AB", {}, ""), c.expected)
+            << c.what;
+}
+
 TEST(PartListTest, AdhesiveSpotsFollowThePartAndBadIndicesThrow) {
     PartBoard board;
     cpart& part = board.Add("U1", kOrigin, 1, 90);

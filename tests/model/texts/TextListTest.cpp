@@ -140,7 +140,7 @@ TEST_F(TextDrawing, StrokesAndSelectionAtEveryQuarterTurnAndMirrored) {
 TEST_F(TextDrawing, CharactersAdvanceAndMirroredTextsRunBackward) {
     // "AB": B starts 14000 after A. Mirrored, B's mirror image comes first from the anchor and
     // A's follows 11000 later. A blank (no glyph) and an unknown character leave 16000 each.
-    // 'é' is one character (not two bytes) and draws B's glyph.
+    // 'é' is one character (not two bytes) and draws B's glyph, also after plain ASCII.
     struct Case {
         const char* str;
         bool mirror;
@@ -161,6 +161,13 @@ TEST_F(TextDrawing, CharactersAdvanceAndMirroredTextsRunBackward) {
          {{{0, 22000}, {0, 0}}, {{0, 0}, {6000, 0}}, {{30000, 0}, {33000, 22000}}},
          14000 + 16000 + 11000 - 8000 + 1000},
         {"\xC3\xA9", false, {{{0, 0}, {3000, 22000}}}, 11000 - 8000 + 1000},
+        {"A\xC3\xA9",
+         false,
+         {{{0, 22000}, {0, 0}}, {{0, 0}, {6000, 0}}, {{14000, 0}, {17000, 22000}}},
+         14000 + 11000 - 8000 + 1000},
+        // A byte that starts no UTF-8 character is one character without a glyph, never the
+        // Latin-1 'é' of the same value.
+        {"\xE9", false, {}, 16000 - 8000 + 1000},
         {"x", false, {}, 16000 - 8000 + 1000},
         {"", false, {}, -8000 + 1000},
     };
