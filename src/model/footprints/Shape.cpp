@@ -126,11 +126,41 @@ bool CShape::Compare(const CShape& other) const {
            SameTexts(*texts, *other.texts) && adhesive_spots == other.adhesive_spots;
 }
 
-std::optional<int> CShape::GetPinIndexByName(std::string_view pin_name) const {
-    const auto it = std::ranges::find(pins, pin_name, &padstack::name);
-    if (it == pins.end())
+PinList& PinList::operator=(const PinList& other) {
+    if (&other != this)
+        Changing() = other.m_pins;
+    return *this;
+}
+
+PinList& PinList::operator=(std::vector<padstack> pins) {
+    Changing() = std::move(pins);
+    return *this;
+}
+
+std::vector<padstack>& PinList::Changing() {
+    if (m_by_name_made) {
+        m_by_name_made = false;
+        m_by_name.clear();
+    }
+    return m_pins;
+}
+
+std::optional<int> PinList::IndexOf(std::string_view pin_name) const {
+    if (!m_by_name_made) {
+        m_by_name.reserve(m_pins.size());
+        // The first pin of a name keeps it.
+        for (std::size_t i = 0; i < m_pins.size(); ++i)
+            m_by_name.try_emplace(m_pins[i].name, static_cast<int>(i));
+        m_by_name_made = true;
+    }
+    const auto it = m_by_name.find(pin_name);
+    if (it == m_by_name.end())
         return std::nullopt;
-    return static_cast<int>(it - pins.begin());
+    return it->second;
+}
+
+std::optional<int> CShape::GetPinIndexByName(std::string_view pin_name) const {
+    return pins.IndexOf(pin_name);
 }
 
 std::string CShape::GetPinNameByIndex(int pin) const {

@@ -11,10 +11,13 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CTextList;
@@ -69,6 +72,75 @@ struct padstack {
     pad inner;
 
     friend bool operator==(const padstack&, const padstack&) = default;
+};
+
+/// A footprint's pins, a pin's index its position. Finding a pin by name goes through a table
+/// made when first asked for; every access that could change a pin drops it, so that the
+/// next search makes it afresh from the pins as they are then.
+class PinList {
+public:
+    using value_type = padstack;
+    using iterator = std::vector<padstack>::iterator;
+    using const_iterator = std::vector<padstack>::const_iterator;
+    using size_type = std::vector<padstack>::size_type;
+
+    PinList() = default;
+    PinList(const PinList& other) : m_pins(other.m_pins) {}
+    PinList& operator=(const PinList& other);
+    PinList& operator=(std::vector<padstack> pins);
+
+    /// The first pin with exactly this name (case-sensitive).
+    std::optional<int> IndexOf(std::string_view pin_name) const;
+
+    operator const std::vector<padstack>&() const { return m_pins; }
+    size_type size() const { return m_pins.size(); }
+    bool empty() const { return m_pins.empty(); }
+    const_iterator begin() const { return m_pins.begin(); }
+    const_iterator end() const { return m_pins.end(); }
+    const padstack& operator[](size_type i) const { return m_pins[i]; }
+    const padstack& at(size_type i) const { return m_pins.at(i); }
+    const padstack& front() const { return m_pins.front(); }
+    const padstack& back() const { return m_pins.back(); }
+
+    // Each of these may change a pin, and drops the table.
+    iterator begin() { return Changing().begin(); }
+    iterator end() { return Changing().end(); }
+    padstack& operator[](size_type i) { return Changing()[i]; }
+    padstack& at(size_type i) { return Changing().at(i); }
+    padstack& front() { return Changing().front(); }
+    padstack& back() { return Changing().back(); }
+    void push_back(padstack pin) { Changing().push_back(std::move(pin)); }
+    template <class... Args> padstack& emplace_back(Args&&... args) {
+        return Changing().emplace_back(std::forward<Args>(args)...);
+    }
+    iterator insert(const_iterator at, padstack pin) {
+        return Changing().insert(at, std::move(pin));
+    }
+    iterator erase(const_iterator at) { return Changing().erase(at); }
+    iterator erase(const_iterator first, const_iterator last) {
+        return Changing().erase(first, last);
+    }
+    void pop_back() { Changing().pop_back(); }
+    void resize(size_type n) { Changing().resize(n); }
+    void reserve(size_type n) { m_pins.reserve(n); }
+    void clear() { Changing().clear(); }
+
+    friend bool operator==(const PinList& a, const PinList& b) { return a.m_pins == b.m_pins; }
+    friend bool operator==(const PinList& a, const std::vector<padstack>& b) {
+        return a.m_pins == b;
+    }
+
+private:
+    std::vector<padstack>& Changing();
+
+    std::vector<padstack> m_pins;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    /// Name to the index of the first pin of that name; valid while m_by_name_made.
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_by_name;
+    mutable bool m_by_name_made = false;
 };
 
 /// Where an adhesive spot sits.
@@ -247,7 +319,7 @@ public:
     TextPlacement value_text;
     Centroid centroid;
     /// A pin's index is its position here.
-    std::vector<padstack> pins;
+    PinList pins;
     /// Silkscreen outlines.
     std::vector<CPolyLine> outlines;
     /// Footprint texts, in a list with neither display list nor stroke font. Never null.

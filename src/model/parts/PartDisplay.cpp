@@ -127,7 +127,7 @@ void CPartList::AddTextElements(cpart& part, const PartText& text, const std::st
 }
 
 void CPartList::AddOutlineElements(cpart& part, int layer) {
-    const PartPlacement where = part.Placement();
+    const FootprintToBoard to_board(part.Placement());
     for (const CPolyLine& poly : part.shape->outlines) {
         for (int i = 0; i < poly.CountSides(); ++i) {
             int shape = DL_LINE;
@@ -139,8 +139,8 @@ void CPartList::AddOutlineElements(cpart& part, int layer) {
             if (part.side == 1 && shape != DL_LINE)
                 shape = shape == DL_ARC_CW ? DL_ARC_CCW : DL_ARC_CW;
             const int end = poly.GetSideEndCorner(i);
-            const Point a = footprint_to_board(where, {poly.GetCornerX(i), poly.GetCornerY(i)});
-            const Point b = footprint_to_board(where, {poly.GetCornerX(end), poly.GetCornerY(end)});
+            const Point a = to_board({poly.GetCornerX(i), poly.GetCornerY(i)});
+            const Point b = to_board({poly.GetCornerX(end), poly.GetCornerY(end)});
             const Length w = poly.GetLineWidth();
             stroke s{w, a.x, a.y, b.x, b.y, shape, nullptr};
             s.dl_el = m_dlist->Add(id(ID_PART, PART_OUTLINE), &part, layer, shape, true, w, 0, a.x,

@@ -23,12 +23,23 @@ struct Offset {
     std::int64_t x, y;
 };
 
+/// The point mirrored when asked, then turned clockwise by 0 to 3 quarter turns.
+Offset turned_offset(bool mirror, int quarter_turns, Point p) {
+    const std::int64_t x = mirror ? -std::int64_t{p.x} : p.x, y = p.y;
+    switch (quarter_turns) {
+    case 1:
+        return {y, -x};
+    case 2:
+        return {-x, -y};
+    case 3:
+        return {-y, x};
+    default:
+        return {x, y};
+    }
+}
+
 Offset turned_offset(const PartPlacement& where, Point p) {
-    Offset o{where.side != 0 ? -std::int64_t{p.x} : p.x, p.y};
-    const int turns = normalize_angle(where.angle) / 90;
-    for (int turn = 0; turn < turns; ++turn)
-        o = {o.y, -o.x};
-    return o;
+    return turned_offset(where.side != 0, normalize_angle(where.angle) / 90, p);
 }
 
 } // namespace
@@ -41,6 +52,15 @@ Point footprint_offset_to_board(const PartPlacement& where, Point p) {
 Point footprint_to_board(const PartPlacement& where, Point p) {
     const Offset o = turned_offset(where, p);
     return {clamp_to_length(where.origin.x + o.x), clamp_to_length(where.origin.y + o.y)};
+}
+
+FootprintToBoard::FootprintToBoard(const PartPlacement& where)
+    : m_origin(where.origin), m_mirror(where.side != 0),
+      m_quarter_turns(normalize_angle(where.angle) / 90) {}
+
+Point FootprintToBoard::operator()(Point p) const {
+    const Offset o = turned_offset(m_mirror, m_quarter_turns, p);
+    return {clamp_to_length(m_origin.x + o.x), clamp_to_length(m_origin.y + o.y)};
 }
 
 BoxD footprint_box_to_board(const PartPlacement& where, BoxD b) {

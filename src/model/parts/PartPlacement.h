@@ -24,6 +24,19 @@ int normalize_angle(int angle);
 /// refuse parts that reach so far (footprint_box_to_board).
 Point footprint_to_board(const PartPlacement& where, Point p);
 
+/// footprint_to_board for the many points of one placement (outlines, text strokes): the
+/// mirror and the quarter turns are worked out once, each point then only moved.
+class FootprintToBoard {
+public:
+    explicit FootprintToBoard(const PartPlacement& where);
+    Point operator()(Point p) const;
+
+private:
+    Point m_origin;
+    bool m_mirror;
+    int m_quarter_turns; ///< 0 to 3, clockwise
+};
+
 /// A box of the footprint's frame on the board, as footprint_to_board places its corners but
 /// without narrowing: whether it fits the range of a Length can be told.
 BoxD footprint_box_to_board(const PartPlacement& where, BoxD b);

@@ -24,9 +24,10 @@ PartTextStrokes generate_part_text_strokes(std::string_view text, Length size, i
     const auto clamped = [](std::int64_t v) {
         return static_cast<Length>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
     };
+    const FootprintToBoard to_board(part);
     const auto place = [&](Point p) {
         const Point q = rotate_point_90(p, turn, 0, 0);
-        return footprint_to_board(part, {clamped(std::int64_t{text_offset.x} + q.x),
+        return to_board({clamped(std::int64_t{text_offset.x} + q.x),
                                          clamped(std::int64_t{text_offset.y} + q.y)});
     };
     Rect bounds{INT_MAX, INT_MIN, INT_MIN, INT_MAX};

@@ -30,9 +30,25 @@ TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font
     TextLayout out;
     const double s = font_size / FONT_UNITS_PER_HEIGHT;
     out.scale = s;
-    const QList<uint> codes =
-        QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size())).toUcs4();
-    const qsizetype n = codes.size();
+    // Plain ASCII, nearly every board text, is its own code points; other text is decoded.
+    const bool ascii = std::all_of(str.begin(), str.end(),
+                                   [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    QList<uint> decoded;
+    if (!ascii)
+        decoded = QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size())).toUcs4();
+    const qsizetype n = ascii ? static_cast<qsizetype>(str.size()) : decoded.size();
+    const auto glyph_at = [&](qsizetype i) -> const CharStrokes& {
+        const qsizetype k = mirror ? n - 1 - i : i;
+        const auto code = ascii ? static_cast<char32_t>(static_cast<unsigned char>(str[k]))
+                                : static_cast<char32_t>(decoded[k]);
+        return font.GetCharStrokes(code, TEXT_FONT_NUMBER, CStrokeFont::kStrokeBufferSize);
+    };
+    // The strokes are counted first, so that they are stored without a reallocation.
+    std::size_t count = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (const CharStrokes& glyph = glyph_at(i); glyph.result >= 1)
+            count += glyph.strokes.size();
+    out.strokes.reserve(count);
     double c = 0.0;
     bool any_stroke = false;
     const auto reach = [&](double x, double y) {
@@ -44,9 +60,7 @@ TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font
                  std::max(b.top, y)};
     };
     for (qsizetype i = 0; i < n; ++i) {
-        const auto code = static_cast<char32_t>(codes[mirror ? n - 1 - i : i]);
-        const CharStrokes& glyph =
-            font.GetCharStrokes(code, TEXT_FONT_NUMBER, CStrokeFont::kStrokeBufferSize);
+        const CharStrokes& glyph = glyph_at(i);
         if (glyph.result < 1) {
             c += MISSING_GLYPH_ADVANCE * s;
             continue;

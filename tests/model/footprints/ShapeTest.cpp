@@ -6,7 +6,11 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -228,6 +232,48 @@ TEST(Shape, PinLookUpsAreExact) {
     EXPECT_EQ(shape.GetPinNameByIndex(2), "A1");
     EXPECT_THROW(shape.GetPinNameByIndex(3), std::out_of_range);
     EXPECT_THROW(shape.GetPinNameByIndex(-1), std::out_of_range);
+}
+
+/// The first pin of the name by a walk over the pins, as the look-up must answer.
+std::optional<int> FirstPinNamed(const CShape& shape, std::string_view name) {
+    for (int i = 0; i < shape.GetNumPins(); ++i)
+        if (shape.pins[static_cast<std::size_t>(i)].name == name)
+            return i;
+    return std::nullopt;
+}
+
+TEST(Shape, PinLookUpsFollowEveryChangeOfThePins) {
+    // Each edit follows a look-up of every name, so that a table kept from before it would
+    // answer wrongly.
+    const std::vector<std::pair<const char*, std::function<void(CShape&)>>> edits = {
+        {"rename", [](CShape& s) { s.pins[1].name = "X"; }},
+        {"rename to an earlier pin's name", [](CShape& s) { s.pins[2].name = "1"; }},
+        {"rename the first of a twice-given name", [](CShape& s) { s.pins[0].name = "Y"; }},
+        {"add", [](CShape& s) { s.pins.push_back(Pin("N", 0, 0)); }},
+        {"insert before", [](CShape& s) { s.pins.insert(s.pins.begin(), Pin("2", 0, 0)); }},
+        {"remove", [](CShape& s) { s.pins.erase(s.pins.begin()); }},
+        {"remove the last", [](CShape& s) { s.pins.pop_back(); }},
+        {"through an iterator", [](CShape& s) { s.pins.begin()->name = "Z"; }},
+        {"assign", [](CShape& s) { s.pins = {Pin("Q", 0, 0), Pin("Q", 0, 0)}; }},
+        {"shift names", [](CShape& s) { s.ShiftPinNames("", 1); }},
+        {"copy", [](CShape& s) {
+             CShape other;
+             other.pins = {Pin("C", 0, 0), Pin("1", 0, 0)};
+             s.Copy(other);
+         }},
+        {"clear", [](CShape& s) { s.Clear(); }},
+    };
+    const std::vector<std::string> names = {"1", "2", "3", "X", "Y", "Z", "N", "Q", "C", ""};
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        CShape shape;
+        shape.pins = {Pin("1", 0, 0), Pin("2", 0, 0), Pin("3", 0, 0), Pin("2", 0, 0)};
+        for (const std::string& name : names)
+            ASSERT_EQ(shape.GetPinIndexByName(name), FirstPinNamed(shape, name)) << name;
+        edit(shape);
+        for (const std::string& name : names)
+            EXPECT_EQ(shape.GetPinIndexByName(name), FirstPinNamed(shape, name)) << name;
+    }
 }
 
 TEST(Shape, ShiftPinNamesMovesTheRunUpToTheFirstGap) {

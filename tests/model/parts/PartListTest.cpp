@@ -151,6 +151,35 @@ TEST(PartListTest, AReferenceFitsUpToTheEdgeOfTheRangeAndNotAUnitBeyond) {
             << c.what;
 }
 
+TEST(PartListTest, FootprintPointsLandAlikeOnePointOrManyAtATime) {
+    // The point (3, 7) of a part at (100, 200): mirrored first on the bottom, then turned
+    // clockwise by the quarter turns the angle holds.
+    struct Case {
+        int side, angle;
+        Point expected;
+    };
+    const Case cases[] = {
+        {0, 0, {103, 207}},   {0, 90, {107, 197}},  {0, 180, {97, 193}},  {0, 270, {93, 203}},
+        {0, 360, {103, 207}}, {0, 450, {107, 197}}, {0, -90, {93, 203}},  {0, -270, {107, 197}},
+        {0, 45, {103, 207}},  {0, 135, {107, 197}}, {0, -45, {93, 203}},  {1, 0, {97, 207}},
+        {1, 90, {107, 203}},  {1, 180, {103, 193}}, {1, 270, {93, 197}},  {1, -180, {103, 193}},
+        {2, 90, {107, 203}},  {1, 719, {93, 197}},  {1, -719, {97, 207}},
+    };
+    for (const Case& c : cases) {
+        const PartPlacement where{{100, 200}, c.side, c.angle};
+        EXPECT_EQ(footprint_to_board(where, {3, 7}), c.expected)
+            << "side " << c.side << " angle " << c.angle;
+        EXPECT_EQ(FootprintToBoard(where)({3, 7}), c.expected)
+            << "side " << c.side << " angle " << c.angle;
+    }
+    // Both stop at the edge of the range alike.
+    constexpr Length EDGE = std::numeric_limits<Length>::max();
+    const PartPlacement far{{EDGE - 10, -EDGE}, 1, 90};
+    EXPECT_EQ(FootprintToBoard(far)({-1000, 1000}), footprint_to_board(far, {-1000, 1000}));
+    EXPECT_EQ(FootprintToBoard(far)({-1000, 1000}),
+              (Point{EDGE, std::numeric_limits<Length>::min()}));
+}
+
 TEST(PartListTest, AdhesiveSpotsFollowThePartAndBadIndicesThrow) {
     PartBoard board;
     cpart& part = board.Add("U1", kOrigin, 1, 90);
