@@ -380,25 +380,33 @@ private:
         double bottom, top;
     };
     WorldRows BandRows(const QRect& band) const;
-    /// The bands, first to last, that an element's ink can reach into; none when first > last.
-    struct BandSpan {
-        std::uint16_t first = 1, last = 0;
-        bool Holds(std::uint16_t band) const { return first <= band && band <= last; }
+    /// A run of at most 65536 consecutive elements of one layer, as a banded paint finds them
+    /// on one thread: which of them each band shows, and which a later twin paints over.
+    struct BandedPiece {
+        int layer = 0;
+        std::span<const dl_element* const> elements; ///< the run, in painting order
+        /// Band b shows the elements at positions[band_begin[b]] up to (not including)
+        /// positions[band_begin[b + 1]], positions in the run, in order.
+        std::vector<std::uint32_t> band_begin;
+        std::vector<std::uint16_t> positions;
+        /// The shapes (all but lines) that some band shows: position and hash of geometry.
+        std::vector<std::pair<std::uint16_t, std::uint32_t>> shapes;
+        /// By position: painted over whole by a later shape of the same geometry.
+        std::vector<std::uint8_t> covered;
     };
-    /// The elements of a layer that a banded paint shows, each with the bands it reaches.
-    struct BandedLayer {
-        std::vector<const dl_element*> elements;
-        std::vector<BandSpan> spans;
-        /// The shapes among them (all but lines), by index, with the hash of their geometry.
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> shapes;
+    /// The pieces of the layers a banded paint shows, layer by layer in painting order, and
+    /// the elements that the layers' indexes gave for the window.
+    struct BandedElements {
+        std::array<std::optional<std::vector<const dl_element*>>, MAX_LAYERS> near;
+        std::vector<BandedPiece> pieces;
     };
-    /// The elements of `layers` that the window shows (as GetPaintedElements finds them) with
-    /// their bands for bands of `band_rows`, found on every thread.
-    /// Takes out of their bands the shapes that a later one of `layers` paints over whole.
-    static void LeaveOutCoveredTwins(std::array<BandedLayer, MAX_LAYERS>& banded,
-                                     const std::vector<int>& layers);
-    std::array<BandedLayer, MAX_LAYERS> FindBandedElements(const std::vector<int>& layers,
-                                                           const std::vector<WorldRows>& band_rows) const;
+    /// The elements of `layers` that the window shows (as GetPaintedElements finds them),
+    /// sorted into the bands of `band_rows` that their ink reaches, found on every thread.
+    BandedElements FindBandedElements(const std::vector<int>& layers,
+                                      const std::vector<WorldRows>& band_rows) const;
+    /// Marks as covered the shapes that a later one of the pieces paints over whole, each
+    /// thread looking at a share of the geometries.
+    static void LeaveOutCoveredTwins(std::vector<BandedPiece>& pieces);
     /// Paints `elements` of the layer in their order.
     void PaintElements(QPainter& painter, int layer, const std::vector<const dl_element*>& elements,
                        const HighlightPredicate& highlighted, bool highlight_box_checked) const;

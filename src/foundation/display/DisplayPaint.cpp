@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <span>
 #include <vector>
 
 #include <QImage>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QThread>
 
 namespace {
 
@@ -142,8 +145,8 @@ CDisplayList::WorldRows CDisplayList::BandRows(const QRect& band) const {
 void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, const QRect& clip,
                                            const HighlightPredicate& highlighted,
                                            bool highlight_box_checked, int bands) const {
-    // The elements are found, and each one's bands worked out, once, on every thread; then
-    // each band paints those whose ink reaches into it, in the layer's order.
+    // The elements are found, and sorted into the bands their ink reaches, once, on every
+    // thread; then each band paints its own, layer by layer in the layers' order.
     const int from = MAX_LAYERS - 1;
     const int to = std::max(m_position_of_layer[LAY_HILITE] + 1, 1);
     std::vector<int> layers;
@@ -156,125 +159,167 @@ void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, c
     std::vector<WorldRows> band_rows;
     for (const QRect& band : band_rects)
         band_rows.push_back(BandRows(band));
-    std::array<BandedLayer, MAX_LAYERS> banded = FindBandedElements(layers, band_rows);
-    LeaveOutCoveredTwins(banded, layers);
+    BandedElements found = FindBandedElements(layers, band_rows);
+    LeaveOutCoveredTwins(found.pieces);
     paint_in_bands(image, clip, bands, [&](QPainter& painter, const QRect& band) {
-        const auto found = std::find(band_rects.begin(), band_rects.end(), band);
-        const auto index = std::uint16_t(found - band_rects.begin());
+        const auto at = std::find(band_rects.begin(), band_rects.end(), band);
+        const auto index = std::size_t(at - band_rects.begin());
         BeginBoard(painter, client);
         std::vector<const dl_element*> in_band;
-        for (const int layer : layers) {
-            const BandedLayer& all = banded[std::size_t(layer)];
+        const std::vector<BandedPiece>& pieces = found.pieces;
+        for (std::size_t p = 0; p < pieces.size();) {
+            const int layer = pieces[p].layer;
             in_band.clear();
-            for (std::size_t i = 0; i < all.spans.size(); ++i)
-                if (all.spans[i].Holds(index))
-                    in_band.push_back(all.elements[i]);
+            for (; p < pieces.size() && pieces[p].layer == layer; ++p) {
+                const BandedPiece& piece = pieces[p];
+                for (std::uint32_t k = piece.band_begin[index]; k < piece.band_begin[index + 1];
+                     ++k)
+                    if (const std::uint16_t pos = piece.positions[k]; !piece.covered[pos])
+                        in_band.push_back(piece.elements[pos]);
+            }
             PaintElements(painter, layer, in_band, highlighted, highlight_box_checked);
         }
     });
 }
 
-void CDisplayList::LeaveOutCoveredTwins(std::array<BandedLayer, MAX_LAYERS>& banded,
-                                        const std::vector<int>& layers) {
+void CDisplayList::LeaveOutCoveredTwins(std::vector<BandedPiece>& pieces) {
     // A shape sets the same pixels as another of the same kind and geometry, whatever their
     // colours: the earlier of two such is painted over whole by the later, and is left out.
     // A pad on both copper layers and a via on every layer are painted once each, not two or
-    // four times. Lines are cheap to paint, and many: they are not looked at.
+    // four times. Lines are cheap to paint, and many: they are not looked at. Twins share
+    // their hash, so each thread finds those of its share of the hashes, in painting order.
     struct Slot {
-        BandSpan* span = nullptr;
+        std::uint8_t* covered = nullptr;
         const dl_element* el = nullptr;
         std::uint32_t hash = 0;
     };
-    std::size_t shapes = 0;
-    for (const int layer : layers)
-        shapes += banded[std::size_t(layer)].shapes.size();
-    std::size_t size = 16;
-    while (size < 2 * shapes)
-        size *= 2;
-    std::vector<Slot> table(size);
-    for (const int layer : layers) {
-        BandedLayer& all = banded[std::size_t(layer)];
-        for (const auto& [i, hash] : all.shapes) {
-            const dl_element* el = all.elements[i];
-            for (std::size_t at = hash & (size - 1);; at = (at + 1) & (size - 1)) {
-                Slot& slot = table[at];
-                if (!slot.el) {
-                    slot = {&all.spans[i], el, hash};
-                    break;
-                }
-                if (slot.hash == hash && same_pixels(*slot.el, *el)) {
-                    *slot.span = BandSpan{};
-                    slot = {&all.spans[i], el, hash};
-                    break;
+    const auto shares = std::size_t(std::max(QThread::idealThreadCount(), 1));
+    run_on_threads(shares, [&](std::size_t share) {
+        const auto mine = [&](std::uint32_t hash) {
+            return (std::uint64_t{hash} * shares) >> 32 == share;
+        };
+        std::size_t shapes = 0;
+        for (const BandedPiece& piece : pieces)
+            for (const auto& [pos, hash] : piece.shapes)
+                shapes += mine(hash);
+        std::size_t size = 16;
+        while (size < 2 * shapes)
+            size *= 2;
+        std::vector<Slot> table(size);
+        for (BandedPiece& piece : pieces)
+            for (const auto& [pos, hash] : piece.shapes) {
+                if (!mine(hash))
+                    continue;
+                const dl_element* el = piece.elements[pos];
+                for (std::size_t at = hash & (size - 1);; at = (at + 1) & (size - 1)) {
+                    Slot& slot = table[at];
+                    if (!slot.el) {
+                        slot = {&piece.covered[pos], el, hash};
+                        break;
+                    }
+                    if (slot.hash == hash && same_pixels(*slot.el, *el)) {
+                        *slot.covered = 1;
+                        slot = {&piece.covered[pos], el, hash};
+                        break;
+                    }
                 }
             }
-        }
-    }
+    });
 }
 
-std::array<CDisplayList::BandedLayer, MAX_LAYERS>
+CDisplayList::BandedElements
 CDisplayList::FindBandedElements(const std::vector<int>& layers,
                                  const std::vector<WorldRows>& band_rows) const {
     // The layers' elements are taken in pieces of this many, spread over the threads; each
-    // piece keeps what it finds apart, and the pieces are joined in order.
+    // piece keeps what it finds apart, and the bands read the pieces in order.
     constexpr std::size_t PIECE = 4096;
     const WorldArea area{m_map.org_x, m_map.org_y, m_map.max_x, m_map.max_y};
     const ElementBox window{std::min(area.left, area.right), std::min(area.bottom, area.top),
                             std::max(area.left, area.right), std::max(area.bottom, area.top)};
     // Where the window is small the layer's index gives the elements near it; otherwise the
     // whole layer is walked.
-    std::array<std::optional<std::vector<const dl_element*>>, MAX_LAYERS> near;
-    struct Piece {
-        int layer;
-        std::size_t begin, end;
-        BandedLayer found;
-    };
-    std::vector<Piece> pieces;
+    BandedElements out;
     for (const int layer : layers) {
         const ElementGrid& grid = *m_grids[layer];
-        near[std::size_t(layer)] =
-            grid.Query(window, std::int64_t(grid.OccupiedCells() / INDEXED_PAINT_SHARE));
-        const std::size_t count = near[std::size_t(layer)] ? near[std::size_t(layer)]->size()
-                                                           : m_layers[layer].elements.size();
-        for (std::size_t i = 0; i < count; i += PIECE)
-            pieces.push_back({layer, i, std::min(i + PIECE, count), {}});
+        auto& near = out.near[std::size_t(layer)];
+        near = grid.Query(window, std::int64_t(grid.OccupiedCells() / INDEXED_PAINT_SHARE));
+        const std::span<const dl_element* const> candidates =
+            near ? std::span<const dl_element* const>(*near)
+                 : std::span<const dl_element* const>(m_layers[layer].elements.data(),
+                                                      m_layers[layer].elements.size());
+        for (std::size_t i = 0; i < candidates.size(); i += PIECE)
+            out.pieces.push_back(
+                {layer, candidates.subspan(i, std::min(PIECE, candidates.size() - i)), {}, {}, {},
+                 {}});
     }
-    run_on_threads(pieces.size(), [&](std::size_t n) {
-        Piece& piece = pieces[n];
-        const auto& candidates = near[std::size_t(piece.layer)];
-        for (std::size_t i = piece.begin; i < piece.end; ++i) {
-            const dl_element* el =
-                candidates ? (*candidates)[i] : m_layers[piece.layer].elements[i];
+    // The bands go down the image; where they go down or up the board in turn, the bands a
+    // box meets are found by halving.
+    const std::size_t bands = band_rows.size();
+    bool falling = true, rising = true;
+    for (std::size_t b = 1; b < bands; ++b) {
+        falling = falling && band_rows[b].bottom <= band_rows[b - 1].bottom &&
+                  band_rows[b].top <= band_rows[b - 1].top;
+        rising = rising && band_rows[b].bottom >= band_rows[b - 1].bottom &&
+                 band_rows[b].top >= band_rows[b - 1].top;
+    }
+    const auto all_bands = std::views::iota(std::size_t{0}, bands);
+    // The bands first .. end - 1 whose rows a box from `bottom` to `top` meets.
+    const auto reached = [&](double bottom, double top) -> std::pair<std::size_t, std::size_t> {
+        const auto meets = [&](std::size_t b) {
+            return !(top < band_rows[b].bottom || bottom > band_rows[b].top);
+        };
+        if (falling) {
+            const std::size_t first = *std::ranges::partition_point(
+                all_bands, [&](std::size_t b) { return top < band_rows[b].bottom; });
+            const std::size_t end = *std::ranges::partition_point(
+                all_bands, [&](std::size_t b) { return bottom <= band_rows[b].top; });
+            return {first, std::max(first, end)};
+        }
+        if (rising) {
+            const std::size_t first = *std::ranges::partition_point(
+                all_bands, [&](std::size_t b) { return bottom > band_rows[b].top; });
+            const std::size_t end = *std::ranges::partition_point(
+                all_bands, [&](std::size_t b) { return top >= band_rows[b].bottom; });
+            return {first, std::max(first, end)};
+        }
+        std::size_t first = bands, end = bands;
+        for (std::size_t b = 0; b < bands; ++b)
+            if (meets(b)) {
+                first = std::min(first, b);
+                end = b + 1;
+            }
+        return {std::min(first, end), end};
+    };
+    run_on_threads(out.pieces.size(), [&](std::size_t n) {
+        BandedPiece& piece = out.pieces[n];
+        std::vector<std::pair<std::uint16_t, std::uint16_t>> reach(piece.elements.size());
+        piece.band_begin.assign(bands + 1, 0);
+        for (std::size_t pos = 0; pos < piece.elements.size(); ++pos) {
+            const dl_element* el = piece.elements[pos];
             if (!el || !el->visible || !GetLayerVisible(el->visibility_layer) ||
                 !element_in_view(*el, area))
                 continue;
-            BandSpan span;
-            if (const std::optional<ElementBox> box = element_ink_box(*el))
-                for (std::size_t b = 0; b < band_rows.size(); ++b) {
-                    if (double(box->top) < band_rows[b].bottom ||
-                        double(box->bottom) > band_rows[b].top)
-                        continue;
-                    if (span.first > span.last)
-                        span.first = std::uint16_t(b);
-                    span.last = std::uint16_t(b);
-                }
-            if (el->gtype != DL_LINE && span.first <= span.last)
-                piece.found.shapes.emplace_back(std::uint32_t(piece.found.elements.size()),
-                                                std::uint32_t(same_pixels_hash(*el)));
-            piece.found.elements.push_back(el);
-            piece.found.spans.push_back(span);
+            const std::optional<ElementBox> box = element_ink_box(*el);
+            if (!box)
+                continue;
+            const auto [first, end] = reached(double(box->bottom), double(box->top));
+            if (first == end)
+                continue;
+            reach[pos] = {std::uint16_t(first), std::uint16_t(end)};
+            for (std::size_t b = first; b < end; ++b)
+                ++piece.band_begin[b + 1];
+            if (el->gtype != DL_LINE)
+                piece.shapes.emplace_back(std::uint16_t(pos), std::uint32_t(same_pixels_hash(*el)));
         }
+        for (std::size_t b = 0; b < bands; ++b)
+            piece.band_begin[b + 1] += piece.band_begin[b];
+        piece.positions.resize(piece.band_begin[bands]);
+        std::vector<std::uint32_t> next(piece.band_begin.begin(), piece.band_begin.end() - 1);
+        for (std::size_t pos = 0; pos < reach.size(); ++pos)
+            for (std::size_t b = reach[pos].first; b < reach[pos].second; ++b)
+                piece.positions[next[b]++] = std::uint16_t(pos);
+        piece.covered.assign(piece.elements.size(), 0);
     });
-    std::array<BandedLayer, MAX_LAYERS> out;
-    for (Piece& piece : pieces) {
-        BandedLayer& layer = out[std::size_t(piece.layer)];
-        const auto offset = std::uint32_t(layer.elements.size());
-        for (const auto& [i, hash] : piece.found.shapes)
-            layer.shapes.emplace_back(offset + i, hash);
-        layer.elements.insert(layer.elements.end(), piece.found.elements.begin(),
-                              piece.found.elements.end());
-        layer.spans.insert(layer.spans.end(), piece.found.spans.begin(), piece.found.spans.end());
-    }
     return out;
 }
 
