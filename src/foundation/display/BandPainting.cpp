@@ -18,8 +18,9 @@ namespace {
 /// cross them, each band building their outlines again, than they spread.
 constexpr int MIN_BAND_ROWS = 32;
 
-/// At most this many bands: beyond it the shapes that cross band edges eat the gain.
-constexpr int MOST_BANDS = 8;
+/// Bands for each thread: the threads take them as they come free, so that the busy middle
+/// of a board does not keep one thread painting while the others wait.
+constexpr int BANDS_PER_THREAD = 3;
 
 bool whole_ratio(double ratio) {
     return ratio >= 1.0 && std::floor(ratio) == ratio;
@@ -40,7 +41,7 @@ std::vector<QRect> cut_into_bands(const QRect& area, int bands) {
 } // namespace
 
 int default_paint_bands() {
-    return std::clamp(QThread::idealThreadCount(), 1, MOST_BANDS);
+    return std::max(QThread::idealThreadCount(), 1) * BANDS_PER_THREAD;
 }
 
 void run_on_threads(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -69,7 +70,8 @@ void run_on_threads(std::size_t count, const std::function<void(std::size_t)>& w
         }
     };
     QThreadPool& pool = *QThreadPool::globalInstance();
-    for (std::size_t i = 1; i < count; ++i)
+    const auto threads = std::size_t(std::max(QThread::idealThreadCount(), 1));
+    for (std::size_t i = 1; i < std::min(count, threads); ++i)
         pool.start(take_pieces);
     take_pieces();
     shared->done.wait();

@@ -32,8 +32,9 @@ void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandP
 std::vector<QRect> paint_bands(const QImage& image, const QRect& area, int max_bands);
 
 /// Calls `work` once for each of 0 .. count - 1, spread over the threads of Qt's global pool
-/// and the calling one, and returns when every call has returned.
+/// and the calling one (no more at once than the machine runs), each taking the next number
+/// as it comes free, and returns when every call has returned.
 void run_on_threads(std::size_t count, const std::function<void(std::size_t)>& work);
 
-/// The number of bands that suits this machine: one for each thread it runs at once.
+/// The number of bands that suits this machine: a few for each thread it runs at once.
 int default_paint_bands();

@@ -201,8 +201,8 @@ public:
                                  const HighlightPredicate& highlighted = {},
                                  bool highlight_box_checked = false) const;
     /// DrawBoardUnderHighlight onto an image, inside `clip` (pixels of the image), painted in
-    /// bands on up to `bands` threads at once (paint_in_bands): the same pixels, sooner. The
-    /// predicate is called on all of those threads.
+    /// up to `bands` bands on several threads at once (paint_in_bands): the same pixels,
+    /// sooner. The predicate is called on all of those threads.
     void DrawBoardUnderHighlight(QImage& image, const QRect& client, const QRect& clip,
                                  const HighlightPredicate& highlighted = {},
                                  bool highlight_box_checked = false,
