@@ -94,6 +94,16 @@ std::size_t same_pixels_hash(const dl_element& el) {
     return std::size_t(h ^ (h >> 29));
 }
 
+/// The elements lie all over memory: a walk over many asks for each this many places ahead
+/// of its turn, so that it has arrived from memory when its turn comes.
+constexpr std::size_t AHEAD = 16;
+
+/// Asks for the part of an element that finding and painting it reads.
+void ask_for(const dl_element& el) {
+    __builtin_prefetch(&el.visible);
+    __builtin_prefetch(&el.visibility_layer);
+}
+
 } // namespace
 
 void CDisplayList::Draw(QPainter& painter, const QRect& client,
@@ -295,6 +305,9 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
         std::vector<std::pair<std::uint16_t, std::uint16_t>> reach(piece.elements.size());
         piece.band_begin.assign(bands + 1, 0);
         for (std::size_t pos = 0; pos < piece.elements.size(); ++pos) {
+            if (pos + AHEAD < piece.elements.size())
+                if (const dl_element* later = piece.elements[pos + AHEAD])
+                    ask_for(*later);
             const dl_element* el = piece.elements[pos];
             if (!el || !el->visible || !GetLayerVisible(el->visibility_layer) ||
                 !element_in_view(*el, area))
@@ -405,7 +418,10 @@ void CDisplayList::PaintElements(QPainter& painter, int layer,
     const QColor dim = may_dim ? quarter_color(m_color[layer]) : normal;
     ShapePaint paint{dim, QColor(m_color[LAY_BACKGND]), m_map.world_per_pixel};
     LineRun lines(m_map.world_per_pixel);
-    for (const dl_element* el : elements) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (i + AHEAD < elements.size())
+            ask_for(*elements[i + AHEAD]);
+        const dl_element* el = elements[i];
         paint.color = may_dim && highlighted(*el) ? normal : dim;
         if (el->gtype == DL_LINE) {
             lines.Add(painter, *el, paint.color);
