@@ -407,12 +407,16 @@ private:
     /// Marks as covered the shapes that a later one of the pieces paints over whole, each
     /// thread looking at a share of the geometries.
     static void LeaveOutCoveredTwins(std::vector<BandedPiece>& pieces);
-    /// Paints `elements` of the layer in their order.
-    void PaintElements(QPainter& painter, int layer, const std::vector<const dl_element*>& elements,
+    /// Paints the elements of the layer that `elements` hands over, in their order:
+    /// `elements(paint)` calls `paint(el)` for each.
+    template <typename Elements>
+    void PaintElements(QPainter& painter, int layer, const Elements& elements,
                        const HighlightPredicate& highlighted, bool highlight_box_checked) const;
-    /// Sets up the painter for the board and paints the background and the grid.
-    void BeginBoard(QPainter& painter, const QRect& client) const;
-    void PaintGrid(QPainter& painter) const;
+    /// Sets up the painter for the board and paints the background and the grid; with
+    /// `rows`, only the grid dots within them (a band's, which shows no other).
+    void BeginBoard(QPainter& painter, const QRect& client,
+                    const std::optional<WorldRows>& rows = std::nullopt) const;
+    void PaintGrid(QPainter& painter, const std::optional<WorldRows>& rows) const;
     void PaintOriginMark(QPainter& painter) const;
     void PaintDragSegment(QPainter& painter, const Segment& seg, QPoint from, QPoint to,
                           int inflection) const;

@@ -106,6 +106,27 @@ void ask_for(const dl_element& el) {
 
 } // namespace
 
+template <typename Elements>
+void CDisplayList::PaintElements(QPainter& painter, int layer, const Elements& elements,
+                                 const HighlightPredicate& highlighted,
+                                 bool highlight_box_checked) const {
+    const QColor normal(m_color[layer]);
+    const bool may_dim = highlight_box_checked && highlighted && is_copper(layer);
+    const QColor dim = may_dim ? quarter_color(m_color[layer]) : normal;
+    ShapePaint paint{dim, QColor(m_color[LAY_BACKGND]), m_map.world_per_pixel};
+    LineRun lines(m_map.world_per_pixel);
+    elements([&](const dl_element& el) {
+        paint.color = may_dim && highlighted(el) ? normal : dim;
+        if (el.gtype == DL_LINE) {
+            lines.Add(painter, el, paint.color);
+            return;
+        }
+        lines.Flush(painter);
+        paint_element(painter, el, paint);
+    });
+    lines.Flush(painter);
+}
+
 void CDisplayList::Draw(QPainter& painter, const QRect& client,
                         const HighlightPredicate& highlighted, bool highlight_box_checked) const {
     DrawBoard(painter, client, highlighted, highlight_box_checked);
@@ -119,7 +140,8 @@ void CDisplayList::DrawBoard(QPainter& painter, const QRect& client,
     DrawHighlight(painter, highlighted, highlight_box_checked);
 }
 
-void CDisplayList::BeginBoard(QPainter& painter, const QRect& client) const {
+void CDisplayList::BeginBoard(QPainter& painter, const QRect& client,
+                              const std::optional<WorldRows>& rows) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setWorldTransform(GetWorldTransform());
     const QColor background(m_color[LAY_BACKGND]);
@@ -127,7 +149,7 @@ void CDisplayList::BeginBoard(QPainter& painter, const QRect& client) const {
                             QPointF(m_map.max_x + client.left(), m_map.max_y + client.top()))
                          .normalized(),
                      background);
-    PaintGrid(painter);
+    PaintGrid(painter, rows);
 }
 
 void CDisplayList::DrawBoardUnderHighlight(QPainter& painter, const QRect& client,
@@ -174,20 +196,26 @@ void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, c
     paint_in_bands(image, clip, bands, [&](QPainter& painter, const QRect& band) {
         const auto at = std::find(band_rects.begin(), band_rects.end(), band);
         const auto index = std::size_t(at - band_rects.begin());
-        BeginBoard(painter, client);
-        std::vector<const dl_element*> in_band;
+        BeginBoard(painter, client, band_rows[index]);
         const std::vector<BandedPiece>& pieces = found.pieces;
         for (std::size_t p = 0; p < pieces.size();) {
             const int layer = pieces[p].layer;
-            in_band.clear();
-            for (; p < pieces.size() && pieces[p].layer == layer; ++p) {
-                const BandedPiece& piece = pieces[p];
-                for (std::uint32_t k = piece.band_begin[index]; k < piece.band_begin[index + 1];
-                     ++k)
-                    if (const std::uint16_t pos = piece.positions[k]; !piece.covered[pos])
-                        in_band.push_back(piece.elements[pos]);
-            }
-            PaintElements(painter, layer, in_band, highlighted, highlight_box_checked);
+            // The layer's pieces follow one another; p moves on past them.
+            const auto each = [&](const auto& paint) {
+                for (; p < pieces.size() && pieces[p].layer == layer; ++p) {
+                    const BandedPiece& piece = pieces[p];
+                    const std::uint16_t* const end =
+                        piece.positions.data() + piece.band_begin[index + 1];
+                    for (const std::uint16_t* k = piece.positions.data() + piece.band_begin[index];
+                         k != end; ++k) {
+                        if (end - k > std::ptrdiff_t(AHEAD))
+                            ask_for(*piece.elements[k[AHEAD]]);
+                        if (!piece.covered[*k])
+                            paint(*piece.elements[*k]);
+                    }
+                }
+            };
+            PaintElements(painter, layer, each, highlighted, highlight_box_checked);
         }
     });
 }
@@ -366,7 +394,7 @@ void CDisplayList::PaintLayers(QPainter& painter, int from, int to,
     }
 }
 
-void CDisplayList::PaintGrid(QPainter& painter) const {
+void CDisplayList::PaintGrid(QPainter& painter, const std::optional<WorldRows>& rows) const {
     const double spacing = m_grid_spacing;
     if (!m_grid_on || !(spacing > 0.0) || spacing / m_map.world_per_pixel <= MIN_GRID_PIXELS ||
         !m_visible[LAY_VISIBLE_GRID])
@@ -375,8 +403,11 @@ void CDisplayList::PaintGrid(QPainter& painter) const {
     const double x0 = std::trunc(m_map.org_x / spacing) * spacing;
     const double y0 = std::trunc(m_map.org_y / spacing) * spacing;
     for (int i = 0; x0 + i * spacing < m_map.max_x; ++i)
-        for (int j = 0; y0 + j * spacing < m_map.max_y; ++j)
-            dots << QPointF(std::trunc(x0 + i * spacing), std::trunc(y0 + j * spacing));
+        for (int j = 0; y0 + j * spacing < m_map.max_y; ++j) {
+            const double y = std::trunc(y0 + j * spacing);
+            if (!rows || (y >= rows->bottom && y <= rows->top))
+                dots << QPointF(std::trunc(x0 + i * spacing), y);
+        }
     painter.setPen(QPen(QColor(m_color[LAY_VISIBLE_GRID]), 0));
     painter.drawPoints(dots);
 }
@@ -406,31 +437,15 @@ std::vector<const dl_element*> CDisplayList::GetPaintedElements(int layer) const
 
 void CDisplayList::PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
                               bool highlight_box_checked) const {
-    PaintElements(painter, layer, GetPaintedElements(layer), highlighted, highlight_box_checked);
-}
-
-void CDisplayList::PaintElements(QPainter& painter, int layer,
-                                 const std::vector<const dl_element*>& elements,
-                                 const HighlightPredicate& highlighted,
-                                 bool highlight_box_checked) const {
-    const QColor normal(m_color[layer]);
-    const bool may_dim = highlight_box_checked && highlighted && is_copper(layer);
-    const QColor dim = may_dim ? quarter_color(m_color[layer]) : normal;
-    ShapePaint paint{dim, QColor(m_color[LAY_BACKGND]), m_map.world_per_pixel};
-    LineRun lines(m_map.world_per_pixel);
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (i + AHEAD < elements.size())
-            ask_for(*elements[i + AHEAD]);
-        const dl_element* el = elements[i];
-        paint.color = may_dim && highlighted(*el) ? normal : dim;
-        if (el->gtype == DL_LINE) {
-            lines.Add(painter, *el, paint.color);
-            continue;
+    const std::vector<const dl_element*> elements = GetPaintedElements(layer);
+    const auto each = [&](const auto& paint) {
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            if (i + AHEAD < elements.size())
+                ask_for(*elements[i + AHEAD]);
+            paint(*elements[i]);
         }
-        lines.Flush(painter);
-        paint_element(painter, *el, paint);
-    }
-    lines.Flush(painter);
+    };
+    PaintElements(painter, layer, each, highlighted, highlight_box_checked);
 }
 
 void CDisplayList::PaintOriginMark(QPainter& painter) const {
