@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -290,39 +289,37 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
                 {layer, candidates.subspan(i, std::min(PIECE, candidates.size() - i)), {}, {}, {},
                  {}});
     }
-    // The bands go down the image; where they go down or up the board in turn, the bands a
-    // box meets are found by halving.
+    // The bands go down the image and, the world's y growing upward, down the board: the
+    // bands a box meets are then found by halving; otherwise each band is asked.
     const std::size_t bands = band_rows.size();
-    bool falling = true, rising = true;
-    for (std::size_t b = 1; b < bands; ++b) {
+    bool falling = true;
+    for (std::size_t b = 1; b < bands; ++b)
         falling = falling && band_rows[b].bottom <= band_rows[b - 1].bottom &&
                   band_rows[b].top <= band_rows[b - 1].top;
-        rising = rising && band_rows[b].bottom >= band_rows[b - 1].bottom &&
-                 band_rows[b].top >= band_rows[b - 1].top;
-    }
-    const auto all_bands = std::views::iota(std::size_t{0}, bands);
+    // The first band from which on `past` holds (bands when none), `past` holding from one on.
+    const auto first_past = [bands](const auto& past) {
+        std::size_t low = 0, high = bands;
+        while (low < high) {
+            const std::size_t mid = (low + high) / 2;
+            if (past(mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    };
     // The bands first .. end - 1 whose rows a box from `bottom` to `top` meets.
     const auto reached = [&](double bottom, double top) -> std::pair<std::size_t, std::size_t> {
-        const auto meets = [&](std::size_t b) {
-            return !(top < band_rows[b].bottom || bottom > band_rows[b].top);
-        };
         if (falling) {
-            const std::size_t first = *std::ranges::partition_point(
-                all_bands, [&](std::size_t b) { return top < band_rows[b].bottom; });
-            const std::size_t end = *std::ranges::partition_point(
-                all_bands, [&](std::size_t b) { return bottom <= band_rows[b].top; });
-            return {first, std::max(first, end)};
-        }
-        if (rising) {
-            const std::size_t first = *std::ranges::partition_point(
-                all_bands, [&](std::size_t b) { return bottom > band_rows[b].top; });
-            const std::size_t end = *std::ranges::partition_point(
-                all_bands, [&](std::size_t b) { return top >= band_rows[b].bottom; });
+            const std::size_t first =
+                first_past([&](std::size_t b) { return !(top < band_rows[b].bottom); });
+            const std::size_t end =
+                first_past([&](std::size_t b) { return bottom > band_rows[b].top; });
             return {first, std::max(first, end)};
         }
         std::size_t first = bands, end = bands;
         for (std::size_t b = 0; b < bands; ++b)
-            if (meets(b)) {
+            if (!(top < band_rows[b].bottom || bottom > band_rows[b].top)) {
                 first = std::min(first, b);
                 end = b + 1;
             }
