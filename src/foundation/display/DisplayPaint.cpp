@@ -284,10 +284,11 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
             near ? std::span<const dl_element* const>(*near)
                  : std::span<const dl_element* const>(m_layers[layer].elements.data(),
                                                       m_layers[layer].elements.size());
-        for (std::size_t i = 0; i < candidates.size(); i += PIECE)
-            out.pieces.push_back(
-                {layer, candidates.subspan(i, std::min(PIECE, candidates.size() - i)), {}, {}, {},
-                 {}});
+        for (std::size_t i = 0; i < candidates.size(); i += PIECE) {
+            BandedPiece& piece = out.pieces.emplace_back();
+            piece.layer = layer;
+            piece.elements = candidates.subspan(i, std::min(PIECE, candidates.size() - i));
+        }
     }
     // The bands go down the image and, the world's y growing upward, down the board: the
     // bands a box meets are then found by halving; otherwise each band is asked.

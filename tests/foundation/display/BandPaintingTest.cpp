@@ -195,8 +195,10 @@ TEST(BandPainting, EveryRowOfTheAreaIsPaintedOnceAndNothingOutsideIt) {
                 << x << " " << y;
 }
 
-/// Shapes of every kind the display list knows, of random sizes, about the whole area.
-void AddRandomElements(CDisplayList& dl, std::mt19937& r, int extent) {
+/// Shapes of every kind the display list knows, of random sizes, about the whole area, on
+/// `layers` copper layers.
+void AddRandomElements(CDisplayList& dl, std::mt19937& r, int extent, int count = 3000,
+                       int layers = 4) {
     std::uniform_int_distribution<int> where(-extent, extent);
     std::uniform_int_distribution<int> size(0, extent / 20);
     const int shapes[] = {DL_LINE,        DL_CIRC,           DL_DONUT,
@@ -206,9 +208,9 @@ void AddRandomElements(CDisplayList& dl, std::mt19937& r, int extent) {
                           DL_HOLLOW_OVAL, DL_HOLLOW_OCTAGON, DL_RECT_X,
                           DL_ARC_CW,      DL_ARC_CCW,        DL_CURVE_CW,
                           DL_CURVE_CCW,   DL_CENTROID,       DL_X};
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int shape = shapes[std::size_t(i) % std::size(shapes)];
-        const int layer = LAY_TOP_COPPER + i % 4;
+        const int layer = LAY_TOP_COPPER + i % layers;
         const int x = where(r), y = where(r);
         const int w = i % 5 == 0 ? size(r) / 20 : size(r); // some of at most a pixel or two
         const int holew = size(r) / 3, x2 = x + size(r) - extent / 40,
@@ -219,19 +221,23 @@ void AddRandomElements(CDisplayList& dl, std::mt19937& r, int extent) {
         // Some shapes have a twin of the same geometry, as a pad on both copper layers has:
         // on another layer, or on the same one.
         if (i % 7 == 0)
-            dl.Add(id(ID_NET, (i + 1) % 3, 0), nullptr, LAY_TOP_COPPER + (i / 7) % 4, shape, true,
-                   w, holew, x, y, x2, y2, xc, yc, radius);
+            dl.Add(id(ID_NET, (i + 1) % 3, 0), nullptr, LAY_TOP_COPPER + (i / 7) % layers, shape,
+                   true, w, holew, x, y, x2, y2, xc, yc, radius);
     }
 }
 
-TEST(BandPainting, DisplayListPaintsInBandsWhatOnePainterPaints) {
-    constexpr int EXTENT = 20000000; // nanometres about the origin
-    CDisplayList dl(2540);
+void ShowEveryLayer(CDisplayList& dl) {
     for (int layer = LAY_BACKGND; layer < MAX_LAYERS; ++layer) {
         dl.SetLayerColor(layer, QColor::fromRgb(0x203040u + 0x1f3d57u * unsigned(layer)));
         dl.SetLayerVisible(layer, true);
     }
     dl.SetVisibleGrid(true, 1270000);
+}
+
+TEST(BandPainting, DisplayListPaintsInBandsWhatOnePainterPaints) {
+    constexpr int EXTENT = 20000000; // nanometres about the origin
+    CDisplayList dl(2540);
+    ShowEveryLayer(dl);
     std::mt19937 random(11);
     AddRandomElements(dl, random, EXTENT);
     const HighlightPredicate net_one = [](const dl_element& el) { return el.m_id.i == 1; };
@@ -258,6 +264,51 @@ TEST(BandPainting, DisplayListPaintsInBandsWhatOnePainterPaints) {
         QImage clipped = Blank();
         dl.DrawBoardUnderHighlight(clipped, client, area, net_one, dimmed, BANDS);
         ASSERT_EQ(clipped, clipped_once) << "window " << w;
+    }
+}
+
+TEST(BandPainting, ManyBandsOverLayersOfManyPiecesPaintWhatOnePainterPaints) {
+    // A whole board of small shapes in a tall view, as a large board fitted to the window
+    // shows: each layer holds more elements than one thread sorts at once, shapes have twins
+    // in other pieces and layers, and the bands are as thin as they may be, more of them
+    // than a machine has threads, or just a few.
+    constexpr int EXTENT = 20000000;
+    constexpr int TALL = 1000;
+    CDisplayList dl(2540);
+    ShowEveryLayer(dl);
+    std::mt19937 random(29);
+    AddRandomElements(dl, random, EXTENT, 24000, 2);
+    const QRect client(0, 0, WIDTH, TALL);
+    const HighlightPredicate net_one = [](const dl_element& el) { return el.m_id.i == 1; };
+    const auto blank = [] {
+        QImage image(WIDTH, TALL, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        return image;
+    };
+    struct Window {
+        double nm_per_pixel;
+        int left, bottom;
+        int bands;
+    };
+    const Window windows[] = {
+        {2.2 * EXTENT / WIDTH, -int(1.1 * EXTENT), -int(1.1 * EXTENT * TALL / WIDTH) / 2, 64},
+        {2.2 * EXTENT / WIDTH, -int(1.1 * EXTENT), -int(1.1 * EXTENT * TALL / WIDTH) / 2, 3},
+        {0.9 * EXTENT / WIDTH, -EXTENT / 3, -EXTENT, 64},
+        {7000.0, 0, 0, 64},
+    };
+    for (const Window& window : windows) {
+        dl.SetMapping(client, client, 0, 0, window.nm_per_pixel, window.left, window.bottom);
+        for (const bool dimmed : {false, true}) {
+            QImage once = blank();
+            {
+                QPainter p(&once);
+                dl.DrawBoard(p, client, net_one, dimmed);
+            }
+            QImage banded = blank();
+            dl.DrawBoard(banded, client, client, net_one, dimmed, window.bands);
+            ASSERT_EQ(banded, once) << window.nm_per_pixel << " nm a pixel, " << window.bands
+                                    << " bands, dimmed " << dimmed;
+        }
     }
 }
 
