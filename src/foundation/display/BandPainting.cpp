@@ -88,7 +88,8 @@ std::vector<QRect> paint_bands(const QImage& image, const QRect& area, int max_b
     return cut_into_bands(clipped, bands);
 }
 
-void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandPaint& paint) {
+void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandPaint& paint,
+                    const std::vector<std::size_t>& order) {
     const std::vector<QRect> bands = paint_bands(image, area, max_bands);
     if (bands.size() == 1) {
         QPainter painter(&image);
@@ -104,11 +105,12 @@ void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandP
     const qsizetype bytes_per_line = image.bytesPerLine();
     const QImage::Format format = image.format();
     const qreal ratio = image.devicePixelRatio();
-    run_on_threads(bands.size(), [=, &bands, &paint](std::size_t i) {
+    run_on_threads(bands.size(), [=, &bands, &paint, &order](std::size_t n) {
+        const QRect& band = bands[order.empty() ? n : order[n]];
         QImage view(pixels, width, height, bytes_per_line, format);
         view.setDevicePixelRatio(ratio);
         QPainter painter(&view);
-        painter.setClipRect(bands[i]);
-        paint(painter, bands[i]);
+        painter.setClipRect(band);
+        paint(painter, band);
     });
 }

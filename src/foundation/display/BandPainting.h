@@ -24,7 +24,10 @@ using BandPaint = std::function<void(QPainter& painter, const QRect& band)>;
 /// calling one, and returns when every band is painted. At most `max_bands` bands (1 paints
 /// on the calling thread alone); an image whose device pixel ratio is not a whole number is
 /// painted in one band, since its band edges would not fall on whole pixels.
-void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandPaint& paint);
+/// The threads take the bands in the order of `order` (their places in paint_bands' list) or,
+/// when it is empty, top to bottom.
+void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandPaint& paint,
+                    const std::vector<std::size_t>& order = {});
 
 /// The bands, top to bottom, into which paint_in_bands cuts `area` for `max_bands`: a caller
 /// that sorts its work by band beforehand finds each band painted among them. Empty when the

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -192,7 +193,7 @@ void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, c
         band_rows.push_back(BandRows(band));
     BandedElements found = FindBandedElements(layers, band_rows);
     LeaveOutCoveredTwins(found.pieces);
-    paint_in_bands(image, clip, bands, [&](QPainter& painter, const QRect& band) {
+    const auto paint_band = [&](QPainter& painter, const QRect& band) {
         const auto at = std::find(band_rects.begin(), band_rects.end(), band);
         const auto index = std::size_t(at - band_rects.begin());
         BeginBoard(painter, client, band_rows[index]);
@@ -216,7 +217,18 @@ void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, c
             };
             PaintElements(painter, layer, each, highlighted, highlight_box_checked);
         }
-    });
+    };
+    // The busiest bands first, so that no thread starts on one of them when the others are
+    // nearly done.
+    std::vector<std::size_t> load(band_rects.size(), 0);
+    for (const BandedPiece& piece : found.pieces)
+        for (std::size_t b = 0; b < load.size(); ++b)
+            load[b] += piece.band_begin[b + 1] - piece.band_begin[b];
+    std::vector<std::size_t> order(band_rects.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return load[a] > load[b]; });
+    paint_in_bands(image, clip, bands, paint_band, order);
 }
 
 void CDisplayList::LeaveOutCoveredTwins(std::vector<BandedPiece>& pieces) {
