@@ -375,11 +375,12 @@ private:
     int ToBoard(int wu) const { return wu * m_scale; }
     void PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
                     bool highlight_box_checked) const;
-    /// The world y from `bottom` up to `top` that a band of the image shows, with a margin.
-    struct WorldRows {
-        double bottom, top;
+    /// The world area, x from `left` to `right` and y from `bottom` up to `top`, that a band
+    /// of the image shows, with a margin.
+    struct WorldBox {
+        double left, bottom, right, top;
     };
-    WorldRows BandRows(const QRect& band) const;
+    WorldBox BandBox(const QRect& band) const;
     /// A run of at most 65536 consecutive elements of one layer, as a banded paint finds them
     /// on one thread: which of them each band shows, and which a later twin paints over.
     struct BandedPiece {
@@ -401,9 +402,11 @@ private:
         std::vector<BandedPiece> pieces;
     };
     /// The elements of `layers` that the window shows (as GetPaintedElements finds them),
-    /// sorted into the bands of `band_rows` that their ink reaches, found on every thread.
+    /// sorted into the bands that their ink reaches, found on every thread. The bands show
+    /// `band_boxes`, rows of `columns` bands each (as paint_bands cuts them).
     BandedElements FindBandedElements(const std::vector<int>& layers,
-                                      const std::vector<WorldRows>& band_rows) const;
+                                      const std::vector<WorldBox>& band_boxes,
+                                      std::size_t columns) const;
     /// Marks as covered the shapes that a later one of the pieces paints over whole, each
     /// thread looking at a share of the geometries.
     static void LeaveOutCoveredTwins(std::vector<BandedPiece>& pieces);
@@ -413,10 +416,10 @@ private:
     void PaintElements(QPainter& painter, int layer, const Elements& elements,
                        const HighlightPredicate& highlighted, bool highlight_box_checked) const;
     /// Sets up the painter for the board and paints the background and the grid; with
-    /// `rows`, only the grid dots within them (a band's, which shows no other).
+    /// `box`, only the grid dots within it (a band's, which shows no other).
     void BeginBoard(QPainter& painter, const QRect& client,
-                    const std::optional<WorldRows>& rows = std::nullopt) const;
-    void PaintGrid(QPainter& painter, const std::optional<WorldRows>& rows) const;
+                    const std::optional<WorldBox>& box = std::nullopt) const;
+    void PaintGrid(QPainter& painter, const std::optional<WorldBox>& box) const;
     void PaintOriginMark(QPainter& painter) const;
     void PaintDragSegment(QPainter& painter, const Segment& seg, QPoint from, QPoint to,
                           int inflection) const;

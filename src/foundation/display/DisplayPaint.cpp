@@ -82,8 +82,7 @@ private:
 /// Whether two elements set the same pixels, colours aside: the same kind and geometry.
 bool same_pixels(const dl_element& a, const dl_element& b) {
     return a.gtype == b.gtype && a.x == b.x && a.y == b.y && a.x2 == b.x2 && a.y2 == b.y2 &&
-           a.xc == b.xc && a.yc == b.yc && a.w == b.w && a.holew == b.holew &&
-           a.radius == b.radius;
+           a.xc == b.xc && a.yc == b.yc && a.w == b.w && a.holew == b.holew && a.radius == b.radius;
 }
 
 std::size_t same_pixels_hash(const dl_element& el) {
@@ -93,6 +92,55 @@ std::size_t same_pixels_hash(const dl_element& el) {
         h = (h ^ std::uint64_t(v)) * 0x100000001b3u;
     return std::size_t(h ^ (h >> 29));
 }
+
+/// A stretch of the world's x or y.
+struct Range {
+    double low, high;
+};
+
+/// Whether both ends of the ranges grow from each to the next.
+bool rising(const std::vector<Range>& ranges) {
+    for (std::size_t i = 1; i < ranges.size(); ++i)
+        if (ranges[i].low < ranges[i - 1].low || ranges[i].high < ranges[i - 1].high)
+            return false;
+    return true;
+}
+
+/// The ranges first .. end - 1 that the stretch from `low` to `high` meets: found by halving
+/// where the ranges rise, otherwise from the first to the last that it meets.
+std::pair<std::size_t, std::size_t> ranges_met(const std::vector<Range>& ranges, bool rise,
+                                               double low, double high) {
+    const std::size_t n = ranges.size();
+    if (rise) {
+        // The first range from which on `past` holds, n when none.
+        const auto first_past = [&](const auto& past) {
+            std::size_t from = 0, to = n;
+            while (from < to) {
+                const std::size_t mid = (from + to) / 2;
+                if (past(ranges[mid]))
+                    to = mid;
+                else
+                    from = mid + 1;
+            }
+            return from;
+        };
+        const std::size_t first = first_past([&](const Range& r) { return !(low > r.high); });
+        const std::size_t end = first_past([&](const Range& r) { return high < r.low; });
+        return {first, std::max(first, end)};
+    }
+    std::size_t first = n, end = n;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!(high < ranges[i].low || low > ranges[i].high)) {
+            first = std::min(first, i);
+            end = i + 1;
+        }
+    return {std::min(first, end), end};
+}
+
+/// The rows and columns of bands that an element's ink reaches.
+struct Reach {
+    std::uint16_t first_row = 0, end_row = 0, first_column = 0, end_column = 0;
+};
 
 /// The elements lie all over memory: a walk over many asks for each this many places ahead
 /// of its turn, so that it has arrived from memory when its turn comes.
@@ -141,7 +189,7 @@ void CDisplayList::DrawBoard(QPainter& painter, const QRect& client,
 }
 
 void CDisplayList::BeginBoard(QPainter& painter, const QRect& client,
-                              const std::optional<WorldRows>& rows) const {
+                              const std::optional<WorldBox>& box) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setWorldTransform(GetWorldTransform());
     const QColor background(m_color[LAY_BACKGND]);
@@ -149,7 +197,7 @@ void CDisplayList::BeginBoard(QPainter& painter, const QRect& client,
                             QPointF(m_map.max_x + client.left(), m_map.max_y + client.top()))
                          .normalized(),
                      background);
-    PaintGrid(painter, rows);
+    PaintGrid(painter, box);
 }
 
 void CDisplayList::DrawBoardUnderHighlight(QPainter& painter, const QRect& client,
@@ -162,16 +210,20 @@ void CDisplayList::DrawBoardUnderHighlight(QPainter& painter, const QRect& clien
     painter.restore();
 }
 
-CDisplayList::WorldRows CDisplayList::BandRows(const QRect& band) const {
-    // A pixel row shows the shapes that cross it. Sizes halved in world units and a one-pixel
+CDisplayList::WorldBox CDisplayList::BandBox(const QRect& band) const {
+    // A pixel shows the shapes that cross it. Sizes halved in world units and a one-pixel
     // pen may each reach a pixel further out (two pixels suffice in the tests): one to spare.
     constexpr double MARGIN_PIXELS = 3.0;
     const QTransform t = GetWorldTransform();
+    const double left = band.left() - MARGIN_PIXELS;
+    const double right = band.left() + band.width() + MARGIN_PIXELS;
     const double top = band.top() - MARGIN_PIXELS;
     const double bottom = band.top() + band.height() + MARGIN_PIXELS;
+    const double x1 = (left - t.dx()) / t.m11();
+    const double x2 = (right - t.dx()) / t.m11();
     const double y1 = (top - t.dy()) / t.m22();
     const double y2 = (bottom - t.dy()) / t.m22();
-    return {std::min(y1, y2), std::max(y1, y2)};
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
 void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, const QRect& clip,
@@ -187,16 +239,21 @@ void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, c
         if (layer != LAY_SELECTION && m_visible[layer])
             layers.push_back(layer);
     }
-    const std::vector<QRect> band_rects = paint_bands(image, clip, bands);
-    std::vector<WorldRows> band_rows;
+    // The board is painted without antialiasing: its bands may be rectangles.
+    const std::vector<QRect> band_rects = paint_bands(image, clip, bands, BandCut::Rectangles);
+    std::vector<WorldBox> band_boxes;
     for (const QRect& band : band_rects)
-        band_rows.push_back(BandRows(band));
-    BandedElements found = FindBandedElements(layers, band_rows);
+        band_boxes.push_back(BandBox(band));
+    const auto columns =
+        std::size_t(std::count_if(band_rects.begin(), band_rects.end(), [&](const QRect& band) {
+            return band.top() == band_rects.front().top();
+        }));
+    BandedElements found = FindBandedElements(layers, band_boxes, columns);
     LeaveOutCoveredTwins(found.pieces);
     const auto paint_band = [&](QPainter& painter, const QRect& band) {
         const auto at = std::find(band_rects.begin(), band_rects.end(), band);
         const auto index = std::size_t(at - band_rects.begin());
-        BeginBoard(painter, client, band_rows[index]);
+        BeginBoard(painter, client, band_boxes[index]);
         const std::vector<BandedPiece>& pieces = found.pieces;
         for (std::size_t p = 0; p < pieces.size();) {
             const int layer = pieces[p].layer;
@@ -228,7 +285,7 @@ void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, c
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return load[a] > load[b]; });
-    paint_in_bands(image, clip, bands, paint_band, order);
+    paint_in_bands(image, clip, bands, BandCut::Rectangles, paint_band, order);
 }
 
 void CDisplayList::LeaveOutCoveredTwins(std::vector<BandedPiece>& pieces) {
@@ -278,7 +335,8 @@ void CDisplayList::LeaveOutCoveredTwins(std::vector<BandedPiece>& pieces) {
 
 CDisplayList::BandedElements
 CDisplayList::FindBandedElements(const std::vector<int>& layers,
-                                 const std::vector<WorldRows>& band_rows) const {
+                                 const std::vector<WorldBox>& band_boxes,
+                                 std::size_t columns) const {
     // The layers' elements are taken in pieces of this many, spread over the threads; each
     // piece keeps what it finds apart, and the bands read the pieces in order.
     constexpr std::size_t PIECE = 4096;
@@ -302,45 +360,19 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
             piece.elements = candidates.subspan(i, std::min(PIECE, candidates.size() - i));
         }
     }
-    // The bands go down the image and, the world's y growing upward, down the board: the
-    // bands a box meets are then found by halving; otherwise each band is asked.
-    const std::size_t bands = band_rows.size();
-    bool falling = true;
-    for (std::size_t b = 1; b < bands; ++b)
-        falling = falling && band_rows[b].bottom <= band_rows[b - 1].bottom &&
-                  band_rows[b].top <= band_rows[b - 1].top;
-    // The first band from which on `past` holds (bands when none), `past` holding from one on.
-    const auto first_past = [bands](const auto& past) {
-        std::size_t low = 0, high = bands;
-        while (low < high) {
-            const std::size_t mid = (low + high) / 2;
-            if (past(mid))
-                high = mid;
-            else
-                low = mid + 1;
-        }
-        return low;
-    };
-    // The bands first .. end - 1 whose rows a box from `bottom` to `top` meets.
-    const auto reached = [&](double bottom, double top) -> std::pair<std::size_t, std::size_t> {
-        if (falling) {
-            const std::size_t first =
-                first_past([&](std::size_t b) { return !(top < band_rows[b].bottom); });
-            const std::size_t end =
-                first_past([&](std::size_t b) { return bottom > band_rows[b].top; });
-            return {first, std::max(first, end)};
-        }
-        std::size_t first = bands, end = bands;
-        for (std::size_t b = 0; b < bands; ++b)
-            if (!(top < band_rows[b].bottom || bottom > band_rows[b].top)) {
-                first = std::min(first, b);
-                end = b + 1;
-            }
-        return {std::min(first, end), end};
-    };
+    // The bands' rows go down the image, and so down the board, as the world's y grows
+    // upward; their columns go right.
+    const std::size_t bands = band_boxes.size();
+    const std::size_t rows = columns ? bands / columns : 0;
+    std::vector<Range> ys(rows), xs(columns);
+    for (std::size_t r = 0; r < rows; ++r)
+        ys[rows - 1 - r] = {band_boxes[r * columns].bottom, band_boxes[r * columns].top};
+    for (std::size_t c = 0; c < columns; ++c)
+        xs[c] = {band_boxes[c].left, band_boxes[c].right};
+    const bool ys_rise = rising(ys), xs_rise = rising(xs);
     run_on_threads(out.pieces.size(), [&](std::size_t n) {
         BandedPiece& piece = out.pieces[n];
-        std::vector<std::pair<std::uint16_t, std::uint16_t>> reach(piece.elements.size());
+        std::vector<Reach> reach(piece.elements.size());
         piece.band_begin.assign(bands + 1, 0);
         for (std::size_t pos = 0; pos < piece.elements.size(); ++pos) {
             if (pos + AHEAD < piece.elements.size())
@@ -353,12 +385,18 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
             const std::optional<ElementBox> box = element_ink_box(*el);
             if (!box)
                 continue;
-            const auto [first, end] = reached(double(box->bottom), double(box->top));
-            if (first == end)
+            const auto [low_row, high_row] =
+                ranges_met(ys, ys_rise, double(box->bottom), double(box->top));
+            const auto [first_column, end_column] =
+                ranges_met(xs, xs_rise, double(box->left), double(box->right));
+            if (low_row == high_row || first_column == end_column)
                 continue;
-            reach[pos] = {std::uint16_t(first), std::uint16_t(end)};
-            for (std::size_t b = first; b < end; ++b)
-                ++piece.band_begin[b + 1];
+            const Reach r{std::uint16_t(rows - high_row), std::uint16_t(rows - low_row),
+                          std::uint16_t(first_column), std::uint16_t(end_column)};
+            reach[pos] = r;
+            for (std::size_t row = r.first_row; row < r.end_row; ++row)
+                for (std::size_t c = r.first_column; c < r.end_column; ++c)
+                    ++piece.band_begin[row * columns + c + 1];
             if (el->gtype != DL_LINE)
                 piece.shapes.emplace_back(std::uint16_t(pos), std::uint32_t(same_pixels_hash(*el)));
         }
@@ -367,8 +405,9 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
         piece.positions.resize(piece.band_begin[bands]);
         std::vector<std::uint32_t> next(piece.band_begin.begin(), piece.band_begin.end() - 1);
         for (std::size_t pos = 0; pos < reach.size(); ++pos)
-            for (std::size_t b = reach[pos].first; b < reach[pos].second; ++b)
-                piece.positions[next[b]++] = std::uint16_t(pos);
+            for (std::size_t row = reach[pos].first_row; row < reach[pos].end_row; ++row)
+                for (std::size_t c = reach[pos].first_column; c < reach[pos].end_column; ++c)
+                    piece.positions[next[row * columns + c]++] = std::uint16_t(pos);
         piece.covered.assign(piece.elements.size(), 0);
     });
     return out;
@@ -404,7 +443,7 @@ void CDisplayList::PaintLayers(QPainter& painter, int from, int to,
     }
 }
 
-void CDisplayList::PaintGrid(QPainter& painter, const std::optional<WorldRows>& rows) const {
+void CDisplayList::PaintGrid(QPainter& painter, const std::optional<WorldBox>& box) const {
     const double spacing = m_grid_spacing;
     if (!m_grid_on || !(spacing > 0.0) || spacing / m_map.world_per_pixel <= MIN_GRID_PIXELS ||
         !m_visible[LAY_VISIBLE_GRID])
@@ -412,12 +451,16 @@ void CDisplayList::PaintGrid(QPainter& painter, const std::optional<WorldRows>& 
     QPolygonF dots;
     const double x0 = std::trunc(m_map.org_x / spacing) * spacing;
     const double y0 = std::trunc(m_map.org_y / spacing) * spacing;
-    for (int i = 0; x0 + i * spacing < m_map.max_x; ++i)
+    for (int i = 0; x0 + i * spacing < m_map.max_x; ++i) {
+        const double x = std::trunc(x0 + i * spacing);
+        if (box && (x < box->left || x > box->right))
+            continue;
         for (int j = 0; y0 + j * spacing < m_map.max_y; ++j) {
             const double y = std::trunc(y0 + j * spacing);
-            if (!rows || (y >= rows->bottom && y <= rows->top))
-                dots << QPointF(std::trunc(x0 + i * spacing), y);
+            if (!box || (y >= box->bottom && y <= box->top))
+                dots << QPointF(x, y);
         }
+    }
     painter.setPen(QPen(QColor(m_color[LAY_VISIBLE_GRID]), 0));
     painter.drawPoints(dots);
 }

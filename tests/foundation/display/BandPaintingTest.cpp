@@ -1,7 +1,7 @@
 // Painting in bands on several threads sets exactly the pixels that one painter sets: first
 // Qt's raster engine clipped to whole-pixel bands, for every kind of drawing the display list
-// does, aliased and antialiased; then the display list's own banded paint of random elements
-// of every shape over random windows.
+// does, aliased in rectangles and antialiased in rows; then the display list's own banded paint of
+// random elements of every shape over random windows.
 
 #include "foundation/display/BandPainting.h"
 #include "foundation/display/DisplayList.h"
@@ -23,6 +23,13 @@ namespace {
 
 constexpr int WIDTH = 400, HEIGHT = 300;
 constexpr int BANDS = 7; // 42 or 43 rows each: band edges fall on odd and even rows
+/// Rectangles cut for this many bands: 4 rows of 6, whose edges fall on odd and even rows and
+/// columns.
+constexpr int RECTANGLES = 25;
+
+int BandsFor(BandCut cut) {
+    return cut == BandCut::Rows ? BANDS : RECTANGLES;
+}
 
 /// Draws random shapes of one kind; `u` is world units a pixel, `r` gives the same shapes
 /// to every band.
@@ -170,10 +177,12 @@ TEST_P(EachKind, BandsClippedToWholePixelsPaintWhatOnePainterPaints) {
                     std::mt19937 r(seed);
                     GetParam().draw(p, r, u);
                 };
+                // Antialiased painting is exact in bands of whole rows only.
+                const BandCut cut = antialiased ? BandCut::Rows : BandCut::Rectangles;
                 QImage once = Blank();
-                paint_in_bands(once, once.rect(), 1, paint);
+                paint_in_bands(once, once.rect(), 1, cut, paint);
                 QImage banded = Blank();
-                paint_in_bands(banded, banded.rect(), BANDS, paint);
+                paint_in_bands(banded, banded.rect(), BandsFor(cut), cut, paint);
                 ASSERT_EQ(banded, once)
                     << "antialiased " << antialiased << " scale " << u << " seed " << seed;
             }
@@ -182,17 +191,19 @@ TEST_P(EachKind, BandsClippedToWholePixelsPaintWhatOnePainterPaints) {
 INSTANTIATE_TEST_SUITE_P(BandPainting, EachKind, testing::ValuesIn(KINDS),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BandPainting, EveryRowOfTheAreaIsPaintedOnceAndNothingOutsideIt) {
-    QImage image = Blank();
-    const QRect area(30, 17, 300, 250);
-    paint_in_bands(image, area, BANDS, [](QPainter& p, const QRect&) {
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.fillRect(QRect(0, 0, WIDTH, HEIGHT), Qt::white);
-    });
-    for (int y = 0; y < HEIGHT; ++y)
-        for (int x = 0; x < WIDTH; ++x)
-            ASSERT_EQ(QColor(image.pixel(x, y)), area.contains(x, y) ? Qt::white : Qt::black)
-                << x << " " << y;
+TEST(BandPainting, EveryPixelOfTheAreaIsPaintedOnceAndNothingOutsideIt) {
+    for (const BandCut cut : {BandCut::Rows, BandCut::Rectangles}) {
+        QImage image = Blank();
+        const QRect area(30, 17, 300, 250);
+        paint_in_bands(image, area, BandsFor(cut), cut, [](QPainter& p, const QRect&) {
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            p.fillRect(QRect(0, 0, WIDTH, HEIGHT), Qt::white);
+        });
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x)
+                ASSERT_EQ(QColor(image.pixel(x, y)), area.contains(x, y) ? Qt::white : Qt::black)
+                    << x << " " << y << (cut == BandCut::Rows ? " rows" : " rectangles");
+    }
 }
 
 /// Shapes of every kind the display list knows, of random sizes, about the whole area, on
