@@ -390,8 +390,10 @@ private:
         /// positions[band_begin[b + 1]], positions in the run, in order.
         std::vector<std::uint32_t> band_begin;
         std::vector<std::uint16_t> positions;
-        /// The shapes (all but lines) that some band shows: position and hash of geometry.
+        /// The shapes (all but lines) that some band shows, position and hash of geometry: of
+        /// share s those from shapes[share_begin[s]] up to shapes[share_begin[s + 1]], in order.
         std::vector<std::pair<std::uint16_t, std::uint32_t>> shapes;
+        std::vector<std::uint32_t> share_begin;
         /// By position: painted over whole by a later shape of the same geometry.
         std::vector<std::uint8_t> covered;
     };
@@ -400,6 +402,7 @@ private:
     struct BandedElements {
         std::array<std::optional<std::vector<const dl_element*>>, MAX_LAYERS> near;
         std::vector<BandedPiece> pieces;
+        std::size_t shares = 1; ///< the shares of hashes into which the shapes are sorted
     };
     /// The elements of `layers` that the window shows (as GetPaintedElements finds them),
     /// sorted into the bands that their ink reaches, found on every thread. The bands show
@@ -409,7 +412,7 @@ private:
                                       std::size_t columns) const;
     /// Marks as covered the shapes that a later one of the pieces paints over whole, each
     /// thread looking at a share of the geometries.
-    static void LeaveOutCoveredTwins(std::vector<BandedPiece>& pieces);
+    static void LeaveOutCoveredTwins(BandedElements& found);
     /// Paints the elements of the layer that `elements` hands over, in their order:
     /// `elements(paint)` calls `paint(el)` for each.
     template <typename Elements>

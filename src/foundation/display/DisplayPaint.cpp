@@ -137,6 +137,11 @@ std::pair<std::size_t, std::size_t> ranges_met(const std::vector<Range>& ranges,
     return {std::min(first, end), end};
 }
 
+/// Which of `shares` shares of the hashes a hash falls in: twins fall in one.
+std::size_t twin_share(std::uint32_t hash, std::size_t shares) {
+    return std::size_t((std::uint64_t{hash} * shares) >> 32);
+}
+
 /// The rows and columns of bands that an element's ink reaches.
 struct Reach {
     std::uint16_t first_row = 0, end_row = 0, first_column = 0, end_column = 0;
@@ -249,7 +254,7 @@ void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, c
             return band.top() == band_rects.front().top();
         }));
     BandedElements found = FindBandedElements(layers, band_boxes, columns);
-    LeaveOutCoveredTwins(found.pieces);
+    LeaveOutCoveredTwins(found);
     const auto paint_band = [&](QPainter& painter, const QRect& band) {
         const auto at = std::find(band_rects.begin(), band_rects.end(), band);
         const auto index = std::size_t(at - band_rects.begin());
@@ -288,7 +293,7 @@ void CDisplayList::DrawBoardUnderHighlight(QImage& image, const QRect& client, c
     paint_in_bands(image, clip, bands, BandCut::Rectangles, paint_band, order);
 }
 
-void CDisplayList::LeaveOutCoveredTwins(std::vector<BandedPiece>& pieces) {
+void CDisplayList::LeaveOutCoveredTwins(BandedElements& found) {
     // A shape sets the same pixels as another of the same kind and geometry, whatever their
     // colours: the earlier of two such is painted over whole by the later, and is left out.
     // A pad on both copper layers and a via on every layer are painted once each, not two or
@@ -299,23 +304,19 @@ void CDisplayList::LeaveOutCoveredTwins(std::vector<BandedPiece>& pieces) {
         const dl_element* el = nullptr;
         std::uint32_t hash = 0;
     };
-    const auto shares = std::size_t(std::max(QThread::idealThreadCount(), 1));
-    run_on_threads(shares, [&](std::size_t share) {
-        const auto mine = [&](std::uint32_t hash) {
-            return (std::uint64_t{hash} * shares) >> 32 == share;
-        };
+    std::vector<BandedPiece>& pieces = found.pieces;
+    run_on_threads(found.shares, [&](std::size_t share) {
         std::size_t shapes = 0;
         for (const BandedPiece& piece : pieces)
-            for (const auto& [pos, hash] : piece.shapes)
-                shapes += mine(hash);
+            shapes += piece.share_begin[share + 1] - piece.share_begin[share];
         std::size_t size = 16;
         while (size < 2 * shapes)
             size *= 2;
         std::vector<Slot> table(size);
         for (BandedPiece& piece : pieces)
-            for (const auto& [pos, hash] : piece.shapes) {
-                if (!mine(hash))
-                    continue;
+            for (std::uint32_t k = piece.share_begin[share]; k < piece.share_begin[share + 1];
+                 ++k) {
+                const auto [pos, hash] = piece.shapes[k];
                 const dl_element* el = piece.elements[pos];
                 for (std::size_t at = hash & (size - 1);; at = (at + 1) & (size - 1)) {
                     Slot& slot = table[at];
@@ -346,6 +347,7 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
     // Where the window is small the layer's index gives the elements near it; otherwise the
     // whole layer is walked.
     BandedElements out;
+    out.shares = std::size_t(std::max(QThread::idealThreadCount(), 1));
     for (const int layer : layers) {
         const ElementGrid& grid = *m_grids[layer];
         auto& near = out.near[std::size_t(layer)];
@@ -409,6 +411,17 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
                 for (std::size_t c = reach[pos].first_column; c < reach[pos].end_column; ++c)
                     piece.positions[next[row * columns + c]++] = std::uint16_t(pos);
         piece.covered.assign(piece.elements.size(), 0);
+        // The shapes by share of their hashes, in order within each.
+        piece.share_begin.assign(out.shares + 1, 0);
+        for (const auto& [pos, hash] : piece.shapes)
+            ++piece.share_begin[twin_share(hash, out.shares) + 1];
+        for (std::size_t k = 0; k < out.shares; ++k)
+            piece.share_begin[k + 1] += piece.share_begin[k];
+        std::vector<std::pair<std::uint16_t, std::uint32_t>> by_share(piece.shapes.size());
+        std::vector<std::uint32_t> at(piece.share_begin.begin(), piece.share_begin.end() - 1);
+        for (const auto& shape : piece.shapes)
+            by_share[at[twin_share(shape.second, out.shares)]++] = shape;
+        piece.shapes = std::move(by_share);
     });
     return out;
 }
