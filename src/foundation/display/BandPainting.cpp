@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <latch>
 #include <memory>
 #include <vector>
@@ -14,33 +15,42 @@
 
 namespace {
 
-/// A band is at least this many rows high: thinner ones would cost more in the shapes that
-/// cross them, each band building their outlines again, than they spread.
-constexpr int MIN_BAND_ROWS = 32;
+/// A band is at least this many pixels high and wide: smaller ones would cost more in the
+/// shapes that cross them, each band building their outlines again, than they spread.
+constexpr int MIN_BAND_PIXELS = 32;
 
-/// At most this many bands: beyond it the shapes that cross band edges eat the gain.
-constexpr int MOST_BANDS = 8;
+/// Bands for each thread: the threads take them as they come free, so that the busy middle
+/// of a board does not keep one thread painting while the others wait.
+constexpr int BANDS_PER_THREAD = 3;
 
 bool whole_ratio(double ratio) {
     return ratio >= 1.0 && std::floor(ratio) == ratio;
 }
 
-/// The bands that cover `area` top to bottom, of rows as equal as can be.
-std::vector<QRect> cut_into_bands(const QRect& area, int bands) {
+/// Where `length` pixels from `start` are cut into `parts` as equal as can be: parts + 1 edges.
+std::vector<int> cut(int start, int length, int parts) {
+    std::vector<int> edges;
+    for (int i = 0; i <= parts; ++i)
+        edges.push_back(start + int(std::int64_t{length} * i / parts));
+    return edges;
+}
+
+/// The bands that cover `area`: `rows` rows of `columns` bands, row by row from the top, each
+/// row from the left.
+std::vector<QRect> cut_into_bands(const QRect& area, int rows, int columns) {
+    const std::vector<int> y = cut(area.top(), area.height(), rows);
+    const std::vector<int> x = cut(area.left(), area.width(), columns);
     std::vector<QRect> out;
-    const int rows = area.height();
-    for (int i = 0; i < bands; ++i) {
-        const int top = area.top() + rows * i / bands;
-        const int bottom = area.top() + rows * (i + 1) / bands; // exclusive
-        out.emplace_back(area.left(), top, area.width(), bottom - top);
-    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            out.emplace_back(QPoint(x[c], y[r]), QPoint(x[c + 1] - 1, y[r + 1] - 1));
     return out;
 }
 
 } // namespace
 
 int default_paint_bands() {
-    return std::clamp(QThread::idealThreadCount(), 1, MOST_BANDS);
+    return std::max(QThread::idealThreadCount(), 1) * BANDS_PER_THREAD;
 }
 
 void run_on_threads(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -69,25 +79,36 @@ void run_on_threads(std::size_t count, const std::function<void(std::size_t)>& w
         }
     };
     QThreadPool& pool = *QThreadPool::globalInstance();
-    for (std::size_t i = 1; i < count; ++i)
+    const auto threads = std::size_t(std::max(QThread::idealThreadCount(), 1));
+    for (std::size_t i = 1; i < std::min(count, threads); ++i)
         pool.start(take_pieces);
     take_pieces();
     shared->done.wait();
 }
 
-std::vector<QRect> paint_bands(const QImage& image, const QRect& area, int max_bands) {
+std::vector<QRect> paint_bands(const QImage& image, const QRect& area, int max_bands, BandCut cut) {
     const QRect clipped =
         area.intersected(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()));
     if (clipped.isEmpty())
         return {};
-    const int bands = whole_ratio(image.devicePixelRatio())
-                          ? std::clamp(clipped.height() / MIN_BAND_ROWS, 1, std::max(max_bands, 1))
-                          : 1;
-    return cut_into_bands(clipped, bands);
+    if (!whole_ratio(image.devicePixelRatio()) || max_bands <= 1)
+        return {clipped};
+    // Bands about as high as wide have the shortest edges for their number, and so the
+    // fewest shapes that two of them paint.
+    const double wide = double(clipped.width()) / clipped.height();
+    const int columns =
+        cut == BandCut::Rows
+            ? 1
+            : std::clamp(int(std::lround(std::sqrt(max_bands * wide))), 1,
+                         std::min(max_bands, std::max(clipped.width() / MIN_BAND_PIXELS, 1)));
+    const int rows =
+        std::clamp(max_bands / columns, 1, std::max(clipped.height() / MIN_BAND_PIXELS, 1));
+    return cut_into_bands(clipped, rows, columns);
 }
 
-void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandPaint& paint) {
-    const std::vector<QRect> bands = paint_bands(image, area, max_bands);
+void paint_in_bands(QImage& image, const QRect& area, int max_bands, BandCut cut,
+                    const BandPaint& paint, const std::vector<std::size_t>& order) {
+    const std::vector<QRect> bands = paint_bands(image, area, max_bands, cut);
     if (bands.size() == 1) {
         QPainter painter(&image);
         painter.setClipRect(bands.front());
@@ -102,11 +123,12 @@ void paint_in_bands(QImage& image, const QRect& area, int max_bands, const BandP
     const qsizetype bytes_per_line = image.bytesPerLine();
     const QImage::Format format = image.format();
     const qreal ratio = image.devicePixelRatio();
-    run_on_threads(bands.size(), [=, &bands, &paint](std::size_t i) {
+    run_on_threads(bands.size(), [=, &bands, &paint, &order](std::size_t n) {
+        const QRect& band = bands[order.empty() ? n : order[n]];
         QImage view(pixels, width, height, bytes_per_line, format);
         view.setDevicePixelRatio(ratio);
         QPainter painter(&view);
-        painter.setClipRect(bands[i]);
-        paint(painter, bands[i]);
+        painter.setClipRect(band);
+        paint(painter, band);
     });
 }

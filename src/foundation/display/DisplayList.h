@@ -201,8 +201,8 @@ public:
                                  const HighlightPredicate& highlighted = {},
                                  bool highlight_box_checked = false) const;
     /// DrawBoardUnderHighlight onto an image, inside `clip` (pixels of the image), painted in
-    /// bands on up to `bands` threads at once (paint_in_bands): the same pixels, sooner. The
-    /// predicate is called on all of those threads.
+    /// up to `bands` bands on several threads at once (paint_in_bands): the same pixels,
+    /// sooner. The predicate is called on all of those threads.
     void DrawBoardUnderHighlight(QImage& image, const QRect& client, const QRect& clip,
                                  const HighlightPredicate& highlighted = {},
                                  bool highlight_box_checked = false,
@@ -375,36 +375,54 @@ private:
     int ToBoard(int wu) const { return wu * m_scale; }
     void PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
                     bool highlight_box_checked) const;
-    /// The world y from `bottom` up to `top` that a band of the image shows, with a margin.
-    struct WorldRows {
-        double bottom, top;
+    /// The world area, x from `left` to `right` and y from `bottom` up to `top`, that a band
+    /// of the image shows, with a margin.
+    struct WorldBox {
+        double left, bottom, right, top;
     };
-    WorldRows BandRows(const QRect& band) const;
-    /// The bands, first to last, that an element's ink can reach into; none when first > last.
-    struct BandSpan {
-        std::uint16_t first = 1, last = 0;
-        bool Holds(std::uint16_t band) const { return first <= band && band <= last; }
+    WorldBox BandBox(const QRect& band) const;
+    /// A run of at most 65536 consecutive elements of one layer, as a banded paint finds them
+    /// on one thread: which of them each band shows, and which a later twin paints over.
+    struct BandedPiece {
+        int layer = 0;
+        std::span<const dl_element* const> elements; ///< the run, in painting order
+        /// Band b shows the elements at positions[band_begin[b]] up to (not including)
+        /// positions[band_begin[b + 1]], positions in the run, in order.
+        std::vector<std::uint32_t> band_begin;
+        std::vector<std::uint16_t> positions;
+        /// The shapes (all but lines) that some band shows, position and hash of geometry: of
+        /// share s those from shapes[share_begin[s]] up to shapes[share_begin[s + 1]], in order.
+        std::vector<std::pair<std::uint16_t, std::uint32_t>> shapes;
+        std::vector<std::uint32_t> share_begin;
+        /// By position: painted over whole by a later shape of the same geometry.
+        std::vector<std::uint8_t> covered;
     };
-    /// The elements of a layer that a banded paint shows, each with the bands it reaches.
-    struct BandedLayer {
-        std::vector<const dl_element*> elements;
-        std::vector<BandSpan> spans;
-        /// The shapes among them (all but lines), by index, with the hash of their geometry.
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> shapes;
+    /// The pieces of the layers a banded paint shows, layer by layer in painting order, and
+    /// the elements that the layers' indexes gave for the window.
+    struct BandedElements {
+        std::array<std::optional<std::vector<const dl_element*>>, MAX_LAYERS> near;
+        std::vector<BandedPiece> pieces;
+        std::size_t shares = 1; ///< the shares of hashes into which the shapes are sorted
     };
-    /// The elements of `layers` that the window shows (as GetPaintedElements finds them) with
-    /// their bands for bands of `band_rows`, found on every thread.
-    /// Takes out of their bands the shapes that a later one of `layers` paints over whole.
-    static void LeaveOutCoveredTwins(std::array<BandedLayer, MAX_LAYERS>& banded,
-                                     const std::vector<int>& layers);
-    std::array<BandedLayer, MAX_LAYERS> FindBandedElements(const std::vector<int>& layers,
-                                                           const std::vector<WorldRows>& band_rows) const;
-    /// Paints `elements` of the layer in their order.
-    void PaintElements(QPainter& painter, int layer, const std::vector<const dl_element*>& elements,
+    /// The elements of `layers` that the window shows (as GetPaintedElements finds them),
+    /// sorted into the bands that their ink reaches, found on every thread. The bands show
+    /// `band_boxes`, rows of `columns` bands each (as paint_bands cuts them).
+    BandedElements FindBandedElements(const std::vector<int>& layers,
+                                      const std::vector<WorldBox>& band_boxes,
+                                      std::size_t columns) const;
+    /// Marks as covered the shapes that a later one of the pieces paints over whole, each
+    /// thread looking at a share of the geometries.
+    static void LeaveOutCoveredTwins(BandedElements& found);
+    /// Paints the elements of the layer that `elements` hands over, in their order:
+    /// `elements(paint)` calls `paint(el)` for each.
+    template <typename Elements>
+    void PaintElements(QPainter& painter, int layer, const Elements& elements,
                        const HighlightPredicate& highlighted, bool highlight_box_checked) const;
-    /// Sets up the painter for the board and paints the background and the grid.
-    void BeginBoard(QPainter& painter, const QRect& client) const;
-    void PaintGrid(QPainter& painter) const;
+    /// Sets up the painter for the board and paints the background and the grid; with
+    /// `box`, only the grid dots within it (a band's, which shows no other).
+    void BeginBoard(QPainter& painter, const QRect& client,
+                    const std::optional<WorldBox>& box = std::nullopt) const;
+    void PaintGrid(QPainter& painter, const std::optional<WorldBox>& box) const;
     void PaintOriginMark(QPainter& painter) const;
     void PaintDragSegment(QPainter& painter, const Segment& seg, QPoint from, QPoint to,
                           int inflection) const;

@@ -19,9 +19,12 @@ QPen pixel_pen(const QColor& color) {
     return QPen(color, 0); // width 0: one pixel at any zoom
 }
 
-void set_tools(QPainter& painter, const QColor& pen, const QColor* fill) {
-    painter.setPen(pixel_pen(pen));
-    painter.setBrush(fill ? QBrush(*fill) : QBrush(Qt::NoBrush));
+void set_tools(QPainter& painter, ShapeTools& tools, const QColor& pen, const QColor* fill) {
+    painter.setPen(tools.PixelPen(pen));
+    if (fill)
+        painter.setBrush(tools.Solid(*fill));
+    else
+        painter.setBrush(Qt::NoBrush);
 }
 
 /// A circle of the given diameter; integer halves, as the window system's boxes are.
@@ -35,10 +38,10 @@ QRectF corners(const dl_element& el) {
 }
 
 /// A drilled hole drawn over a pad: a filled circle of the hole width, when there is one.
-void hole(QPainter& painter, int x, int y, int holew, const QColor& fill) {
+void hole(QPainter& painter, ShapeTools& tools, int x, int y, int holew, const QColor& fill) {
     if (holew == 0)
         return;
-    set_tools(painter, fill, &fill);
+    set_tools(painter, tools, fill, &fill);
     circle(painter, x, y, holew);
 }
 
@@ -52,7 +55,7 @@ QPolygonF octagon(const dl_element& el) {
     return points;
 }
 
-void annulus(QPainter& painter, const dl_element& el, const ShapePaint& paint) {
+void annulus(QPainter& painter, const dl_element& el, ShapePaint& paint) {
     const int one_pixel = int(paint.world_per_pixel);
     int holew = el.holew;
     int p = (el.w - holew) / 2;
@@ -62,10 +65,10 @@ void annulus(QPainter& painter, const dl_element& el, const ShapePaint& paint) {
     }
     if (el.w > el.holew) {
         painter.setPen(world_pen(paint.color, p, paint.world_per_pixel));
-        painter.setBrush(paint.background);
+        painter.setBrush(paint.tools.Solid(paint.background));
         circle(painter, el.x, el.y, el.w - p);
     } else {
-        set_tools(painter, paint.background, &paint.background);
+        set_tools(painter, paint.tools, paint.background, &paint.background);
         circle(painter, el.x, el.y, holew);
     }
 }
@@ -98,6 +101,16 @@ void x_mark(QPainter& painter, const dl_element& el) {
 
 } // namespace
 
+ShapeTools::Tools& ShapeTools::Find(const QColor& color) {
+    const std::size_t known = std::min(m_used, m_tools.size());
+    for (std::size_t i = 0; i < known; ++i)
+        if (m_tools[i].color == color)
+            return m_tools[i];
+    Tools& tools = m_tools[m_used++ % m_tools.size()];
+    tools = {color, pixel_pen(color), QBrush(color)};
+    return tools;
+}
+
 bool world_pen_is_pixel(double w, double world_per_pixel) {
     return world_per_pixel <= 0.0 || std::abs(w) / world_per_pixel <= 1.0;
 }
@@ -108,7 +121,7 @@ QPen world_pen(const QColor& color, double w, double world_per_pixel) {
     return QPen(QBrush(color), std::abs(w), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void paint_element(QPainter& painter, const dl_element& el, const ShapePaint& paint) {
+void paint_element(QPainter& painter, const dl_element& el, ShapePaint& paint) {
     const QColor& c = paint.color;
     const QColor black(Qt::black);
     switch (el.gtype) {
@@ -117,17 +130,17 @@ void paint_element(QPainter& painter, const dl_element& el, const ShapePaint& pa
         painter.drawLine(QPoint(el.x, el.y), QPoint(el.x2, el.y2));
         break;
     case DL_CIRC:
-        set_tools(painter, c, &c);
+        set_tools(painter, paint.tools, c, &c);
         circle(painter, el.x, el.y, el.w);
         break;
     case DL_DONUT:
         annulus(painter, el, paint);
         break;
     case DL_SQUARE: {
-        set_tools(painter, c, &c);
+        set_tools(painter, paint.tools, c, &c);
         const int h = el.w / 2;
         painter.drawRect(QRectF(QPointF(el.x - h, el.y - h), QPointF(el.x + h, el.y + h)));
-        hole(painter, el.x, el.y, el.holew, paint.background);
+        hole(painter, paint.tools, el.x, el.y, el.holew, paint.background);
         break;
     }
     case DL_RECT:
@@ -136,7 +149,7 @@ void paint_element(QPainter& painter, const dl_element& el, const ShapePaint& pa
     case DL_HOLLOW_RRECT:
     case DL_HOLLOW_OVAL: {
         const bool filled = el.gtype == DL_RECT || el.gtype == DL_RRECT || el.gtype == DL_OVAL;
-        set_tools(painter, c, filled ? &c : nullptr);
+        set_tools(painter, paint.tools, c, filled ? &c : nullptr);
         const QRectF r = corners(el);
         if (el.gtype == DL_RECT) {
             painter.drawRect(r);
@@ -148,31 +161,31 @@ void paint_element(QPainter& painter, const dl_element& el, const ShapePaint& pa
                                             2.0;
             painter.drawRoundedRect(r, radius, radius);
         }
-        hole(painter, el.xc, el.yc, el.holew, black);
+        hole(painter, paint.tools, el.xc, el.yc, el.holew, black);
         break;
     }
     case DL_OCTAGON:
     case DL_HOLLOW_OCTAGON:
-        set_tools(painter, c, el.gtype == DL_OCTAGON ? &c : nullptr);
+        set_tools(painter, paint.tools, c, el.gtype == DL_OCTAGON ? &c : nullptr);
         painter.drawPolygon(octagon(el));
-        hole(painter, el.x, el.y, el.holew, paint.background);
+        hole(painter, paint.tools, el.x, el.y, el.holew, paint.background);
         break;
     case DL_HOLE:
         if (el.w > int(2 * paint.world_per_pixel)) {
-            set_tools(painter, c, &c);
+            set_tools(painter, paint.tools, c, &c);
             circle(painter, el.x, el.y, el.w);
         }
         break;
     case DL_HOLLOW_CIRC:
-        set_tools(painter, c, nullptr);
+        set_tools(painter, paint.tools, c, nullptr);
         circle(painter, el.x, el.y, el.w);
         break;
     case DL_HOLLOW_RECT:
-        set_tools(painter, c, nullptr);
+        set_tools(painter, paint.tools, c, nullptr);
         painter.drawRect(corners(el));
         break;
     case DL_RECT_X:
-        set_tools(painter, c, nullptr);
+        set_tools(painter, paint.tools, c, nullptr);
         painter.drawPolyline(
             QPolygon({QPoint(el.x, el.y), QPoint(el.x2, el.y), QPoint(el.x2, el.y2),
                       QPoint(el.x, el.y2), QPoint(el.x, el.y)}));
@@ -190,11 +203,11 @@ void paint_element(QPainter& painter, const dl_element& el, const ShapePaint& pa
         draw_side_curve(painter, el.gtype, el.x, el.y, el.x2, el.y2);
         break;
     case DL_CENTROID:
-        set_tools(painter, c, nullptr);
+        set_tools(painter, paint.tools, c, nullptr);
         centroid(painter, el);
         break;
     case DL_X:
-        set_tools(painter, c, nullptr);
+        set_tools(painter, paint.tools, c, nullptr);
         x_mark(painter, el);
         break;
     default:

@@ -6,16 +6,44 @@
 #include "foundation/display/DisplayElement.h"
 #include "foundation/display/ElementGrid.h"
 
+#include <QBrush>
 #include <QColor>
+#include <QPen>
+
+#include <array>
+#include <cstddef>
 
 class QPainter;
-class QPen;
+
+/// The one-pixel pens and solid brushes of the few colours a layer paints with, made once. A
+/// shape in the colour of the one before hands the painter the pen and brush it already
+/// holds: QPainter takes a brush as changed unless it shares the one it holds, and a changed
+/// brush makes the raster engine set up its filling again.
+class ShapeTools {
+public:
+    const QPen& PixelPen(const QColor& color) { return Find(color).pen; }
+    const QBrush& Solid(const QColor& color) { return Find(color).brush; }
+
+private:
+    struct Tools {
+        QColor color;
+        QPen pen;
+        QBrush brush;
+    };
+    Tools& Find(const QColor& color);
+
+    /// A layer's colour, its dimmed colour, the background and black; a fifth takes the
+    /// place of the oldest.
+    std::array<Tools, 4> m_tools;
+    std::size_t m_used = 0;
+};
 
 /// What an element's painting needs besides the element.
 struct ShapePaint {
     QColor color;           ///< the element's colour, dimmed or not
     QColor background;      ///< layer 1's colour
     double world_per_pixel; ///< world units per pixel
+    ShapeTools tools;       ///< pens and brushes of the colours painted so far
 };
 
 /// A pen `w` world units wide with round ends, or a one-pixel pen when that is at most a
@@ -25,7 +53,7 @@ QPen world_pen(const QColor& color, double w, double world_per_pixel);
 bool world_pen_is_pixel(double w, double world_per_pixel);
 
 /// Paints one element; unknown shapes paint nothing.
-void paint_element(QPainter& painter, const dl_element& el, const ShapePaint& paint);
+void paint_element(QPainter& painter, const dl_element& el, ShapePaint& paint);
 
 /// The visible world area, and whether an element can show inside it.
 struct WorldArea {

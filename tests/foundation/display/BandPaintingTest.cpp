@@ -1,7 +1,7 @@
 // Painting in bands on several threads sets exactly the pixels that one painter sets: first
 // Qt's raster engine clipped to whole-pixel bands, for every kind of drawing the display list
-// does, aliased and antialiased; then the display list's own banded paint of random elements
-// of every shape over random windows.
+// does, aliased in rectangles and antialiased in rows; then the display list's own banded paint of
+// random elements of every shape over random windows.
 
 #include "foundation/display/BandPainting.h"
 #include "foundation/display/DisplayList.h"
@@ -23,6 +23,13 @@ namespace {
 
 constexpr int WIDTH = 400, HEIGHT = 300;
 constexpr int BANDS = 7; // 42 or 43 rows each: band edges fall on odd and even rows
+/// Rectangles cut for this many bands: 4 rows of 6, whose edges fall on odd and even rows and
+/// columns.
+constexpr int RECTANGLES = 25;
+
+int BandsFor(BandCut cut) {
+    return cut == BandCut::Rows ? BANDS : RECTANGLES;
+}
 
 /// Draws random shapes of one kind; `u` is world units a pixel, `r` gives the same shapes
 /// to every band.
@@ -170,10 +177,12 @@ TEST_P(EachKind, BandsClippedToWholePixelsPaintWhatOnePainterPaints) {
                     std::mt19937 r(seed);
                     GetParam().draw(p, r, u);
                 };
+                // Antialiased painting is exact in bands of whole rows only.
+                const BandCut cut = antialiased ? BandCut::Rows : BandCut::Rectangles;
                 QImage once = Blank();
-                paint_in_bands(once, once.rect(), 1, paint);
+                paint_in_bands(once, once.rect(), 1, cut, paint);
                 QImage banded = Blank();
-                paint_in_bands(banded, banded.rect(), BANDS, paint);
+                paint_in_bands(banded, banded.rect(), BandsFor(cut), cut, paint);
                 ASSERT_EQ(banded, once)
                     << "antialiased " << antialiased << " scale " << u << " seed " << seed;
             }
@@ -182,21 +191,25 @@ TEST_P(EachKind, BandsClippedToWholePixelsPaintWhatOnePainterPaints) {
 INSTANTIATE_TEST_SUITE_P(BandPainting, EachKind, testing::ValuesIn(KINDS),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BandPainting, EveryRowOfTheAreaIsPaintedOnceAndNothingOutsideIt) {
-    QImage image = Blank();
-    const QRect area(30, 17, 300, 250);
-    paint_in_bands(image, area, BANDS, [](QPainter& p, const QRect&) {
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.fillRect(QRect(0, 0, WIDTH, HEIGHT), Qt::white);
-    });
-    for (int y = 0; y < HEIGHT; ++y)
-        for (int x = 0; x < WIDTH; ++x)
-            ASSERT_EQ(QColor(image.pixel(x, y)), area.contains(x, y) ? Qt::white : Qt::black)
-                << x << " " << y;
+TEST(BandPainting, EveryPixelOfTheAreaIsPaintedOnceAndNothingOutsideIt) {
+    for (const BandCut cut : {BandCut::Rows, BandCut::Rectangles}) {
+        QImage image = Blank();
+        const QRect area(30, 17, 300, 250);
+        paint_in_bands(image, area, BandsFor(cut), cut, [](QPainter& p, const QRect&) {
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            p.fillRect(QRect(0, 0, WIDTH, HEIGHT), Qt::white);
+        });
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x)
+                ASSERT_EQ(QColor(image.pixel(x, y)), area.contains(x, y) ? Qt::white : Qt::black)
+                    << x << " " << y << (cut == BandCut::Rows ? " rows" : " rectangles");
+    }
 }
 
-/// Shapes of every kind the display list knows, of random sizes, about the whole area.
-void AddRandomElements(CDisplayList& dl, std::mt19937& r, int extent) {
+/// Shapes of every kind the display list knows, of random sizes, about the whole area, on
+/// `layers` copper layers.
+void AddRandomElements(CDisplayList& dl, std::mt19937& r, int extent, int count = 3000,
+                       int layers = 4) {
     std::uniform_int_distribution<int> where(-extent, extent);
     std::uniform_int_distribution<int> size(0, extent / 20);
     const int shapes[] = {DL_LINE,        DL_CIRC,           DL_DONUT,
@@ -206,9 +219,9 @@ void AddRandomElements(CDisplayList& dl, std::mt19937& r, int extent) {
                           DL_HOLLOW_OVAL, DL_HOLLOW_OCTAGON, DL_RECT_X,
                           DL_ARC_CW,      DL_ARC_CCW,        DL_CURVE_CW,
                           DL_CURVE_CCW,   DL_CENTROID,       DL_X};
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int shape = shapes[std::size_t(i) % std::size(shapes)];
-        const int layer = LAY_TOP_COPPER + i % 4;
+        const int layer = LAY_TOP_COPPER + i % layers;
         const int x = where(r), y = where(r);
         const int w = i % 5 == 0 ? size(r) / 20 : size(r); // some of at most a pixel or two
         const int holew = size(r) / 3, x2 = x + size(r) - extent / 40,
@@ -219,19 +232,23 @@ void AddRandomElements(CDisplayList& dl, std::mt19937& r, int extent) {
         // Some shapes have a twin of the same geometry, as a pad on both copper layers has:
         // on another layer, or on the same one.
         if (i % 7 == 0)
-            dl.Add(id(ID_NET, (i + 1) % 3, 0), nullptr, LAY_TOP_COPPER + (i / 7) % 4, shape, true,
-                   w, holew, x, y, x2, y2, xc, yc, radius);
+            dl.Add(id(ID_NET, (i + 1) % 3, 0), nullptr, LAY_TOP_COPPER + (i / 7) % layers, shape,
+                   true, w, holew, x, y, x2, y2, xc, yc, radius);
     }
 }
 
-TEST(BandPainting, DisplayListPaintsInBandsWhatOnePainterPaints) {
-    constexpr int EXTENT = 20000000; // nanometres about the origin
-    CDisplayList dl(2540);
+void ShowEveryLayer(CDisplayList& dl) {
     for (int layer = LAY_BACKGND; layer < MAX_LAYERS; ++layer) {
         dl.SetLayerColor(layer, QColor::fromRgb(0x203040u + 0x1f3d57u * unsigned(layer)));
         dl.SetLayerVisible(layer, true);
     }
     dl.SetVisibleGrid(true, 1270000);
+}
+
+TEST(BandPainting, DisplayListPaintsInBandsWhatOnePainterPaints) {
+    constexpr int EXTENT = 20000000; // nanometres about the origin
+    CDisplayList dl(2540);
+    ShowEveryLayer(dl);
     std::mt19937 random(11);
     AddRandomElements(dl, random, EXTENT);
     const HighlightPredicate net_one = [](const dl_element& el) { return el.m_id.i == 1; };
@@ -258,6 +275,51 @@ TEST(BandPainting, DisplayListPaintsInBandsWhatOnePainterPaints) {
         QImage clipped = Blank();
         dl.DrawBoardUnderHighlight(clipped, client, area, net_one, dimmed, BANDS);
         ASSERT_EQ(clipped, clipped_once) << "window " << w;
+    }
+}
+
+TEST(BandPainting, ManyBandsOverLayersOfManyPiecesPaintWhatOnePainterPaints) {
+    // A whole board of small shapes in a tall view, as a large board fitted to the window
+    // shows: each layer holds more elements than one thread sorts at once, shapes have twins
+    // in other pieces and layers, and the bands are as thin as they may be, more of them
+    // than a machine has threads, or just a few.
+    constexpr int EXTENT = 20000000;
+    constexpr int TALL = 1000;
+    CDisplayList dl(2540);
+    ShowEveryLayer(dl);
+    std::mt19937 random(29);
+    AddRandomElements(dl, random, EXTENT, 24000, 2);
+    const QRect client(0, 0, WIDTH, TALL);
+    const HighlightPredicate net_one = [](const dl_element& el) { return el.m_id.i == 1; };
+    const auto blank = [] {
+        QImage image(WIDTH, TALL, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        return image;
+    };
+    struct Window {
+        double nm_per_pixel;
+        int left, bottom;
+        int bands;
+    };
+    const Window windows[] = {
+        {2.2 * EXTENT / WIDTH, -int(1.1 * EXTENT), -int(1.1 * EXTENT * TALL / WIDTH) / 2, 64},
+        {2.2 * EXTENT / WIDTH, -int(1.1 * EXTENT), -int(1.1 * EXTENT * TALL / WIDTH) / 2, 3},
+        {0.9 * EXTENT / WIDTH, -EXTENT / 3, -EXTENT, 64},
+        {7000.0, 0, 0, 64},
+    };
+    for (const Window& window : windows) {
+        dl.SetMapping(client, client, 0, 0, window.nm_per_pixel, window.left, window.bottom);
+        for (const bool dimmed : {false, true}) {
+            QImage once = blank();
+            {
+                QPainter p(&once);
+                dl.DrawBoard(p, client, net_one, dimmed);
+            }
+            QImage banded = blank();
+            dl.DrawBoard(banded, client, client, net_one, dimmed, window.bands);
+            ASSERT_EQ(banded, once) << window.nm_per_pixel << " nm a pixel, " << window.bands
+                                    << " bands, dimmed " << dimmed;
+        }
     }
 }
 
