@@ -135,6 +135,8 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
     if (m_view)
         m_view->ClearSelection();
     InitializeNewProjectOrDefaults();
+    // The board's elements are filed in the display list's index together, once it is read.
+    const FilingHold filing(*m_dlist);
 
     std::optional<TextFileReader> file;
     try {

@@ -89,6 +89,7 @@ std::vector<const dl_element*> CDisplayList::SelectionCandidates(QPoint p, int p
     const std::int64_t margin = std::abs(std::int64_t{p4}) + 1;
     const ElementBox near{p.x() - margin, p.y() - margin, p.x() + margin, p.y() + margin};
     std::vector<const dl_element*> walk;
+    FileWaitingElements();
     if (auto found = m_grids[LAY_SELECTION]->Query(near, MAX_CELLS_PER_HIT_QUERY)) {
         walk = std::move(*found);
     } else {

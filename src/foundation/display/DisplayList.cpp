@@ -5,8 +5,12 @@
 #include "foundation/display/ElementGrid.h"
 #include "foundation/display/ElementShapes.h"
 
+#include <QThread>
+
+#include <exception>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -57,7 +61,10 @@ dl_element* CDisplayList::AddElement(int list_layer, const dl_element& values) {
     el->filing.index = static_cast<std::uint32_t>(table.elements.size());
     el->filing.list_layer = list_layer;
     table.elements.push_back(el);
-    m_grids[list_layer]->Insert(el);
+    if (m_filing_held)
+        m_elements_waiting = true;
+    else
+        m_grids[list_layer]->Insert(el);
     LayerChanged(list_layer);
     return el;
 }
@@ -164,6 +171,65 @@ std::vector<dl_element*> CDisplayList::GetLayerElements(int layer) const {
     return out;
 }
 
+// --- Filing in the layers' indexes ------------------------------------------------------
+
+void CDisplayList::EndFilingHold() {
+    m_filing_held = false;
+    FileWaitingElements();
+}
+
+void CDisplayList::FileInBulk() const {
+    // Each layer's index and its elements' filings are touched by one thread at a time: each
+    // index first works out its elements' cells and makes their room, then the shares of its
+    // rows are filled, the shares of every layer spread over the threads. A layer gets shares
+    // by its part of the elements, so that the selection layer, the biggest, is split.
+    const auto threads = std::size_t(std::max(QThread::idealThreadCount(), 1));
+    std::size_t total = 0;
+    for (const LayerTable& table : m_layers)
+        total += table.elements.size();
+    std::array<std::size_t, MAX_LAYERS> shares{};
+    std::size_t all_shares = 0;
+    for (int layer = 0; layer < MAX_LAYERS; ++layer) {
+        shares[layer] =
+            1 + m_layers[layer].elements.size() * threads / std::max<std::size_t>(total, 1);
+        all_shares += shares[layer];
+    }
+    // Made before any index is touched: once an index has prepared, its shares must be filled.
+    std::vector<std::pair<int, std::size_t>> work;
+    work.reserve(all_shares);
+    std::array<std::exception_ptr, MAX_LAYERS> failed;
+    run_on_threads(MAX_LAYERS, [&](std::size_t layer) {
+        try {
+            m_grids[layer]->PrepareBulk(m_layers[layer].elements, shares[layer]);
+        } catch (...) {
+            failed[layer] = std::current_exception();
+        }
+    });
+    for (int layer = 0; layer < MAX_LAYERS; ++layer)
+        for (std::size_t share = 0; share < m_grids[layer]->BulkShares(); ++share)
+            work.emplace_back(layer, share);
+    run_on_threads(work.size(),
+                   [&](std::size_t n) { m_grids[work[n].first]->FillBulkShare(work[n].second); });
+    // A layer that could not prepare (memory ran out) keeps its elements waiting.
+    for (const std::exception_ptr& e : failed)
+        if (e)
+            std::rethrow_exception(e);
+    m_elements_waiting = false;
+}
+
+FilingHold::FilingHold(CDisplayList& dl) : m_dl(dl) {
+    m_dl.HoldFiling();
+}
+
+FilingHold::~FilingHold() {
+    try {
+        m_dl.EndFilingHold();
+    } catch (const std::exception&) {
+        // Memory ran out: what still waits is filed when the index is next asked, where the
+        // shortage can be told.
+    }
+}
+
 // --- Element accessors ---------------------------------------------------------------
 
 void CDisplayList::LayerChanged(int list_layer) {
@@ -186,7 +252,10 @@ void CDisplayList::ElementMoved(dl_element* el) {
     ElementChanged(el);
     if (Holds(el)) {
         m_grids[el->filing.list_layer]->Erase(el);
-        m_grids[el->filing.list_layer]->Insert(el);
+        if (m_filing_held)
+            m_elements_waiting = true;
+        else
+            m_grids[el->filing.list_layer]->Insert(el);
     }
 }
 

@@ -95,6 +95,21 @@ struct SegmentEnds {
     Point second;
 };
 
+class CDisplayList;
+
+/// Holds the filing of a display list's elements while it lives and files what waits when it
+/// ends, however the scope is left.
+class FilingHold {
+public:
+    explicit FilingHold(CDisplayList& dl);
+    ~FilingHold();
+    FilingHold(const FilingHold&) = delete;
+    FilingHold& operator=(const FilingHold&) = delete;
+
+private:
+    CDisplayList& m_dl;
+};
+
 class CDisplayList {
 public:
     /// scale: nanometres per world unit (2540 for the document's lists); at least 1.
@@ -125,6 +140,16 @@ public:
     void RemoveAll();
     /// The elements of one layer in their painting order (empty for a layer out of range).
     std::vector<dl_element*> GetLayerElements(int layer) const;
+
+    // --- Filing in the layers' indexes ---------------------------------------------------
+    /// From now on elements added or moved wait to be filed in their layers' indexes, to be
+    /// filed together (a whole board being read): each index counts its cells first, so that
+    /// each cell makes its room once, and the layers are filed on several threads at once.
+    /// Anything that asks an index meanwhile (a paint, a hit test) files what waits first, so
+    /// that every answer stays what filing each element as it came gives.
+    void HoldFiling() { m_filing_held = true; }
+    /// Files what waits and ends the hold.
+    void EndFilingHold();
 
     // --- Element accessors; setters ignore null, lengths in nanometres ----------------
     void SetElementShape(dl_element* el, int shape);
@@ -358,6 +383,14 @@ private:
     };
 
     dl_element* AddElement(int list_layer, const dl_element& values);
+    /// Files the elements waiting in the layers' indexes. It changes no answer of the list, so
+    /// that the queries, const as they are, call it before they ask an index; they are asked
+    /// only on the calling thread, and before the paint's threads start.
+    void FileWaitingElements() const {
+        if (m_elements_waiting)
+            FileInBulk();
+    }
+    void FileInBulk() const;
     /// Whether the element is one of this list's; looks only at where it says it is kept.
     bool Holds(const dl_element* el) const;
     void CloseUpSlots(LayerTable& table);
@@ -439,6 +472,9 @@ private:
     std::array<LayerTable, MAX_LAYERS> m_layers;
     std::uint64_t m_next_seq = 0;
     std::array<std::unique_ptr<ElementGrid>, MAX_LAYERS> m_grids; ///< one index per layer
+    bool m_filing_held = false;
+    /// Some element is in its layer's table but not yet filed in its index.
+    mutable bool m_elements_waiting = false;
     std::array<QRgb, MAX_LAYERS> m_color{};
     std::array<bool, MAX_LAYERS> m_visible{};
     std::array<int, MAX_LAYERS> m_layer_at_position{};

@@ -346,6 +346,7 @@ CDisplayList::FindBandedElements(const std::vector<int>& layers,
                             std::max(area.left, area.right), std::max(area.bottom, area.top)};
     // Where the window is small the layer's index gives the elements near it; otherwise the
     // whole layer is walked.
+    FileWaitingElements();
     BandedElements out;
     out.shares = std::size_t(std::max(QThread::idealThreadCount(), 1));
     for (const int layer : layers) {
@@ -486,6 +487,7 @@ std::vector<const dl_element*> CDisplayList::GetPaintedElements(int layer) const
     auto painted = [&](const dl_element& el) {
         return el.visible && GetLayerVisible(el.visibility_layer) && element_in_view(el, area);
     };
+    FileWaitingElements();
     const ElementGrid& grid = *m_grids[layer];
     const ElementBox window{std::min(area.left, area.right), std::min(area.bottom, area.top),
                             std::max(area.left, area.right), std::max(area.bottom, area.top)};

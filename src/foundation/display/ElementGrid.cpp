@@ -15,12 +15,11 @@ constexpr std::size_t FIRST_CELL_ROOM = 8;
 ElementGrid::ElementGrid(int cell, ElementBoxOf box_of)
     : m_cell(std::max(cell, 1)), m_box_of(box_of) {}
 
-void ElementGrid::Insert(dl_element* el) {
-    dl_filing& f = el->filing;
-    const std::optional<ElementBox> box = m_box_of(*el);
-    f.filed = box.has_value();
-    if (!f.filed)
-        return;
+std::int64_t ElementGrid::Locate(dl_element& el) const {
+    dl_filing& f = el.filing;
+    const std::optional<ElementBox> box = m_box_of(el);
+    if (!box)
+        return 0;
     // Cells fit in 32 bits: world coordinates do, and a cell is at least one unit.
     f.cx0 = std::int32_t(CellOf(box->left));
     f.cy0 = std::int32_t(CellOf(box->bottom));
@@ -29,6 +28,15 @@ void ElementGrid::Insert(dl_element* el) {
     const std::int64_t cells =
         (std::int64_t{f.cx1} - f.cx0 + 1) * (std::int64_t{f.cy1} - f.cy0 + 1);
     f.wide = cells > MAX_CELLS_PER_ELEMENT;
+    return cells;
+}
+
+void ElementGrid::Insert(dl_element* el) {
+    dl_filing& f = el->filing;
+    const std::int64_t cells = Locate(*el);
+    f.filed = cells > 0;
+    if (!f.filed)
+        return;
     if (f.wide) {
         f.place = std::uint32_t(m_wide.size());
         m_wide.push_back({f.seq, el});
@@ -50,6 +58,126 @@ void ElementGrid::Insert(dl_element* el) {
             cell.push_back({f.seq, el});
         }
     }
+}
+
+void ElementGrid::PrepareBulk(std::span<dl_element* const> elements, std::size_t shares) {
+    m_bulk.clear();
+    // Everything that allocates comes first: should it fail, no element is filed yet and
+    // the index is as it was, only with more room.
+    std::vector<dl_element*> coming, wide;
+    std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (dl_element* el : elements) {
+        if (el == nullptr || el->filing.filed || Locate(*el) == 0)
+            continue;
+        const dl_filing& f = el->filing;
+        if (f.wide) {
+            wide.push_back(el);
+            continue;
+        }
+        x0 = coming.empty() ? f.cx0 : std::min<std::int64_t>(x0, f.cx0);
+        y0 = coming.empty() ? f.cy0 : std::min<std::int64_t>(y0, f.cy0);
+        x1 = coming.empty() ? f.cx1 : std::max<std::int64_t>(x1, f.cx1);
+        y1 = coming.empty() ? f.cy1 : std::max<std::int64_t>(y1, f.cy1);
+        coming.push_back(el);
+    }
+    m_wide.reserve(m_wide.size() + wide.size());
+    std::vector<BulkShare> bulk;
+    std::vector<std::uint32_t> count;
+    if (!coming.empty()) {
+        Cover(x0, y0, x1, y1);
+        count.resize(m_cells.size());
+        std::size_t places = 0;
+        for (const dl_element* el : coming) {
+            const dl_filing& f = el->filing;
+            if (f.cx0 == f.cx1 && f.cy0 == f.cy1) {
+                ++count[CellIndex(f.cx0, f.cy0)];
+                continue;
+            }
+            places +=
+                std::size_t((std::int64_t{f.cx1} - f.cx0 + 1) * (std::int64_t{f.cy1} - f.cy0 + 1));
+            for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy)
+                for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx)
+                    ++count[CellIndex(cx, cy)];
+        }
+        m_places.reserve(m_places.size() + places);
+        for (std::size_t i = 0; i < m_cells.size(); ++i)
+            if (count[i] > 0)
+                m_cells[i].reserve(m_cells[i].size() + count[i]);
+        bulk = DealOut(coming, count, std::max<std::size_t>(shares, 1));
+    }
+    // From here on nothing allocates.
+    for (dl_element* el : wide) {
+        dl_filing& f = el->filing;
+        f.filed = true;
+        f.place = std::uint32_t(m_wide.size());
+        m_wide.push_back({f.seq, el});
+    }
+    for (dl_element* el : coming) {
+        dl_filing& f = el->filing;
+        f.filed = true;
+        if (f.cx0 != f.cx1 || f.cy0 != f.cy1)
+            f.place = TakePlaces(
+                std::size_t((std::int64_t{f.cx1} - f.cx0 + 1) * (std::int64_t{f.cy1} - f.cy0 + 1)));
+    }
+    for (std::size_t i = 0; i < count.size(); ++i)
+        if (count[i] > 0 && m_cells[i].empty())
+            ++m_occupied;
+    m_bulk = std::move(bulk);
+}
+
+std::vector<ElementGrid::BulkShare> ElementGrid::DealOut(const std::vector<dl_element*>& coming,
+                                                         const std::vector<std::uint32_t>& count,
+                                                         std::size_t shares) const {
+    if (shares == 1) {
+        std::vector<BulkShare> bulk(1);
+        bulk[0] = {m_y0, m_y0 + m_rows - 1, coming};
+        return bulk;
+    }
+    // The rows are cut where the entries counted so far pass the next share's part of them.
+    std::vector<std::uint64_t> in_row(static_cast<std::size_t>(m_rows));
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < count.size(); ++i) {
+        in_row[i / std::size_t(m_columns)] += count[i];
+        total += count[i];
+    }
+    std::vector<BulkShare> bulk;
+    std::uint64_t so_far = 0;
+    std::int64_t first = 0;
+    for (std::int64_t r = 0; r < m_rows; ++r) {
+        so_far += in_row[std::size_t(r)];
+        const bool last = r == m_rows - 1;
+        if (last || (bulk.size() + 1 < shares && so_far * shares >= total * (bulk.size() + 1))) {
+            bulk.push_back({m_y0 + first, m_y0 + r, {}});
+            first = r + 1;
+        }
+    }
+    // Each element goes to every share that holds one of its rows.
+    for (dl_element* el : coming) {
+        const dl_filing& f = el->filing;
+        auto share = std::partition_point(bulk.begin(), bulk.end(),
+                                          [&](const BulkShare& s) { return s.y1 < f.cy0; });
+        for (; share != bulk.end() && share->y0 <= f.cy1; ++share)
+            share->elements.push_back(el);
+    }
+    return bulk;
+}
+
+void ElementGrid::FillBulkShare(std::size_t share) noexcept {
+    BulkShare& s = m_bulk[share];
+    for (dl_element* el : s.elements) {
+        dl_filing& f = el->filing;
+        const std::int64_t cy0 = std::max<std::int64_t>(f.cy0, s.y0);
+        const std::int64_t cy1 = std::min<std::int64_t>(f.cy1, s.y1);
+        for (std::int64_t cy = cy0; cy <= cy1; ++cy) {
+            for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
+                // Each cell has its room already: this never allocates.
+                std::vector<Entry>& cell = Cell(cx, cy);
+                PlaceIn(f, cx, cy) = std::uint32_t(cell.size());
+                cell.push_back({f.seq, el});
+            }
+        }
+    }
+    s.elements = {};
 }
 
 std::uint32_t& ElementGrid::PlaceIn(dl_filing& f, std::int64_t cx, std::int64_t cy) {
@@ -134,6 +262,7 @@ void ElementGrid::Clear() {
     m_occupied = 0;
     m_wide.clear();
     m_places.clear();
+    m_bulk.clear();
     for (std::vector<std::uint32_t>& given_back : m_free_places)
         given_back.clear();
 }

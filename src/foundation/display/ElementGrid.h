@@ -12,12 +12,16 @@
 // cells, so that taking an element out never searches a cell, however full. The places of
 // the elements filed under several cells lie side by side in one table of the index, so
 // that filing an element allocates nothing of its own.
+// Many elements at once (a board read) are filed in bulk: their cells are counted first, so
+// that the table grows once and each cell makes its room once, and then they are put in
+// their cells by shares of the table's rows, which other threads may fill at the same time.
 
 #include "foundation/display/DisplayElement.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 /// A box in world units, edges included.
@@ -46,6 +50,19 @@ public:
                                                         std::int64_t max_cells) const;
     /// The number of cells that hold an element.
     std::size_t OccupiedCells() const { return m_occupied; }
+
+    /// The first step of filing in bulk: works out the cells of those of `elements` that are
+    /// not filed (nulls are passed over), grows the table and makes each cell's room for
+    /// them, and deals them out to at most `shares` shares of the rows, of about as many
+    /// entries each. Once every share is filled, the index answers as though Insert had
+    /// filed them one by one in their order. Until then nothing else may touch the index or
+    /// these elements.
+    void PrepareBulk(std::span<dl_element* const> elements, std::size_t shares);
+    /// The shares that the last PrepareBulk dealt out, still to be filled.
+    std::size_t BulkShares() const { return m_bulk.size(); }
+    /// Puts the elements of one share in their cells of its rows; the shares may be filled on
+    /// different threads at the same time, each once. Allocates nothing.
+    void FillBulkShare(std::size_t share) noexcept;
 
 private:
     /// An element spanning more cells than this goes to the list that every query reads.
@@ -76,6 +93,23 @@ private:
     std::vector<Entry>& Cell(std::int64_t cx, std::int64_t cy) {
         return m_cells[std::size_t((cy - m_y0) * m_columns + (cx - m_x0))];
     }
+    /// Works out the cells of an element and whether it is wide; returns the number of its
+    /// cells, 0 for an element never to be found.
+    std::int64_t Locate(dl_element& el) const;
+    std::size_t CellIndex(std::int64_t cx, std::int64_t cy) const {
+        return std::size_t((cy - m_y0) * m_columns + (cx - m_x0));
+    }
+
+    /// A share of a bulk filing: the elements with a cell in rows y0 .. y1, in their order.
+    struct BulkShare {
+        std::int64_t y0 = 0, y1 = 0;
+        std::vector<dl_element*> elements;
+    };
+    /// Cuts the rows into at most `shares` shares of about as many of the entries counted
+    /// per cell, and gives each share the elements coming to its rows.
+    std::vector<BulkShare> DealOut(const std::vector<dl_element*>& coming,
+                                   const std::vector<std::uint32_t>& count,
+                                   std::size_t shares) const;
 
     int m_cell;
     ElementBoxOf m_box_of;
@@ -90,4 +124,6 @@ private:
     /// Starts of runs of m_places given back, by their length, for the next element filed
     /// under as many cells.
     std::array<std::vector<std::uint32_t>, MAX_CELLS_PER_ELEMENT + 1> m_free_places;
+    /// The shares of the bulk filing in progress.
+    std::vector<BulkShare> m_bulk;
 };
