@@ -12,24 +12,21 @@ public:
     explicit ScaleDivider(int divisor) {
         const auto d = static_cast<std::uint32_t>(divisor);
         // With l the bits of d - 1 (2^l >= d) and the shift 31 + l, the multiplier
-        // floor(2^shift / d) + 1 is at most 2^32 and errs by less than 1/d on every magnitude
-        // up to 2^31, too little to change the floor; a divisor of 1 would err at 2^31.
-        m_identity = d == 1;
+        // m = floor(2^shift / d) + 1 exceeds 2^shift / d by at most 1, so a magnitude u of at
+        // most 2^31 times m / 2^shift lies above u / d by more than 0 and at most 1 / d. For a
+        // length of zero or more (u < 2^31, the margin below 1 / d) its floor is u / d
+        // truncated; for a length below zero the floor of -u times m / 2^shift lies one
+        // below -u / d truncated toward zero, and adding the sign bit puts it back. Below
+        // 2^32 (2^31 + 1 for d = 1), m times a length fits 64 bits.
         m_shift = 31 + static_cast<int>(std::bit_width(d - 1));
-        m_multiplier = (std::uint64_t{1} << m_shift) / d + 1;
+        m_multiplier = static_cast<std::int64_t>((std::uint64_t{1} << m_shift) / d + 1);
     }
 
     int operator()(int n) const {
-        if (m_identity)
-            return n;
-        const std::uint64_t magnitude = n < 0 ? 0u - static_cast<std::uint32_t>(n)
-                                              : static_cast<std::uint32_t>(n);
-        const auto q = static_cast<int>((magnitude * m_multiplier) >> m_shift);
-        return n < 0 ? -q : q;
+        return static_cast<int>((std::int64_t{n} * m_multiplier) >> m_shift) + (n < 0 ? 1 : 0);
     }
 
 private:
-    std::uint64_t m_multiplier = 1;
+    std::int64_t m_multiplier = 1;
     int m_shift = 0;
-    bool m_identity = true;
 };
