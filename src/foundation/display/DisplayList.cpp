@@ -7,7 +7,9 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <exception>
+#include <new>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -34,7 +36,7 @@ constexpr std::size_t MIN_EMPTY_SLOTS_TO_CLOSE = 64;
 
 } // namespace
 
-CDisplayList::CDisplayList(int scale) : m_scale(scale) {
+CDisplayList::CDisplayList(int scale) : m_scale(scale), m_to_world(std::max(scale, 1)) {
     if (scale < 1)
         throw std::invalid_argument("display list scale must be at least 1");
     // The selection layer is indexed for the hit test, the others for painting.
@@ -53,10 +55,8 @@ CDisplayList::~CDisplayList() = default;
 
 // --- Membership ----------------------------------------------------------------------
 
-dl_element* CDisplayList::AddElement(int list_layer, const dl_element& values) {
+dl_element* CDisplayList::AddElement(int list_layer, dl_element* el) {
     LayerTable& table = m_layers[list_layer];
-    dl_element* el = m_pool.Take(values);
-    el->filing = dl_filing{};
     el->filing.seq = m_next_seq++;
     el->filing.index = static_cast<std::uint32_t>(table.elements.size());
     el->filing.list_layer = list_layer;
@@ -74,24 +74,24 @@ dl_element* CDisplayList::Add(id id, void* owner, int layer, int shape, bool vis
                               int visibility_layer) {
     if (!layer_in_range(layer) || !layer_in_range(visibility_layer))
         return nullptr;
-    dl_element v;
-    v.dlist = this;
-    v.m_id = id;
-    v.visible = visible;
-    v.gtype = shape;
-    v.ptr = owner;
-    v.w = ToWorld(w);
-    v.holew = ToWorld(holew);
-    v.x = ToWorld(x);
-    v.y = ToWorld(y);
-    v.x2 = ToWorld(x2);
-    v.y2 = ToWorld(y2);
-    v.xc = ToWorld(xc);
-    v.yc = ToWorld(yc);
-    v.radius = ToWorld(radius);
-    v.layer = layer;
-    v.visibility_layer = visibility_layer;
-    return AddElement(layer, v);
+    // Made where it stays, without a copy.
+    dl_element* el = ::new (m_pool.Take()) dl_element{.dlist = this,
+                                                      .m_id = id,
+                                                      .visible = visible,
+                                                      .gtype = shape,
+                                                      .ptr = owner,
+                                                      .w = ToWorld(w),
+                                                      .holew = ToWorld(holew),
+                                                      .xc = ToWorld(xc),
+                                                      .yc = ToWorld(yc),
+                                                      .x = ToWorld(x),
+                                                      .y = ToWorld(y),
+                                                      .x2 = ToWorld(x2),
+                                                      .y2 = ToWorld(y2),
+                                                      .radius = ToWorld(radius),
+                                                      .layer = layer,
+                                                      .visibility_layer = visibility_layer};
+    return AddElement(layer, el);
 }
 
 dl_element* CDisplayList::AddSelector(id id, void* owner, int real_layer, int shape, bool visible,
@@ -231,18 +231,6 @@ FilingHold::~FilingHold() {
 }
 
 // --- Element accessors ---------------------------------------------------------------
-
-void CDisplayList::LayerChanged(int list_layer) {
-    if (PaintedUnderHighlight(list_layer))
-        ++m_board_revision;
-}
-
-bool CDisplayList::PaintedUnderHighlight(int layer) const {
-    // A layer out of range cannot be told apart: count it as painted.
-    if (!layer_in_range(layer))
-        return true;
-    return layer != LAY_SELECTION && m_position_of_layer[layer] > m_position_of_layer[LAY_HILITE];
-}
 
 void CDisplayList::ElementChanged(const dl_element* el) {
     LayerChanged(el->filing.list_layer);

@@ -11,6 +11,7 @@
 #include "foundation/display/BandPainting.h"
 #include "foundation/display/DisplayElement.h"
 #include "foundation/display/ElementPool.h"
+#include "foundation/display/ScaleDivider.h"
 #include "foundation/ids/Id.h"
 #include "foundation/text/Units.h"
 
@@ -382,7 +383,6 @@ private:
         QPoint crosshair; ///< the point the cross-hair goes through
     };
 
-    dl_element* AddElement(int list_layer, const dl_element& values);
     /// Files the elements waiting in the layers' indexes. It changes no answer of the list, so
     /// that the queries, const as they are, call it before they ask an index; they are asked
     /// only on the calling thread, and before the paint's threads start.
@@ -391,6 +391,8 @@ private:
             FileInBulk();
     }
     void FileInBulk() const;
+    /// Files an element just made in a place of the pool at the end of `list_layer`.
+    dl_element* AddElement(int list_layer, dl_element* el);
     /// Whether the element is one of this list's; looks only at where it says it is kept.
     bool Holds(const dl_element* el) const;
     void CloseUpSlots(LayerTable& table);
@@ -398,13 +400,22 @@ private:
     /// Counts a change of an element or of a whole layer in the board revision when the
     /// layer is painted under the highlight.
     void ElementChanged(const dl_element* el);
-    void LayerChanged(int list_layer);
-    bool PaintedUnderHighlight(int layer) const;
+    void LayerChanged(int list_layer) {
+        if (PaintedUnderHighlight(list_layer))
+            ++m_board_revision;
+    }
+    bool PaintedUnderHighlight(int layer) const {
+        // A layer out of range cannot be told apart: count it as painted.
+        if (layer < 0 || layer >= MAX_LAYERS)
+            return true;
+        return layer != LAY_SELECTION &&
+               m_position_of_layer[layer] > m_position_of_layer[LAY_HILITE];
+    }
     /// The layers at drawing positions `from` down to `to` (both included), as DrawBoard
     /// paints them.
     void PaintLayers(QPainter& painter, int from, int to, const HighlightPredicate& highlighted,
                      bool highlight_box_checked) const;
-    int ToWorld(int nm) const { return nm / m_scale; }
+    int ToWorld(int nm) const { return m_to_world(nm); }
     int ToBoard(int wu) const { return wu * m_scale; }
     void PaintLayer(QPainter& painter, int layer, const HighlightPredicate& highlighted,
                     bool highlight_box_checked) const;
@@ -468,7 +479,8 @@ private:
     void BeginLineDrag(int mode, int x, int y, int crosshair_mode);
 
     int m_scale;
-    ElementPool m_pool; ///< every element of the layer tables
+    ScaleDivider m_to_world; ///< nanometres to world units: division by the scale
+    ElementPool m_pool;      ///< every element of the layer tables
     std::array<LayerTable, MAX_LAYERS> m_layers;
     std::uint64_t m_next_seq = 0;
     std::array<std::unique_ptr<ElementGrid>, MAX_LAYERS> m_grids; ///< one index per layer

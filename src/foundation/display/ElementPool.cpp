@@ -34,11 +34,10 @@ ElementPool::Block ElementPool::NewBlock(bool mapped) {
     return block;
 }
 
-dl_element* ElementPool::Take(const dl_element& values) {
+void* ElementPool::TakeOther() {
     if (!m_given_back.empty()) {
         dl_element* el = m_given_back.back();
         m_given_back.pop_back();
-        *el = values;
         return el;
     }
     if (m_used_in_last == BLOCK) {
@@ -53,7 +52,7 @@ dl_element* ElementPool::Take(const dl_element& values) {
             // No thread to be had: the next block is mapped as it is filled.
         }
     }
-    return std::construct_at(m_blocks.back().get() + m_used_in_last++, values);
+    return m_blocks.back().get() + m_used_in_last++;
 }
 
 void ElementPool::Give(dl_element* el) {

@@ -15,9 +15,14 @@
 
 class ElementPool {
 public:
-    /// A place holding a copy of `values`; it stays valid until it is given back or the pool
-    /// is cleared.
-    dl_element* Take(const dl_element& values);
+    /// A place for a new element, which the caller makes there (placement new); it stays
+    /// valid until it is given back or the pool is cleared.
+    void* Take() {
+        // Nearly every element goes on in the last block.
+        if (m_given_back.empty() && m_used_in_last < BLOCK && m_used_in_last != BLOCK / 2)
+            return m_blocks.back().get() + m_used_in_last++;
+        return TakeOther();
+    }
     /// Hands the place of an element taken from this pool back for a later Take.
     void Give(dl_element* el);
     /// Gives every place back and frees the blocks.
@@ -38,6 +43,9 @@ private:
     /// Storage for BLOCK elements, none of them made yet; with `mapped`, its pages are mapped
     /// before it is returned.
     static Block NewBlock(bool mapped);
+    /// Take for a place given back, a new block, or the middle of the last block, where the
+    /// mapping of the next one starts.
+    void* TakeOther();
 
     std::vector<Block> m_blocks;
     /// The block that the next one taken will be, while it is mapped; mapping fresh memory is

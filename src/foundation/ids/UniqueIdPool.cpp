@@ -15,6 +15,14 @@ constexpr std::uint32_t FULL_WORD = 0xFFFFFFFFu;
 CUniqueIdPool::CUniqueIdPool() : m_words(WORDS, 0u), m_random(0) {}
 
 int CUniqueIdPool::GetNewId() {
+    const int id = DrawNewId();
+    // The next id most likely comes from the word of the next draw, which lies anywhere in
+    // the pool's 256 KiB: it is fetched now, while the caller goes on.
+    __builtin_prefetch(&m_words[static_cast<std::size_t>(m_random.peek() & 0xFFFF)]);
+    return id;
+}
+
+int CUniqueIdPool::DrawNewId() {
     for (int draw = 0; draw < MAX_DRAWS; ++draw) {
         const int word = m_random.next() & 0xFFFF;
         if (m_words[word] != FULL_WORD)

@@ -20,6 +20,9 @@ public:
         return static_cast<int>((m_state >> 16) & MAX);
     }
 
+    /// The value that next() will give, without drawing it.
+    int peek() const { return static_cast<int>(((m_state * 1103515245u + 12345u) >> 16) & MAX); }
+
 private:
     std::uint32_t m_state;
 };
@@ -49,6 +52,8 @@ private:
     /// Random draws before the pool is searched word by word.
     static constexpr int MAX_DRAWS = 64;
 
+    /// GetNewId without the look ahead.
+    int DrawNewId();
     int TakeLowestFreeBit(int word);
     int FindWordWithRoom();
 

@@ -6,8 +6,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -15,6 +18,8 @@ namespace {
 constexpr double BASELINE_OFFSET = 9.0;
 constexpr double GLYPH_SPACING = 8.0;
 constexpr double MISSING_GLYPH_ADVANCE = 16.0;
+/// Characters whose glyphs a layout keeps on the stack.
+constexpr qsizetype SHORT_TEXT = 64;
 
 /// Truncated toward zero, and kept inside the range of a Length.
 Length to_length(double value) {
@@ -37,17 +42,27 @@ TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font
     if (!ascii)
         decoded = QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size())).toUcs4();
     const qsizetype n = ascii ? static_cast<qsizetype>(str.size()) : decoded.size();
-    const auto glyph_at = [&](qsizetype i) -> const CharStrokes& {
+    // Each character's glyph is looked up once, in drawing order; a short text keeps them on
+    // the stack.
+    std::array<const CharStrokes*, SHORT_TEXT> short_glyphs;
+    std::vector<const CharStrokes*> long_glyphs;
+    if (n > SHORT_TEXT)
+        long_glyphs.resize(static_cast<std::size_t>(n));
+    const std::span<const CharStrokes*> glyphs =
+        n > SHORT_TEXT ? std::span(long_glyphs)
+                       : std::span(short_glyphs).first(static_cast<std::size_t>(n));
+    // The strokes are counted first, so that they are stored without a reallocation.
+    std::size_t count = 0;
+    for (qsizetype i = 0; i < n; ++i) {
         const qsizetype k = mirror ? n - 1 - i : i;
         const auto code = ascii ? static_cast<char32_t>(static_cast<unsigned char>(str[k]))
                                 : static_cast<char32_t>(decoded[k]);
-        return font.GetCharStrokes(code, TEXT_FONT_NUMBER, CStrokeFont::kStrokeBufferSize);
-    };
-    // The strokes are counted first, so that they are stored without a reallocation.
-    std::size_t count = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        if (const CharStrokes& glyph = glyph_at(i); glyph.result >= 1)
+        const CharStrokes& glyph =
+            font.GetCharStrokes(code, TEXT_FONT_NUMBER, CStrokeFont::kStrokeBufferSize);
+        glyphs[static_cast<std::size_t>(i)] = &glyph;
+        if (glyph.result >= 1)
             count += glyph.strokes.size();
+    }
     out.strokes.reserve(count);
     double c = 0.0;
     bool any_stroke = false;
@@ -59,8 +74,8 @@ TextLayout LayOutText(const CStrokeFont& font, std::string_view str, Length font
         b = BoxD{std::min(b.left, x), std::min(b.bottom, y), std::max(b.right, x),
                  std::max(b.top, y)};
     };
-    for (qsizetype i = 0; i < n; ++i) {
-        const CharStrokes& glyph = glyph_at(i);
+    for (const CharStrokes* const g : glyphs) {
+        const CharStrokes& glyph = *g;
         if (glyph.result < 1) {
             c += MISSING_GLYPH_ADVANCE * s;
             continue;

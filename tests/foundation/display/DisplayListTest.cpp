@@ -28,7 +28,9 @@ TEST(DisplayList, LengthsAreKeptInWorldUnitsTruncated) {
 }
 
 TEST(DisplayList, EveryCoordinateIsTruncatedTowardZeroAtEveryScale) {
-    for (const int scale : {1, 3, 49, 2540, 25400, 1000003}) {
+    // Powers of two and the largest scale too, where a division by multiplying is nearest
+    // to going wrong.
+    for (const int scale : {1, 2, 3, 49, 64, 2540, 25400, 1000003, 1 << 30, INT_MAX}) {
         SCOPED_TRACE(scale);
         CDisplayList dl(scale);
         std::vector<int> lengths{INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX};
@@ -37,6 +39,11 @@ TEST(DisplayList, EveryCoordinateIsTruncatedTowardZeroAtEveryScale) {
                 for (const int sign : {-1, 1})
                     if (std::int64_t{k} * scale + d <= INT_MAX)
                         lengths.push_back(sign * (k * scale + d));
+        for (int bit = 0; bit < 31; ++bit)
+            for (const int d : {-1, 0, 1})
+                for (const int sign : {-1, 1})
+                    if ((std::int64_t{1} << bit) + d <= INT_MAX)
+                        lengths.push_back(sign * ((1 << bit) + d));
         for (const int v : lengths) {
             const dl_element* el =
                 dl.Add(id(ID_NET, 1, 2), nullptr, 12, DL_RECT, true, v, v, v, v, v, v, v, v, v);

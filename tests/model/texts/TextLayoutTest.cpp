@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -91,6 +95,53 @@ TEST_F(TextReachTest, APartTextFitsToTheLastNanometreWhereverThePartIs) {
         SCOPED_TRACE(::testing::Message() << c.part.origin.x << " side " << c.part.side);
         EXPECT_EQ(part_text_fits("A", 22000, 0, {0, 0}, 2000, c.part, font), c.fits);
     }
+}
+
+// A part text's strokes are placed in one sum where no step of the way stops at the edge of
+// the range, and step by step where one does: both give the points of the turn within the
+// footprint, the move to the offset and the placement with the part, taken one by one.
+TEST_F(TextReachTest, APartTextStrokeLandsWhereTheStepsOneByOnePutIt) {
+    const auto clamped = [](std::int64_t v) {
+        return static_cast<Length>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+    };
+    const Point offsets[] = {{0, 0}, {300000, -120000}, {INT_MAX - 10000, 0}, {0, INT_MIN + 10000}};
+    const Point origins[] = {
+        {0, 0}, {5000000, -7000000}, {INT_MAX - 20000, INT_MIN + 20000}, {INT_MIN, INT_MAX}};
+    for (const std::string text : {"A", "AB B"})
+        for (const Length size : {22000, 1270000})
+            for (const int text_angle : {0, 90, 180, 270, 45, -90})
+                for (const Point offset : offsets)
+                    for (const Point origin : origins)
+                        for (const int side : {0, 1})
+                            for (const int angle : {0, 90, 180, 270, -90, 135}) {
+                                SCOPED_TRACE(::testing::Message()
+                                             << text << " size " << size << " turned " << text_angle
+                                             << " at " << offset.x << ", " << offset.y
+                                             << " part at " << origin.x << ", " << origin.y
+                                             << " side " << side << " angle " << angle);
+                                const PartPlacement part{origin, side, angle};
+                                const PartTextStrokes t = generate_part_text_strokes(
+                                    text, size, text_angle, offset, 2000, part, font);
+                                const TextLayout layout = LayOutText(font, text, size, false);
+                                ASSERT_EQ(t.strokes.size(), layout.strokes.size());
+                                const auto step_by_step = [&](Point p) {
+                                    const Point q =
+                                        rotate_point_90(p, normalize_angle(text_angle), 0, 0);
+                                    return footprint_to_board(
+                                        part, {clamped(std::int64_t{offset.x} + q.x),
+                                               clamped(std::int64_t{offset.y} + q.y)});
+                                };
+                                for (std::size_t i = 0; i < t.strokes.size(); ++i) {
+                                    const TextLayout::Line& line = layout.strokes[i];
+                                    const bool p1_upper = line.p1.y > line.p2.y;
+                                    const Point a = step_by_step(p1_upper ? line.p1 : line.p2);
+                                    const Point b = step_by_step(p1_upper ? line.p2 : line.p1);
+                                    const stroke& s = t.strokes[i];
+                                    EXPECT_EQ((std::array{s.x1, s.y1, s.x2, s.y2}),
+                                              (std::array{a.x, a.y, b.x, b.y}))
+                                        << "stroke " << i;
+                                }
+                            }
 }
 
 } // namespace
