@@ -3,6 +3,9 @@
 #include "foundation/text/Trim.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +34,39 @@ constexpr std::array<unsigned char, 256> CHAR_CLASSES = [] {
 
 constexpr unsigned char class_of(char c) {
     return CHAR_CLASSES[static_cast<unsigned char>(c)];
+}
+
+/// Every separator lies below this character.
+constexpr unsigned char FIRST_PLAIN = ',' + 1;
+static_assert([] {
+    for (int c = FIRST_PLAIN; c < 256; ++c)
+        if (CHAR_CLASSES[c] & SEPARATOR)
+            return false;
+    return true;
+}());
+
+/// The end of the run of characters that starts at `p`: the first separator, or `end`.
+/// Eight characters are looked at together while eight remain, as the numbers of a project
+/// are long; a word in which no character lies below FIRST_PLAIN holds no separator.
+const char* run_end(const char* p, const char* const end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ONES = 0x0101010101010101;
+        constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            // The high bit of each byte below FIRST_PLAIN; the lowest one set is the first.
+            const std::uint64_t low = (word - ONES * FIRST_PLAIN) & ~word & HIGH_BITS;
+            if (low != 0) {
+                p += std::countr_zero(low) / 8;
+                break;
+            }
+            p += 8;
+        }
+    }
+    while (p != end && !(class_of(*p) & SEPARATOR))
+        ++p;
+    return p;
 }
 
 /// As trim, by the table: lines of a project are indented.
@@ -72,8 +108,7 @@ void parse_params(std::string_view text, std::vector<std::string_view>& params) 
         if (p == end)
             return;
         const char* const start = p;
-        while (p != end && !(class_of(*p) & SEPARATOR))
-            ++p;
+        p = run_end(p, end);
         std::string_view run(start, p - start);
         if (p != end)
             ++p; // the separator that ended the run
