@@ -18,6 +18,7 @@ enum CharClass : unsigned char {
     SEPARATOR = 2,      ///< blank, ',', line feed or tab: separates parameters
     INNER_WHITE = 4,    ///< vertical tab, form feed, carriage return: white space, no separator
     WHITE = 8,          ///< any of WHITE_SPACE
+    QUOTE_MARK = 16,    ///< the double quote
 };
 
 constexpr std::array<unsigned char, 256> CHAR_CLASSES = [] {
@@ -29,6 +30,7 @@ constexpr std::array<unsigned char, 256> CHAR_CLASSES = [] {
         classes[c] = INNER_WHITE;
     for (const unsigned char c : WHITE_SPACE)
         classes[c] |= WHITE;
+    classes[static_cast<unsigned char>(QUOTE)] = QUOTE_MARK;
     return classes;
 }();
 
@@ -112,8 +114,15 @@ void parse_params(std::string_view text, std::vector<std::string_view>& params) 
         std::string_view run(start, p - start);
         if (p != end)
             ++p; // the separator that ended the run
+        // Nearly every run is a parameter as it stands: no quote and no white space at its ends.
+        const unsigned char ends = class_of(run.front()) | class_of(run.back());
+        if (!(ends & (INNER_WHITE | QUOTE_MARK))) {
+            params.push_back(run);
+            quotes_open = true;
+            continue;
+        }
         // Of white space a run holds only what separates nothing, which is rare.
-        if ((class_of(run.front()) | class_of(run.back())) & INNER_WHITE)
+        if (ends & INNER_WHITE)
             run = trimmed(run);
         if (quotes_open && run.starts_with(QUOTE)) {
             quoted_from(run.data());
