@@ -4,6 +4,8 @@
 
 #include "foundation/outlines/PolyLine.h"
 
+#include "foundation/geometry/Geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -40,6 +42,63 @@ std::int64_t HatchPhase(int layer, std::int64_t pitch) {
     return INNER_PHASES[pair].num * pitch / INNER_PHASES[pair].den;
 }
 
+/// A side of the outline with the intercepts of the hatch lines that can meet it.
+struct HatchSide {
+    CPolyPt a;
+    CPolyPt b;
+    SideStyle style;
+    double lowest;  ///< least intercept c of a line y = c + slope x through the side's box
+    double highest; ///< greatest such intercept
+};
+
+/// How far beyond a side's range of intercepts a line is still tried. A crossing lies on its
+/// line and in its side's box but is worked out in doubles: the few ulps of coordinates up to
+/// 2^31 by which it may stray are far below a nanometre.
+constexpr double INTERCEPT_MARGIN = 1.0;
+
+/// The sides of every contour in the order CollectLineCrossings walks them, so that the
+/// crossings of a line come in the same order; each with the intercepts that can meet it,
+/// so that the many lines that pass a side by need not work out their crossing with it.
+std::vector<HatchSide> HatchSides(const CPolyLine& poly, double slope) {
+    std::vector<HatchSide> sides;
+    sides.reserve(static_cast<std::size_t>(poly.CountCorners()));
+    for (int k = 0; k < poly.CountContours(); ++k) {
+        const int first = poly.GetContourFirstCorner(k);
+        const int last = poly.GetContourLastCorner(k);
+        for (int i = first; i <= last; ++i) {
+            const CPolyPt& a = poly.GetCorner(i);
+            const CPolyPt& b = poly.GetCorner(i == last ? first : i + 1);
+            const double left = std::min(a.x, b.x);
+            const double right = std::max(a.x, b.x);
+            const double bottom = std::min(a.y, b.y);
+            const double top = std::max(a.y, b.y);
+            // y - slope x is least and greatest at opposite corners of the box.
+            const double least = slope > 0 ? bottom - slope * right : bottom - slope * left;
+            const double greatest = slope > 0 ? top - slope * left : top - slope * right;
+            sides.push_back(HatchSide{a, b, poly.GetSideStyle(i), least - INTERCEPT_MARGIN,
+                                      greatest + INTERCEPT_MARGIN});
+        }
+    }
+    return sides;
+}
+
+/// The crossings of the line y = intercept + slope x with the sides, as CollectLineCrossings
+/// finds them contour by contour.
+void CollectHatchCrossings(const std::vector<HatchSide>& sides, double intercept, double slope,
+                           std::vector<Point>& crossings) {
+    for (const HatchSide& side : sides) {
+        if (intercept < side.lowest || intercept > side.highest) {
+            continue;
+        }
+        const Crossings found = line_side_intersections(intercept, slope, side.a.x, side.a.y,
+                                                        side.b.x, side.b.y, side.style);
+        for (int k = 0; k < std::min(found.count, 2); ++k) {
+            crossings.push_back(Point{static_cast<Length>(found.points[k].x),
+                                      static_cast<Length>(found.points[k].y)});
+        }
+    }
+}
+
 } // namespace
 
 void CPolyLine::RemoveHatch() {
@@ -66,14 +125,13 @@ void CPolyLine::DrawHatch() {
     const auto c_max = static_cast<std::int64_t>(box.top - slope * x_for_max);
     const auto c_min = static_cast<std::int64_t>(box.bottom - slope * x_for_min);
     std::int64_t c = c_min / pitch * pitch + HatchPhase(m_layer, pitch);
+    const std::vector<HatchSide> sides = HatchSides(*this, slope);
     std::vector<Point> crossings;
     while (c < c_max) {
         int tries = 0;
         do {
             crossings.clear();
-            for (int k = 0; k < CountContours(); ++k) {
-                CollectLineCrossings(k, static_cast<double>(c), slope, crossings);
-            }
+            CollectHatchCrossings(sides, static_cast<double>(c), slope, crossings);
             c += RETRY_SHIFT;
             ++tries;
         } while (crossings.size() % 2 != 0 && tries < MAX_TRIES);

@@ -3,6 +3,9 @@
 #include "foundation/text/Trim.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +18,7 @@ enum CharClass : unsigned char {
     SEPARATOR = 2,      ///< blank, ',', line feed or tab: separates parameters
     INNER_WHITE = 4,    ///< vertical tab, form feed, carriage return: white space, no separator
     WHITE = 8,          ///< any of WHITE_SPACE
+    QUOTE_MARK = 16,    ///< the double quote
 };
 
 constexpr std::array<unsigned char, 256> CHAR_CLASSES = [] {
@@ -26,11 +30,45 @@ constexpr std::array<unsigned char, 256> CHAR_CLASSES = [] {
         classes[c] = INNER_WHITE;
     for (const unsigned char c : WHITE_SPACE)
         classes[c] |= WHITE;
+    classes[static_cast<unsigned char>(QUOTE)] = QUOTE_MARK;
     return classes;
 }();
 
 constexpr unsigned char class_of(char c) {
     return CHAR_CLASSES[static_cast<unsigned char>(c)];
+}
+
+/// Every separator lies below this character.
+constexpr unsigned char FIRST_PLAIN = ',' + 1;
+static_assert([] {
+    for (int c = FIRST_PLAIN; c < 256; ++c)
+        if (CHAR_CLASSES[c] & SEPARATOR)
+            return false;
+    return true;
+}());
+
+/// The end of the run of characters that starts at `p`: the first separator, or `end`.
+/// Eight characters are looked at together while eight remain, as the numbers of a project
+/// are long; a word in which no character lies below FIRST_PLAIN holds no separator.
+const char* run_end(const char* p, const char* const end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ONES = 0x0101010101010101;
+        constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            // The high bit of each byte below FIRST_PLAIN; the lowest one set is the first.
+            const std::uint64_t low = (word - ONES * FIRST_PLAIN) & ~word & HIGH_BITS;
+            if (low != 0) {
+                p += std::countr_zero(low) / 8;
+                break;
+            }
+            p += 8;
+        }
+    }
+    while (p != end && !(class_of(*p) & SEPARATOR))
+        ++p;
+    return p;
 }
 
 /// As trim, by the table: lines of a project are indented.
@@ -72,13 +110,19 @@ void parse_params(std::string_view text, std::vector<std::string_view>& params) 
         if (p == end)
             return;
         const char* const start = p;
-        while (p != end && !(class_of(*p) & SEPARATOR))
-            ++p;
+        p = run_end(p, end);
         std::string_view run(start, p - start);
         if (p != end)
             ++p; // the separator that ended the run
+        // Nearly every run is a parameter as it stands: no quote and no white space at its ends.
+        const unsigned char ends = class_of(run.front()) | class_of(run.back());
+        if (!(ends & (INNER_WHITE | QUOTE_MARK))) {
+            params.push_back(run);
+            quotes_open = true;
+            continue;
+        }
         // Of white space a run holds only what separates nothing, which is rare.
-        if ((class_of(run.front()) | class_of(run.back())) & INNER_WHITE)
+        if (ends & INNER_WHITE)
             run = trimmed(run);
         if (quotes_open && run.starts_with(QUOTE)) {
             quoted_from(run.data());

@@ -219,10 +219,12 @@ std::optional<double> length_of_text(std::string_view text, Units default_units,
         else if (text.ends_with("NM"))
             factor = 1.0;
     }
-    // A zero goes the full way, which keeps the sign of "-0".
+    // Only "-0" and its like go the full way, which keeps their sign; every other plain
+    // number, a plain zero too, is the real number it spells.
     const std::optional<std::int32_t> plain = plain_int(text);
-    const std::optional<double> number =
-        plain && *plain != 0 ? std::optional<double>(*plain) : read_leading_real(text);
+    const std::optional<double> number = plain && (*plain != 0 || text.front() != '-')
+                                             ? std::optional<double>(*plain)
+                                             : read_leading_real(text);
     if (!number)
         return std::nullopt;
     const double result = *number * factor;

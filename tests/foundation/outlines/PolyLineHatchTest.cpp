@@ -3,9 +3,14 @@
 
 #include "foundation/outlines/OutlineBuilder.h"
 
+#include "foundation/geometry/Geometry.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -125,5 +130,103 @@ TEST(Hatch, LineThroughACornerIsShiftedAndTriedAgain) {
     // The next line starts from the shifted one.
     EXPECT_NEAR(Intercept(lines[1], 0.707106), y + 254.0 + 1270254.0, 3.0);
 }
+
+/// The ends of the full hatch of a closed outline on layer 12 or 13, each line met with every
+/// side of the outline: what the hatch must draw, however it finds its crossings.
+std::vector<std::array<Length, 4>> HatchMetWithEverySide(const CPolyLine& poly, double slope) {
+    constexpr std::int64_t pitch = 1270000;
+    const Rect box = poly.GetCornerExtent();
+    const auto c_max =
+        static_cast<std::int64_t>(box.top - slope * (slope > 0 ? box.left : box.right));
+    const auto c_min =
+        static_cast<std::int64_t>(box.bottom - slope * (slope > 0 ? box.right : box.left));
+    std::vector<std::array<Length, 4>> lines;
+    std::vector<Point> crossings;
+    for (std::int64_t c = c_min / pitch * pitch; c < c_max; c += pitch) {
+        for (int tries = 0; tries == 0 || (crossings.size() % 2 != 0 && tries < 3); ++tries) {
+            crossings.clear();
+            for (int k = 0; k < poly.CountContours(); ++k) {
+                const int first = poly.GetContourFirstCorner(k);
+                const int last = poly.GetContourLastCorner(k);
+                for (int i = first; i <= last; ++i) {
+                    const CPolyPt& a = poly.GetCorner(i);
+                    const CPolyPt& b = poly.GetCorner(i == last ? first : i + 1);
+                    const Crossings found = line_side_intersections(
+                        static_cast<double>(c), slope, a.x, a.y, b.x, b.y, poly.GetSideStyle(i));
+                    for (int n = 0; n < std::min(found.count, 2); ++n)
+                        crossings.push_back({static_cast<Length>(found.points[n].x),
+                                             static_cast<Length>(found.points[n].y)});
+                }
+            }
+            c += 254;
+        }
+        if (crossings.size() > 2)
+            std::stable_sort(crossings.begin(), crossings.end(),
+                             [](const Point& a, const Point& b) { return a.x > b.x; });
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
+            lines.push_back(
+                {crossings[k].x, crossings[k].y, crossings[k + 1].x, crossings[k + 1].y});
+    }
+    return lines;
+}
+
+struct SameHatchCase {
+    std::string name;
+    std::vector<TestContour> contours;
+    friend void PrintTo(const SameHatchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HatchOfEverySide : public testing::TestWithParam<SameHatchCase> {};
+
+// Lines that pass a side by skip its crossing; none that meets it may, at its very corners
+// and at the extremes of its arcs least of all.
+TEST_P(HatchOfEverySide, DrawsTheLinesThatEverySideGives) {
+    for (const int layer : {12, 13}) {
+        CDisplayList dlist{1};
+        CPolyLine poly(&dlist);
+        BuildOutline(poly, GetParam().contours, true, layer, CPolyLine::DIAGONAL_FULL);
+        poly.ShowOnDisplayList();
+        const auto expected = HatchMetWithEverySide(poly, layer == 12 ? 0.707106 : -0.707106);
+        const auto& drawn = poly.GetHatchElements();
+        ASSERT_EQ(drawn.size(), expected.size()) << "layer " << layer;
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            const std::array<Length, 4> ends{drawn[k]->x, drawn[k]->y, drawn[k]->x2, drawn[k]->y2};
+            EXPECT_EQ(ends, expected[k]) << "layer " << layer << ", line " << k;
+        }
+    }
+}
+
+constexpr SideStyle CW = SideStyle::ARC_CW;
+constexpr SideStyle CCW = SideStyle::ARC_CCW;
+constexpr Length Y = 1270254; ///< on the second line from the pitch, once shifted
+const TestContour DIAMOND{{{0, -2540000}, {2000000, -1270000}, {0, 0}, {-2000000, -1270000}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, HatchOfEverySide,
+    testing::Values(
+        SameHatchCase{"square_with_hole", {SQUARE, Square(3000000, 3000000, 4000000)}},
+        SameHatchCase{"corner_on_a_shifted_line",
+                      {{{{0, Y}, {1000000, Y + 1000000}, {1000000, Y + 3000000}}}}},
+        // Corners at x = 0 on lines of either slope.
+        SameHatchCase{"corners_on_the_lines", {DIAMOND}},
+        SameHatchCase{"arcs_from_corners_on_the_lines", {{DIAMOND.corners, {CW, CCW, CW, CCW}}}},
+        SameHatchCase{"arcs_every_way",
+                      {{{{0, 0},
+                         {6000000, 0},
+                         {9000000, 4000000},
+                         {6000000, 8000000},
+                         {0, 8000000},
+                         {-3000000, 4000000}},
+                        {SideStyle::STRAIGHT, CCW, CCW, SideStyle::STRAIGHT, CW, CW}}}},
+        SameHatchCase{"short_and_repeated_sides",
+                      {{{{0, 0},
+                         {1, 0},
+                         {1, 0},
+                         {5000000, 1},
+                         {5000000, 5000000},
+                         {5000001, 5000000},
+                         {0, 3535530}}}}},
+        SameHatchCase{"side_along_the_slope", {{{{0, 0}, {10000000, 7071060}, {0, 7071060}}}}}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace

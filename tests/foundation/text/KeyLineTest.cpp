@@ -43,6 +43,20 @@ TEST(KeyLine, ParseKeyLineSplitsKeyAndParameters) {
         {"key: a\"b c\"", 3, "key", {"a\"b", "c\""}},
         {"key: ,\"a b\"", 3, "key", {"\"a", "b\""}},
         {"key: ,, a", 2, "key", {"a"}},
+        // Long parameters, looked at eight characters at a time: a separator at any place of
+        // the eight ends them, and no other character does, one above 127 neither.
+        {"key: 104000000 -76562500 12345678", 4, "key", {"104000000", "-76562500", "12345678"}},
+        {"key: abcdefg,hijklm\tnopqr\nstuv wxy,z",
+         7,
+         "key",
+         {"abcdefg", "hijklm", "nopqr", "stuv", "wxy", "z"}},
+        {"key: a!#$%&'()*+-./;b c", 3, "key", {"a!#$%&'()*+-./;b", "c"}},
+        {"key: abcdefgh\rijklm\"nop q", 3, "key", {"abcdefgh\rijklm\"nop", "q"}},
+        {"key: \xC3\xA9t\xC3\xA9\xE9\xFF\x80\x7F\x80! x",
+         3,
+         "key",
+         {"\xC3\xA9t\xC3\xA9\xE9\xFF\x80\x7F\x80!", "x"}},
+        {"key:1234567890123456 12345678,", 3, "key", {"1234567890123456", "12345678"}},
         // A key ended by a blank leaves its colon to the parameters.
         {"key : a", 3, "key", {":", "a"}},
         {"key:", 1, "key", {}},
