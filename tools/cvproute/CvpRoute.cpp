@@ -7,10 +7,9 @@
 #include "BoardInformation.h"
 #include "DsnWriter.h"
 #include "RouterArguments.h"
+#include "StreamOutput.h"
 
 #include "platform/Error.h"
-#include "platform/Log.h"
-#include "platform/Prompter.h"
 #include "platform/folders/ProgramFolder.h"
 #include "platform/text/TextFile.h"
 #include "project/CorvaneDoc.h"
@@ -29,44 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 enum ExitCode : int { EXIT_OK = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
-
-/// Text to a stream with plain line ends, whichever the writer used.
-void Print(std::ostream& stream, std::string_view text) {
-    for (const char c : text)
-        if (c != '\r')
-            stream.put(c);
-    stream.flush();
-}
-
-class StreamLog : public Log {
-public:
-    explicit StreamLog(std::ostream& stream) : m_stream(stream) {}
-    void AddLine(std::string_view text) override { Print(m_stream, text); }
-    void Clear() override {}
-
-private:
-    std::ostream& m_stream;
-};
-
-/// Messages of the project code go to standard error; questions are answered No, so that
-/// nothing is changed on anyone's behalf.
-class StreamPrompter : public Prompter {
-public:
-    PromptAnswer Ask(std::string_view text, PromptButtons buttons) override {
-        Print(std::cerr, std::string(text) + "\n");
-        switch (buttons) {
-        case PromptButtons::YesNo:
-        case PromptButtons::YesNoCancel:
-            return PromptAnswer::No;
-        case PromptButtons::OkCancel:
-            return PromptAnswer::Cancel;
-        case PromptButtons::Ok:
-            break;
-        }
-        return PromptAnswer::Ok;
-    }
-    void Beep() override {}
-};
 
 int WriteDesign(CCorvaneDoc& doc, const RouterCommand& command, Log& out) {
     if (command.info_only) {
@@ -103,7 +64,7 @@ int MergeSession(CCorvaneDoc& doc, const RouterCommand& command, Log& out) {
 
 int Run(const RouterCommand& command, const fs::path& program_folder) {
     StreamLog out(std::cout);
-    StreamPrompter prompter;
+    StreamPrompter prompter(std::cerr);
     CCorvaneDoc doc(program_folder, prompter, out);
     if (!fs::is_regular_file(command.project))
         throw CorvaneError(fmt::format("Unable to open project file \"{}\"", command.project));
