@@ -317,7 +317,7 @@ void CNetList::RenumberConnectionItemIds(cnet& net, int ic) {
     }
 }
 
-void CNetList::RenumberConnectionIds(cnet& net) {
-    for (int ic = 0; ic < net.NumCons(); ++ic)
+void CNetList::RenumberConnectionIds(cnet& net, int from) {
+    for (int ic = from; ic < net.NumCons(); ++ic)
         RenumberConnectionItemIds(net, ic);
 }

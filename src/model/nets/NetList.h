@@ -116,7 +116,8 @@ public:
     /// Shifts every vertex and area outline.
     void MoveOrigin(Length dx, Length dy);
     void RenumberConnectionItemIds(cnet& net, int ic);
-    void RenumberConnectionIds(cnet& net);
+    /// Gives the display elements of connections `from` and up the ids of their places.
+    void RenumberConnectionIds(cnet& net, int from = 0);
     void ClearTeeIds() {
         m_tee.clear();
         m_tee_in_use.clear();
