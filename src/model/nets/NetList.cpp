@@ -141,14 +141,6 @@ void CNetList::UnlinkPartPin(const cpin& pin, const cnet& net) {
         m_plist->SetPinNet(*pin.part, *index, nullptr);
 }
 
-cconnect& CNetList::Connection(cnet& net, int ic) {
-    return net.connect.at(ic);
-}
-
-const cconnect& CNetList::Connection(const cnet& net, int ic) const {
-    return net.connect.at(ic);
-}
-
 // --- Whole list -----------------------------------------------------------------------------
 
 void CNetList::MarkAllNetItems(int value) {

@@ -491,8 +491,9 @@ private:
     void LinkPartPin(const cpin& pin, cnet& net);
     /// Clears it, when it is still `net`.
     void UnlinkPartPin(const cpin& pin, const cnet& net);
-    cconnect& Connection(cnet& net, int ic);
-    const cconnect& Connection(const cnet& net, int ic) const;
+    /// Connection ic of the net, checked.
+    cconnect& Connection(cnet& net, int ic) { return net.connect.at(ic); }
+    const cconnect& Connection(const cnet& net, int ic) const { return net.connect.at(ic); }
     /// Adds the line and selector elements of one segment (with a display list).
     void AddSegmentElements(cnet& net, int ic, int is, bool visible, Length width);
     /// InstallConnection's work, drawing as it goes while the list has a display list.

@@ -57,6 +57,7 @@ void CNetList::DrawVia(cnet& net, int ic, int iv) {
         return;
     const id via_id = connection_element_id(ic, ID_VIA, iv);
     if (v.HasVia()) {
+        v.dl_el.reserve(static_cast<std::size_t>(std::max(m_layers, 0)));
         for (int il = 0; il < m_layers; ++il)
             v.dl_el.push_back(dlist->Add(via_id, &net, LAY_TOP_COPPER + il, DL_CIRC, true, v.via_w,
                                          0, v.x, v.y, 0, 0, v.x, v.y));
