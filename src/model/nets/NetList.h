@@ -471,9 +471,10 @@ private:
     /// last connection, while nothing has been erased, keeps the index true; any other case
     /// drops it, and the lookups walk the net again.
     void TeeIndexVertexTagged(const cnet& net, int ic, int tee_id);
-    /// The present positions of the connections that may carry the tee id, in order; none
-    /// when the net is not indexed.
-    std::optional<std::vector<int>> IndexedTeeConnections(const cnet& net, int tee_id) const;
+    /// Gives `visit` the present positions of the connections that may carry the tee id, in
+    /// order, until it answers true; nullopt when the net is not indexed, else whether it did.
+    template <class Visit>
+    std::optional<bool> VisitIndexedTeeConnections(const cnet& net, int tee_id, Visit visit) const;
 
     /// Part of the pin on the board: its part, position and layer.
     struct PinPlace {
