@@ -38,8 +38,8 @@ void CNetList::EraseConnection(cnet& net, int ic) {
     cconnect& c = Connection(net, ic);
     for (cseg& s : c.seg)
         s.Undraw();
-    for (int iv = 0; iv < static_cast<int>(c.vtx.size()); ++iv)
-        EraseVia(net, ic, iv);
+    for (cvertex& v : c.vtx)
+        v.Undraw();
 }
 
 void CNetList::EraseVia(cnet& net, int ic, int iv) {
@@ -51,7 +51,7 @@ void CNetList::DrawVia(cnet& net, int ic, int iv) {
     cvertex& v = c.vtx.at(iv);
     if (!v.m_dlist)
         v.m_dlist = m_dlist;
-    EraseVia(net, ic, iv);
+    v.Undraw();
     CDisplayList* dlist = v.m_dlist;
     if (!dlist)
         return;
