@@ -95,13 +95,15 @@ void CNetList::FindAreaContacts(cnet& net, int ia,
         const int last = c.IsStub() ? c.NumSegs() : c.NumSegs() - 1;
         for (int iv = 1; iv <= last; ++iv) {
             const cvertex& v = c.vtx[iv];
+            if (!in_box(v.x, v.y))
+                continue;
             // A via joins every copper layer; a vertex without one only its traces' layers.
             std::optional<Length> width;
             if (v.HasVia())
                 width = v.via_w;
             else if (const std::optional<Length> trace = trace_width_on_layer(c, iv, layer))
                 width = *trace + TRACE_END_CONTACT;
-            if (!width || !in_box(v.x, v.y) || !poly.ContainsPoint(v.x, v.y))
+            if (!width || !poly.ContainsPoint(v.x, v.y))
                 continue;
             const int k = static_cast<int>(a.vias.size());
             a.vias.push_back({ic, iv,

@@ -196,8 +196,9 @@ std::optional<int> CNetList::BuildConnection(cnet& net, const ConnectionData& da
     for (int iv = 1; iv < net.connect[ic].NumSegs(); ++iv) {
         cvertex& v = net.connect[ic].vtx[iv];
         const ConnectionData::Vertex& given = data.vtx[iv];
-        if (!v.tee_ID || has_branch_end(net, v.tee_ID) ||
-            (v.via_w == given.via_w && v.via_hole_w == given.via_hole_w))
+        // The walk over the net for the branch comes last: most tees keep the given via.
+        if (!v.tee_ID || (v.via_w == given.via_w && v.via_hole_w == given.via_hole_w) ||
+            has_branch_end(net, v.tee_ID))
             continue;
         v.via_w = given.via_w;
         v.via_hole_w = given.via_hole_w;

@@ -141,14 +141,6 @@ void CNetList::UnlinkPartPin(const cpin& pin, const cnet& net) {
         m_plist->SetPinNet(*pin.part, *index, nullptr);
 }
 
-cconnect& CNetList::Connection(cnet& net, int ic) {
-    return net.connect.at(ic);
-}
-
-const cconnect& CNetList::Connection(const cnet& net, int ic) const {
-    return net.connect.at(ic);
-}
-
 // --- Whole list -----------------------------------------------------------------------------
 
 void CNetList::MarkAllNetItems(int value) {
@@ -317,7 +309,7 @@ void CNetList::RenumberConnectionItemIds(cnet& net, int ic) {
     }
 }
 
-void CNetList::RenumberConnectionIds(cnet& net) {
-    for (int ic = 0; ic < net.NumCons(); ++ic)
+void CNetList::RenumberConnectionIds(cnet& net, int from) {
+    for (int ic = from; ic < net.NumCons(); ++ic)
         RenumberConnectionItemIds(net, ic);
 }

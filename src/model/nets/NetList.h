@@ -116,7 +116,8 @@ public:
     /// Shifts every vertex and area outline.
     void MoveOrigin(Length dx, Length dy);
     void RenumberConnectionItemIds(cnet& net, int ic);
-    void RenumberConnectionIds(cnet& net);
+    /// Gives the display elements of connections `from` and up the ids of their places.
+    void RenumberConnectionIds(cnet& net, int from = 0);
     void ClearTeeIds() {
         m_tee.clear();
         m_tee_in_use.clear();
@@ -470,9 +471,10 @@ private:
     /// last connection, while nothing has been erased, keeps the index true; any other case
     /// drops it, and the lookups walk the net again.
     void TeeIndexVertexTagged(const cnet& net, int ic, int tee_id);
-    /// The present positions of the connections that may carry the tee id, in order; none
-    /// when the net is not indexed.
-    std::optional<std::vector<int>> IndexedTeeConnections(const cnet& net, int tee_id) const;
+    /// Gives `visit` the present positions of the connections that may carry the tee id, in
+    /// order, until it answers true; nullopt when the net is not indexed, else whether it did.
+    template <class Visit>
+    std::optional<bool> VisitIndexedTeeConnections(const cnet& net, int tee_id, Visit visit) const;
 
     /// Part of the pin on the board: its part, position and layer.
     struct PinPlace {
@@ -490,8 +492,9 @@ private:
     void LinkPartPin(const cpin& pin, cnet& net);
     /// Clears it, when it is still `net`.
     void UnlinkPartPin(const cpin& pin, const cnet& net);
-    cconnect& Connection(cnet& net, int ic);
-    const cconnect& Connection(const cnet& net, int ic) const;
+    /// Connection ic of the net, checked.
+    cconnect& Connection(cnet& net, int ic) { return net.connect.at(ic); }
+    const cconnect& Connection(const cnet& net, int ic) const { return net.connect.at(ic); }
     /// Adds the line and selector elements of one segment (with a display list).
     void AddSegmentElements(cnet& net, int ic, int is, bool visible, Length width);
     /// InstallConnection's work, drawing as it goes while the list has a display list.

@@ -38,8 +38,8 @@ void CNetList::EraseConnection(cnet& net, int ic) {
     cconnect& c = Connection(net, ic);
     for (cseg& s : c.seg)
         s.Undraw();
-    for (int iv = 0; iv < static_cast<int>(c.vtx.size()); ++iv)
-        EraseVia(net, ic, iv);
+    for (cvertex& v : c.vtx)
+        v.Undraw();
 }
 
 void CNetList::EraseVia(cnet& net, int ic, int iv) {
@@ -51,12 +51,13 @@ void CNetList::DrawVia(cnet& net, int ic, int iv) {
     cvertex& v = c.vtx.at(iv);
     if (!v.m_dlist)
         v.m_dlist = m_dlist;
-    EraseVia(net, ic, iv);
+    v.Undraw();
     CDisplayList* dlist = v.m_dlist;
     if (!dlist)
         return;
     const id via_id = connection_element_id(ic, ID_VIA, iv);
     if (v.HasVia()) {
+        v.dl_el.reserve(static_cast<std::size_t>(std::max(m_layers, 0)));
         for (int il = 0; il < m_layers; ++il)
             v.dl_el.push_back(dlist->Add(via_id, &net, LAY_TOP_COPPER + il, DL_CIRC, true, v.via_w,
                                          0, v.x, v.y, 0, 0, v.x, v.y));

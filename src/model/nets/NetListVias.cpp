@@ -110,6 +110,29 @@ ViaPad CNetList::GetViaPadOnLayer(const cnet& net, int ic, int iv, int layer) co
     return pad;
 }
 
+template <class Visit>
+std::optional<bool> CNetList::VisitIndexedTeeConnections(const cnet& net, int tee_id,
+                                                         Visit visit) const {
+    if (!m_tee_index || m_tee_index->net != &net)
+        return std::nullopt;
+    const auto it = m_tee_index->connections.find(tee_id);
+    if (it == m_tee_index->connections.end())
+        return false;
+    // Each erase was at or below every connection erased before it, so it moved only those
+    // above it down by one, and a connection's position now is its position then less the
+    // erases below it.
+    const std::vector<int>& erased = m_tee_index->erased;
+    for (const int ic : it->second) {
+        if (std::binary_search(erased.begin(), erased.end(), ic, std::greater<>()))
+            continue;
+        const auto below =
+            erased.end() - std::upper_bound(erased.begin(), erased.end(), ic, std::greater<>());
+        if (visit(ic - static_cast<int>(below)))
+            return true;
+    }
+    return false;
+}
+
 bool CNetList::TeeJoinsLayers(const cnet& net, int tee_id) const {
     std::optional<int> first;
     // Whether the segments on either side of vertex j of c bring a second copper layer.
@@ -125,15 +148,15 @@ bool CNetList::TeeJoinsLayers(const cnet& net, int tee_id) const {
         }
         return false;
     };
-    if (const auto indexed = IndexedTeeConnections(net, tee_id)) {
-        for (const int ic : *indexed) {
-            const cconnect& c = net.connect[ic];
-            for (int j = 1; j <= c.NumSegs(); ++j)
-                if (c.vtx[j].tee_ID == tee_id && joins(c, j))
-                    return true;
-        }
+    const std::optional<bool> indexed = VisitIndexedTeeConnections(net, tee_id, [&](int ic) {
+        const cconnect& c = net.connect[ic];
+        for (int j = 1; j <= c.NumSegs(); ++j)
+            if (c.vtx[j].tee_ID == tee_id && joins(c, j))
+                return true;
         return false;
-    }
+    });
+    if (indexed)
+        return *indexed;
     for (const cconnect& c : net.connect) {
         const int n = c.NumSegs();
         for (int j = 1; j <= n; ++j)
@@ -180,27 +203,6 @@ void CNetList::TeeIndexConnectionErased(int ic) {
         m_tee_index->erased.push_back(ic);
 }
 
-std::optional<std::vector<int>> CNetList::IndexedTeeConnections(const cnet& net, int tee_id) const {
-    if (!m_tee_index || m_tee_index->net != &net)
-        return std::nullopt;
-    std::vector<int> present;
-    const auto it = m_tee_index->connections.find(tee_id);
-    if (it == m_tee_index->connections.end())
-        return present;
-    // Each erase was at or below every connection erased before it, so it moved only those
-    // above it down by one, and a connection's position now is its position then less the
-    // erases below it.
-    const std::vector<int>& erased = m_tee_index->erased;
-    for (const int ic : it->second) {
-        if (std::binary_search(erased.begin(), erased.end(), ic, std::greater<>()))
-            continue;
-        const auto below =
-            erased.end() - std::upper_bound(erased.begin(), erased.end(), ic, std::greater<>());
-        present.push_back(ic - static_cast<int>(below));
-    }
-    return present;
-}
-
 std::optional<int> CNetList::FindTeeId(int tee_id) const {
     const auto it = std::find(m_tee.begin(), m_tee.end(), tee_id);
     if (it == m_tee.end())
@@ -238,15 +240,18 @@ void CNetList::DropTeeId(int tee_id) {
 }
 
 std::optional<std::pair<int, int>> CNetList::FindTeeVertexInNet(const cnet& net, int tee_id) const {
-    if (const auto indexed = IndexedTeeConnections(net, tee_id)) {
-        for (const int ic : *indexed) {
-            const cconnect& c = net.connect[ic];
-            for (int iv = 1; iv < c.NumSegs(); ++iv)
-                if (c.vtx[iv].tee_ID == tee_id)
-                    return std::pair{ic, iv};
-        }
-        return std::nullopt;
-    }
+    std::optional<std::pair<int, int>> found;
+    const std::optional<bool> indexed = VisitIndexedTeeConnections(net, tee_id, [&](int ic) {
+        const cconnect& c = net.connect[ic];
+        for (int iv = 1; iv < c.NumSegs(); ++iv)
+            if (c.vtx[iv].tee_ID == tee_id) {
+                found = std::pair{ic, iv};
+                return true;
+            }
+        return false;
+    });
+    if (indexed)
+        return found;
     for (int ic = 0; ic < net.NumCons(); ++ic) {
         const cconnect& c = net.connect[ic];
         for (int iv = 1; iv < c.NumSegs(); ++iv)

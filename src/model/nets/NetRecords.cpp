@@ -68,7 +68,7 @@ cseg::~cseg() {
     Undraw();
 }
 
-void cseg::Undraw() {
+void cseg::RemoveElements() {
     remove_element(m_dlist, dl_el);
     remove_element(m_dlist, dl_sel);
 }
@@ -115,7 +115,7 @@ cvertex::~cvertex() {
     Undraw();
 }
 
-void cvertex::Undraw() {
+void cvertex::RemoveElements() {
     for (dl_element*& pad : dl_el)
         remove_element(m_dlist, pad);
     dl_el.clear();

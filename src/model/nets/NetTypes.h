@@ -170,7 +170,10 @@ struct cseg {
     ~cseg();
 
     /// Removes the line and selector elements (when drawn).
-    void Undraw();
+    void Undraw() {
+        if (dl_el || dl_sel)
+            RemoveElements();
+    }
     bool IsRatline() const { return layer == LAY_RAT_LINE; }
 
     PooledId m_uid;
@@ -181,6 +184,9 @@ struct cseg {
     CDisplayList* m_dlist = nullptr;
     CNetList* m_nlist = nullptr;
     int utility = 0;
+
+private:
+    void RemoveElements();
 };
 
 /// One vertex of a connection. Move-only: it owns its unique id and its display elements.
@@ -192,7 +198,10 @@ struct cvertex {
     ~cvertex();
 
     /// Removes the via pads, selector and hole elements (when drawn).
-    void Undraw();
+    void Undraw() {
+        if (!dl_el.empty() || dl_sel || dl_hole)
+            RemoveElements();
+    }
     bool HasVia() const { return via_w != 0; }
 
     PooledId m_uid;
@@ -212,6 +221,9 @@ struct cvertex {
     int tee_ID = 0; ///< 0, or the tee this vertex belongs to
     int utility = 0;
     int utility2 = 0;
+
+private:
+    void RemoveElements();
 };
 
 /// What the design rule check notes on a connection while it runs.

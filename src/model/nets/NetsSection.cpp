@@ -101,6 +101,8 @@ private:
     TextFileReader& m_file;
     const FileLayerMap& m_layers;
     ConnectionInstall m_install;
+    /// The connection being read; its lists keep their room from one connection to the next.
+    ConnectionData m_data;
     std::string_view m_line_text; ///< the text of m_line, for messages
     KeyLineView m_line; ///< the line last split, its vector reused from line to line
     std::set<std::string, std::less<>> m_names; ///< every net name of the section
@@ -208,23 +210,28 @@ void NetsSectionReader::ReadPin(cnet& net) {
 }
 
 void NetsSectionReader::CheckStartPin(const cnet& net, const cpin& pin) const {
-    const std::string head = fmt::format("fatal error in net \"{}\"", net.name);
     const PartPinLinks* parts = m_nets.GetPartList();
+    // A pin found by name has its footprint: the messages are made only for a pin that fails.
+    if (pin.part && parts && parts->GetPinIndex(*pin.part, pin.pin_name))
+        return;
+    const std::string head = fmt::format("fatal error in net \"{}\"", net.name);
     if (!pin.part || !parts)
         throw CorvaneError(fmt::format("{}\r\n\rpart \"{}\" doesn't exist", head, pin.ref_des));
     const std::optional<std::string> footprint = parts->GetFootprintName(*pin.part);
     if (!footprint)
         throw CorvaneError(
             fmt::format("{}\r\n\rpart \"{}\" doesn't haved a footprint", head, pin.ref_des));
-    if (!parts->GetPinIndex(*pin.part, pin.pin_name))
-        throw CorvaneError(
-            fmt::format("{}\r\n\r\npin \"{}\" doesn't exist in footprint \"{}\" for part \"{}\"",
-                        head, pin.pin_name, *footprint, pin.ref_des));
+    throw CorvaneError(
+        fmt::format("{}\r\n\r\npin \"{}\" doesn't exist in footprint \"{}\" for part \"{}\"", head,
+                    pin.pin_name, *footprint, pin.ref_des));
 }
 
 void NetsSectionReader::ReadConnection(cnet& net) {
     const KeyLineView& line = NextKeyLine("connect", 5);
-    ConnectionData data;
+    ConnectionData& data = m_data;
+    data.end_pin.reset();
+    data.seg.clear();
+    data.vtx.clear();
     data.start_pin = my_atoi(line.params[1]);
     const int end_pin = my_atoi(line.params[2]);
     const int n = my_atoi(line.params[3]);

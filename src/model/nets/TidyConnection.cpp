@@ -125,9 +125,13 @@ void CNetList::TidyConnection(cnet& net, Log* log) {
         ~IndexDropper() { nets.DropTeeIndex(); }
     } dropper{*this};
     BuildTeeIndex(net);
+    // Each connection is drawn under its place at the time; an erase moves down only those
+    // above it, which were drawn before it, so only they need their ids renumbered.
+    std::optional<int> lowest_erased;
     const auto erase = [&](int ic) {
         net.connect.erase(net.connect.begin() + ic);
         TeeIndexConnectionErased(ic);
+        lowest_erased = ic;
     };
     for (int ic = net.NumCons() - 1; ic >= 0; --ic) {
         EraseConnection(net, ic);
@@ -149,5 +153,6 @@ void CNetList::TidyConnection(cnet& net, Log* log) {
         }
         DrawConnection(net, ic);
     }
-    RenumberConnectionIds(net);
+    if (lowest_erased)
+        RenumberConnectionIds(net, *lowest_erased);
 }

@@ -213,4 +213,44 @@ TEST(TidyConnection, ViasDecidedWhileTidyingAreThoseOfAFreshWalkOfTheNet) {
     }
 }
 
+TEST(TidyConnection, EveryElementNamesItsPlaceWhereverConnectionsWent) {
+    // The clean-up renumbers only the connections above the lowest one it removed; those
+    // below were drawn in their places. Lone stubs go first, last, in between or not at all,
+    // from a net drawn as it was installed or installed undrawn.
+    std::vector<ConnectionData> connections = ground_connections();
+    connections.push_back(connections[4]);
+    const std::vector<std::vector<int>> orders{
+        {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5}, {4, 0, 1, 2, 3, 5}, {4, 1, 5, 0, 3, 2}, {1, 5, 0, 3, 2}};
+    const auto names = [](const dl_element* e, int ic, int index) {
+        return !e || (e->m_id.i == ic && e->m_id.ii == index);
+    };
+    for (const bool draw : {false, true}) {
+        for (const std::vector<int>& order : orders) {
+            SCOPED_TRACE(
+                fmt::format("{} order {}", draw ? "drawn" : "undrawn", fmt::join(order, " ")));
+            DrawnBoard board;
+            const cnet& net = board.Build(draw, order, connections);
+            ASSERT_EQ(net.NumCons(), 4);
+            int elements = 0;
+            for (int ic = 0; ic < net.NumCons(); ++ic) {
+                const cconnect& c = net.connect[ic];
+                for (int is = 0; is < c.NumSegs(); ++is) {
+                    EXPECT_TRUE(names(c.seg[is].dl_el, ic, is)) << "segment " << ic << " " << is;
+                    EXPECT_TRUE(names(c.seg[is].dl_sel, ic, is)) << "segment " << ic << " " << is;
+                    elements += 2;
+                }
+                for (int iv = 0; iv < static_cast<int>(c.vtx.size()); ++iv) {
+                    const cvertex& v = c.vtx[iv];
+                    for (const dl_element* pad : v.dl_el)
+                        EXPECT_TRUE(names(pad, ic, iv)) << "via " << ic << " " << iv;
+                    EXPECT_TRUE(names(v.dl_sel, ic, iv)) << "vertex " << ic << " " << iv;
+                    EXPECT_TRUE(names(v.dl_hole, ic, iv)) << "hole " << ic << " " << iv;
+                    elements += static_cast<int>(v.dl_el.size()) + (v.dl_sel != nullptr);
+                }
+            }
+            EXPECT_GT(elements, 20);
+        }
+    }
+}
+
 } // namespace
