@@ -76,10 +76,12 @@ void CPolyLine::BeginPolyline(int layer, Length width, Length selector_size, Len
     m_hatch = hatch;
     m_id = owner_id;
     m_ptr = owner;
+    // Room for two corners, a footprint's line, which most outlines are; more grow as they
+    // come.
     m_corner.clear();
     m_side_style.clear();
-    m_corner.reserve(50);
-    m_side_style.reserve(50);
+    m_corner.reserve(2);
+    m_side_style.reserve(2);
     m_corner.push_back(CPolyPt{x, y});
     m_side_style.push_back(SideStyle::STRAIGHT);
     if (m_sel_box != 0 && m_dlist != nullptr) {

@@ -128,6 +128,10 @@ void CPartList::AddTextElements(cpart& part, const PartText& text, const std::st
 
 void CPartList::AddOutlineElements(cpart& part, int layer) {
     const FootprintToBoard to_board(part.Placement());
+    std::size_t sides = 0;
+    for (const CPolyLine& poly : part.shape->outlines)
+        sides += static_cast<std::size_t>(poly.CountSides());
+    part.m_outline_stroke.reserve(part.m_outline_stroke.size() + sides);
     for (const CPolyLine& poly : part.shape->outlines) {
         for (int i = 0; i < poly.CountSides(); ++i) {
             int shape = DL_LINE;

@@ -75,7 +75,7 @@ cpart* CPartList::GetNextPart(const cpart& part) {
 
 // --- Creating and removing ---------------------------------------------------------------
 
-cpart* CPartList::NewPart() {
+cpart* CPartList::NewPart(std::string_view ref_des) {
     if (GetNumParts() >= MAX_PARTS) {
         m_prompter.Ask(MAX_PARTS_MESSAGE, PromptButtons::Ok);
         return nullptr;
@@ -83,13 +83,15 @@ cpart* CPartList::NewPart() {
     m_parts.emplace_back();
     cpart& part = m_parts.back();
     m_slot.emplace(&part, std::prev(m_parts.end()));
+    // Filed under its name at once, so that setting the part up does not file it again.
+    part.ref_des = ref_des;
     IndexPart(part);
     return &part;
 }
 
 cpart* CPartList::AddPart(const CShape* shape, std::string_view ref_des, std::string_view package,
                           Length x, Length y, int side, int angle, bool visible, bool glued) {
-    cpart* part = NewPart();
+    cpart* part = NewPart(ref_des);
     if (part)
         SetPartData(*part, shape, ref_des, package, x, y, side, angle, visible, glued);
     return part;

@@ -338,9 +338,9 @@ public:
     cpart* GetNextPart(const cpart& part);
 
     // --- Creating and removing (PartList.cpp) ----------------------------------------------
-    /// An empty part at the tail; at MAX_PARTS parts it tells MAX_PARTS_MESSAGE and returns
-    /// null, changing nothing.
-    cpart* NewPart();
+    /// An empty part at the tail, found under `ref_des`; at MAX_PARTS parts it tells
+    /// MAX_PARTS_MESSAGE and returns null, changing nothing.
+    cpart* NewPart(std::string_view ref_des = {});
     /// NewPart, then SetPartData; null at the limit.
     cpart* AddPart(const CShape* shape, std::string_view ref_des, std::string_view package,
                    Length x, Length y, int side, int angle, bool visible, bool glued);

@@ -280,7 +280,7 @@ cpart* CPartList::ParsePartRecord(std::string_view record) {
                                        "\"{}\" reaches beyond the range of coordinates",
                                        shown_line(line), what, r.ref_des));
     }
-    cpart* part = NewPart();
+    cpart* part = NewPart(r.ref_des);
     if (!part)
         return nullptr;
     try {
