@@ -56,8 +56,8 @@ struct HatchSide {
 /// 2^31 by which it may stray are far below a nanometre.
 constexpr double INTERCEPT_MARGIN = 1.0;
 
-/// The sides of every contour in the order CollectLineCrossings walks them, so that the
-/// crossings of a line come in the same order; each with the intercepts that can meet it,
+/// The sides of every contour, contour by contour and corner by corner, so that the
+/// crossings of a line always come in one order; each with the intercepts that can meet it,
 /// so that the many lines that pass a side by need not work out their crossing with it.
 std::vector<HatchSide> HatchSides(const CPolyLine& poly, double slope) {
     std::vector<HatchSide> sides;
@@ -82,8 +82,7 @@ std::vector<HatchSide> HatchSides(const CPolyLine& poly, double slope) {
     return sides;
 }
 
-/// The crossings of the line y = intercept + slope x with the sides, as CollectLineCrossings
-/// finds them contour by contour.
+/// The crossings of the line y = intercept + slope x with the sides, in the sides' order.
 void CollectHatchCrossings(const std::vector<HatchSide>& sides, double intercept, double slope,
                            std::vector<Point>& crossings) {
     for (const HatchSide& side : sides) {
