@@ -98,6 +98,28 @@ void CollectHatchCrossings(const std::vector<HatchSide>& sides, double intercept
     }
 }
 
+/// Up to this many crossings are sorted in place: a line meets few sides, and the library's
+/// stable sort asks for a buffer each time.
+constexpr std::size_t SORTED_IN_PLACE = 32;
+
+/// Orders the crossings by x from right to left, crossings of one x in the order found.
+void SortRightToLeft(std::vector<Point>& crossings) {
+    const auto right_of = [](const Point& a, const Point& b) { return a.x > b.x; };
+    if (crossings.size() > SORTED_IN_PLACE) {
+        std::stable_sort(crossings.begin(), crossings.end(), right_of);
+        return;
+    }
+    // By insertion: a crossing moves past only those left of it, so one x keeps its order.
+    for (auto next = crossings.begin() + 1; next != crossings.end(); ++next) {
+        const Point moving = *next;
+        auto to = next;
+        for (; to != crossings.begin() && right_of(moving, to[-1]); --to) {
+            *to = to[-1];
+        }
+        *to = moving;
+    }
+}
+
 } // namespace
 
 void CPolyLine::RemoveHatch() {
@@ -135,8 +157,7 @@ void CPolyLine::DrawHatch() {
             ++tries;
         } while (crossings.size() % 2 != 0 && tries < MAX_TRIES);
         if (crossings.size() > 2) {
-            std::stable_sort(crossings.begin(), crossings.end(),
-                             [](const Point& a, const Point& b) { return a.x > b.x; });
+            SortRightToLeft(crossings);
         }
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
             AddHatchPair(crossings[k], crossings[k + 1]);
