@@ -353,8 +353,8 @@ Rect CPolyLine::GetContourExtent(int contour) const {
 
 // --- Inside test ---------------------------------------------------------------------
 
-void CPolyLine::CollectLineCrossings(int contour, double intercept, double slope,
-                                     std::vector<Point>& crossings) const {
+void CPolyLine::CountLineCrossings(int contour, double intercept, double slope, Length x,
+                                   Length y, LineCrossingCount& count) const {
     const int first = GetContourFirstCorner(contour);
     const int last = GetContourLastCorner(contour);
     for (int i = first; i <= last; ++i) {
@@ -364,8 +364,11 @@ void CPolyLine::CollectLineCrossings(int contour, double intercept, double slope
         const Crossings found =
             line_side_intersections(intercept, slope, a.x, a.y, b.x, b.y, m_side_style[i]);
         for (int k = 0; k < std::min(found.count, 2); ++k) {
-            crossings.push_back(Point{static_cast<Length>(found.points[k].x),
-                                      static_cast<Length>(found.points[k].y)});
+            const auto px = static_cast<Length>(found.points[k].x);
+            const auto py = static_cast<Length>(found.points[k].y);
+            ++count.all;
+            count.beyond += px > x ? 1 : 0;
+            count.through |= px == x && py == y;
         }
     }
 }
@@ -377,27 +380,18 @@ bool CPolyLine::CrossingsContain(int first_contour, int last_contour, Length x, 
     constexpr int max_tries = 3;
     constexpr double retry_shift = 254.0;
     double intercept = static_cast<double>(y) - slope * static_cast<double>(x);
-    std::vector<Point> crossings;
+    LineCrossingCount count;
     for (int attempt = 0; attempt < max_tries; ++attempt) {
-        crossings.clear();
+        count = {};
         for (int k = first_contour; k <= last_contour; ++k) {
-            CollectLineCrossings(k, intercept, slope, crossings);
+            CountLineCrossings(k, intercept, slope, x, y, count);
         }
         intercept += retry_shift;
-        if (crossings.size() % 2 == 0) {
+        if (count.all % 2 == 0) {
             break;
         }
     }
-    int beyond = 0;
-    for (const Point& p : crossings) {
-        if (p.x == x && p.y == y) {
-            return false;
-        }
-        if (p.x > x) {
-            ++beyond;
-        }
-    }
-    return beyond % 2 == 1;
+    return !count.through && count.beyond % 2 == 1;
 }
 
 bool CPolyLine::ContainsPoint(Length x, Length y) const {

@@ -200,8 +200,14 @@ private:
     void DeleteContourImpl(int contour, bool draw);
     void CheckCornerIndex(int index) const;
     bool CrossingsContain(int first_contour, int last_contour, Length x, Length y) const;
-    void CollectLineCrossings(int contour, double intercept, double slope,
-                              std::vector<Point>& crossings) const;
+    /// The crossings of a line with the sides of a contour, counted as they are found.
+    struct LineCrossingCount {
+        int all = 0;
+        int beyond = 0;       ///< of them, right of the point tested
+        bool through = false; ///< one of them is the point itself
+    };
+    void CountLineCrossings(int contour, double intercept, double slope, Length x, Length y,
+                            LineCrossingCount& count) const;
     id ElementId(int sub_type, int sub_index) const;
     dl_element* AddSideElement(int side, int end, SideStyle style, bool selector);
     dl_element* AddCornerSelector(int corner);

@@ -56,8 +56,8 @@ struct HatchSide {
 /// 2^31 by which it may stray are far below a nanometre.
 constexpr double INTERCEPT_MARGIN = 1.0;
 
-/// The sides of every contour in the order CollectLineCrossings walks them, so that the
-/// crossings of a line come in the same order; each with the intercepts that can meet it,
+/// The sides of every contour, contour by contour and corner by corner, so that the
+/// crossings of a line always come in one order; each with the intercepts that can meet it,
 /// so that the many lines that pass a side by need not work out their crossing with it.
 std::vector<HatchSide> HatchSides(const CPolyLine& poly, double slope) {
     std::vector<HatchSide> sides;
@@ -82,8 +82,7 @@ std::vector<HatchSide> HatchSides(const CPolyLine& poly, double slope) {
     return sides;
 }
 
-/// The crossings of the line y = intercept + slope x with the sides, as CollectLineCrossings
-/// finds them contour by contour.
+/// The crossings of the line y = intercept + slope x with the sides, in the sides' order.
 void CollectHatchCrossings(const std::vector<HatchSide>& sides, double intercept, double slope,
                            std::vector<Point>& crossings) {
     for (const HatchSide& side : sides) {
@@ -96,6 +95,28 @@ void CollectHatchCrossings(const std::vector<HatchSide>& sides, double intercept
             crossings.push_back(Point{static_cast<Length>(found.points[k].x),
                                       static_cast<Length>(found.points[k].y)});
         }
+    }
+}
+
+/// Up to this many crossings are sorted in place: a line meets few sides, and the library's
+/// stable sort asks for a buffer each time.
+constexpr std::size_t SORTED_IN_PLACE = 32;
+
+/// Orders the crossings by x from right to left, crossings of one x in the order found.
+void SortRightToLeft(std::vector<Point>& crossings) {
+    const auto right_of = [](const Point& a, const Point& b) { return a.x > b.x; };
+    if (crossings.size() > SORTED_IN_PLACE) {
+        std::stable_sort(crossings.begin(), crossings.end(), right_of);
+        return;
+    }
+    // By insertion: a crossing moves past only those left of it, so one x keeps its order.
+    for (auto next = crossings.begin() + 1; next != crossings.end(); ++next) {
+        const Point moving = *next;
+        auto to = next;
+        for (; to != crossings.begin() && right_of(moving, to[-1]); --to) {
+            *to = to[-1];
+        }
+        *to = moving;
     }
 }
 
@@ -136,8 +157,7 @@ void CPolyLine::DrawHatch() {
             ++tries;
         } while (crossings.size() % 2 != 0 && tries < MAX_TRIES);
         if (crossings.size() > 2) {
-            std::stable_sort(crossings.begin(), crossings.end(),
-                             [](const Point& a, const Point& b) { return a.x > b.x; });
+            SortRightToLeft(crossings);
         }
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
             AddHatchPair(crossings[k], crossings[k + 1]);

@@ -2,6 +2,7 @@
 
 #include "foundation/text/Trim.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -82,6 +83,38 @@ std::string_view trimmed(std::string_view text) {
     return std::string_view(begin, end - begin);
 }
 
+/// Room for the parameters of nearly every line of a project, given to a list of them the
+/// first time it is filled: it then grows once rather than step by step.
+constexpr std::size_t USUAL_PARAMS = 16;
+
+/// The parameters of one line as parse_params adds them: the first USUAL_PARAMS in place,
+/// any further ones in a vector, so that the usual line is split without an allocation.
+class ParamViews {
+public:
+    void push_back(std::string_view param) {
+        if (m_count < m_first.size())
+            m_first[m_count] = param;
+        else
+            m_more.push_back(param);
+        ++m_count;
+    }
+    std::size_t size() const { return m_count; }
+
+    /// Appends copies of the parameters, in order, to `params`.
+    void CopyTo(std::vector<std::string>& params) const {
+        params.reserve(params.size() + m_count);
+        for (std::size_t i = 0; i < std::min(m_count, m_first.size()); ++i)
+            params.emplace_back(m_first[i]);
+        for (const std::string_view param : m_more)
+            params.emplace_back(param);
+    }
+
+private:
+    std::array<std::string_view, USUAL_PARAMS> m_first;
+    std::vector<std::string_view> m_more;
+    std::size_t m_count = 0;
+};
+
 /// Adds the parameters of the text behind the key (already trimmed) to `params`, in one walk
 /// over the text. Each parameter is the next run of characters between separators (so it
 /// may hold ':'), trimmed; the first run that trims to nothing ends the list. A run opening
@@ -89,7 +122,8 @@ std::string_view trimmed(std::string_view text) {
 /// or the end, and counts even when it is empty; the walk resumes just past the closing
 /// quote. Only the very first parameter opens with a quote at the start of the text itself,
 /// not after a separator.
-void parse_params(std::string_view text, std::vector<std::string_view>& params) {
+template <typename Params>
+void parse_params(std::string_view text, Params& params) {
     const char* p = text.data();
     const char* const end = p + text.size();
     const auto quoted_from = [&](const char* quote) {
@@ -135,6 +169,34 @@ void parse_params(std::string_view text, std::vector<std::string_view>& params) 
     }
 }
 
+/// What parse_key_line gives besides the parameters.
+struct KeyAndResult {
+    int result = KEY_LINE_EMPTY;
+    std::string_view key;
+};
+
+/// Splits `line` as parse_key_line does, adding its parameters to `params`.
+template <typename Params>
+KeyAndResult split_line(std::string_view line, Params& params) {
+    const std::string_view text = trimmed(line);
+    if (text.empty() || text.front() == '/')
+        return {};
+    std::size_t key_start = 0;
+    while (key_start < text.size() && (class_of(text[key_start]) & KEY_TERMINATOR))
+        ++key_start;
+    if (key_start == text.size())
+        return {KEY_LINE_NO_KEY, {}};
+    std::size_t key_end = key_start;
+    while (key_end < text.size() && !(class_of(text[key_end]) & KEY_TERMINATOR))
+        ++key_end;
+    const std::string_view key = trimmed(text.substr(key_start, key_end - key_start));
+    // The parameters start just past the key's terminator, however many terminators came
+    // before the key.
+    if (key_end < text.size())
+        parse_params(trimmed(text.substr(key_end + 1)), params);
+    return {1 + static_cast<int>(params.size()), key};
+}
+
 } // namespace
 
 const std::string& KeyLine::param(std::size_t index) const {
@@ -143,37 +205,21 @@ const std::string& KeyLine::param(std::size_t index) const {
 }
 
 void parse_key_line(std::string_view line, KeyLineView& parsed) {
-    parsed.result = KEY_LINE_EMPTY;
-    parsed.key = {};
     parsed.params.clear();
-    const std::string_view text = trimmed(line);
-    if (text.empty() || text.front() == '/')
-        return;
-    std::size_t key_start = 0;
-    while (key_start < text.size() && (class_of(text[key_start]) & KEY_TERMINATOR))
-        ++key_start;
-    if (key_start == text.size()) {
-        parsed.result = KEY_LINE_NO_KEY;
-        return;
-    }
-    std::size_t key_end = key_start;
-    while (key_end < text.size() && !(class_of(text[key_end]) & KEY_TERMINATOR))
-        ++key_end;
-    parsed.key = trimmed(text.substr(key_start, key_end - key_start));
-    // The parameters start just past the key's terminator, however many terminators came
-    // before the key.
-    if (key_end < text.size())
-        parse_params(trimmed(text.substr(key_end + 1)), parsed.params);
-    parsed.result = 1 + static_cast<int>(parsed.params.size());
+    if (parsed.params.capacity() == 0)
+        parsed.params.reserve(USUAL_PARAMS);
+    const KeyAndResult split = split_line(line, parsed.params);
+    parsed.result = split.result;
+    parsed.key = split.key;
 }
 
 KeyLine parse_key_line(std::string_view line) {
-    KeyLineView view;
-    parse_key_line(line, view);
+    ParamViews params;
+    const KeyAndResult split = split_line(line, params);
     KeyLine parsed;
-    parsed.result = view.result;
-    parsed.key = view.key;
-    parsed.params.assign(view.params.begin(), view.params.end());
+    parsed.result = split.result;
+    parsed.key = split.key;
+    params.CopyTo(parsed.params);
     return parsed;
 }
 

@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -18,24 +20,63 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+/// Whether each of the eight characters in `word` (the first in its lowest byte) is a digit:
+/// its high half 3 and its low half at most 9, which adding 6 carries into the high half.
+constexpr bool are_eight_digits(std::uint64_t word) {
+    constexpr std::uint64_t HIGH_HALVES = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t LOW_HALVES = 0x0F0F0F0F0F0F0F0F;
+    return (word & HIGH_HALVES) == 0x3030303030303030 &&
+           (((word & LOW_HALVES) + 0x0606060606060606) & HIGH_HALVES) == 0;
+}
+
+/// The number that eight digits in `word` spell, the first in its lowest byte: each step
+/// joins neighbouring groups of digits, in pairs, fours, then the whole.
+constexpr std::uint32_t eight_digits_value(std::uint64_t word) {
+    word -= 0x3030303030303030;
+    word = word * 10 + (word >> 8);
+    constexpr std::uint64_t PAIRS = 0x000000FF000000FF;
+    constexpr std::uint64_t FIRST_PAIRS = 100 + (1000000ULL << 32);
+    constexpr std::uint64_t LAST_PAIRS = 1 + (10000ULL << 32);
+    return static_cast<std::uint32_t>(
+        ((word & PAIRS) * FIRST_PAIRS + ((word >> 16) & PAIRS) * LAST_PAIRS) >> 32);
+}
+static_assert(eight_digits_value(0x3837363534333231) == 12345678);
+static_assert(are_eight_digits(0x3930303030303030) && !are_eight_digits(0x3A30303030303030) &&
+              !are_eight_digits(0x302F303030303030) && !are_eight_digits(0x30303030303030B0));
+
 /// The value of text that is nothing but an optional sign and one to nine digits, as nearly
 /// every number of a file is: every reader here reads such text as that integer, which
 /// cannot overflow. None for any other text, which the full readers take.
 std::optional<std::int32_t> plain_int(std::string_view text) {
     constexpr std::size_t MAX_PLAIN_DIGITS = 9;
-    std::size_t pos = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative || (!text.empty() && text[0] == '+'))
-        pos = 1;
-    if (text.size() == pos || text.size() - pos > MAX_PLAIN_DIGITS)
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative || (p != end && *p == '+'))
+        ++p;
+    const auto digits = static_cast<std::size_t>(end - p);
+    if (digits == 0 || digits > MAX_PLAIN_DIGITS)
         return std::nullopt;
-    std::int32_t value = 0;
-    for (; pos < text.size(); ++pos) {
-        if (!is_digit(text[pos]))
-            return std::nullopt;
-        value = value * 10 + (text[pos] - '0');
+    std::uint32_t value = 0;
+    // Lengths in nanometres have eight or nine digits: the first eight are read together.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (digits >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (!are_eight_digits(word))
+                return std::nullopt;
+            value = eight_digits_value(word);
+            p += 8;
+        }
     }
-    return negative ? -value : value;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    const auto magnitude = static_cast<std::int32_t>(value);
+    return negative ? -magnitude : magnitude;
 }
 
 /// Where a number starts: past the white space, with its sign read.

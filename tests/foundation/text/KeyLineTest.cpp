@@ -57,6 +57,12 @@ TEST(KeyLine, ParseKeyLineSplitsKeyAndParameters) {
          "key",
          {"\xC3\xA9t\xC3\xA9\xE9\xFF\x80\x7F\x80!", "x"}},
         {"key:1234567890123456 12345678,", 3, "key", {"1234567890123456", "12345678"}},
+        // More parameters than a line usually has, a quoted one among those beyond.
+        {"key: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 \"17 a\" 18 \"\" 20",
+         21,
+         "key",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
+          "17 a", "18", "", "20"}},
         // A key ended by a blank leaves its colon to the parameters.
         {"key : a", 3, "key", {":", "a"}},
         {"key:", 1, "key", {}},

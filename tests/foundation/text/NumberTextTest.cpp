@@ -61,6 +61,17 @@ TEST(NumberText, MyAtoiReadsLengthsAndRefusesBadText) {
         {"1 2", 1},
         {"0MIL", 0},
         {"-0MM", 0},
+        // Eight digits are looked at together: a character just beside the digits at any
+        // place of the eight, or as the ninth, leaves the number to the full reader.
+        {"12345678", 12345678},
+        {"+87654321", 87654321},
+        {"-104000000", -104000000},
+        {"1234567x", 1234567},
+        {"1234:678", 1234},
+        {"/2345678", std::nullopt},
+        {"12345678/", 12345678},
+        {"12345678MM", std::nullopt},
+        {"00000008MIL", 203200},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text);
