@@ -8,7 +8,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <functional>
 #include <new>
 #include <numeric>
 #include <stdexcept>
@@ -30,6 +32,21 @@ constexpr int SELECTION_CELL_NM = 2540000;
 /// Side of a cell of the other layers' indexes: 10.16 mm, so that most elements fall in one
 /// cell and a window spans few.
 constexpr int PAINT_CELL_NM = 10160000;
+
+/// The elements filed in bulk that make starting one more thread worth it.
+constexpr std::size_t ELEMENTS_PER_FILING_THREAD = 8192;
+
+/// Calls `work` once for each of 0 .. count - 1 on at most `threads` threads, the calling one
+/// among them, each taking the next number as it comes free.
+void run_on_some_threads(std::size_t count, std::size_t threads,
+                         const std::function<void(std::size_t)>& work) {
+    // Every piece of run_on_threads has returned when it returns, so `next` outlives them.
+    std::atomic<std::size_t> next{0};
+    run_on_threads(std::min(count, threads), [&](std::size_t) {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    });
+}
 
 /// Below this many empty slots a layer is never closed up.
 constexpr std::size_t MIN_EMPTY_SLOTS_TO_CLOSE = 64;
@@ -182,11 +199,15 @@ void CDisplayList::FileInBulk() const {
     // Each layer's index and its elements' filings are touched by one thread at a time: each
     // index first works out its elements' cells and makes their room, then the shares of its
     // rows are filled, the shares of every layer spread over the threads. A layer gets shares
-    // by its part of the elements, so that the selection layer, the biggest, is split.
-    const auto threads = std::size_t(std::max(QThread::idealThreadCount(), 1));
+    // by its part of the elements, so that the selection layer, the biggest, is split. A
+    // thread is started only for so many elements: for fewer, starting it costs more than
+    // it spares.
     std::size_t total = 0;
     for (const LayerTable& table : m_layers)
         total += table.elements.size();
+    const std::size_t threads =
+        std::clamp<std::size_t>(total / ELEMENTS_PER_FILING_THREAD, 1,
+                                std::size_t(std::max(QThread::idealThreadCount(), 1)));
     std::array<std::size_t, MAX_LAYERS> shares{};
     std::size_t all_shares = 0;
     for (int layer = 0; layer < MAX_LAYERS; ++layer) {
@@ -197,8 +218,15 @@ void CDisplayList::FileInBulk() const {
     // Made before any index is touched: once an index has prepared, its shares must be filled.
     std::vector<std::pair<int, std::size_t>> work;
     work.reserve(all_shares);
+    std::array<int, MAX_LAYERS> by_size{};
+    std::iota(by_size.begin(), by_size.end(), 0);
+    // The biggest layers first, so that no thread is left with a big one at the end.
+    std::stable_sort(by_size.begin(), by_size.end(), [&](int a, int b) {
+        return m_layers[a].elements.size() > m_layers[b].elements.size();
+    });
     std::array<std::exception_ptr, MAX_LAYERS> failed;
-    run_on_threads(MAX_LAYERS, [&](std::size_t layer) {
+    run_on_some_threads(MAX_LAYERS, threads, [&](std::size_t n) {
+        const int layer = by_size[n];
         try {
             m_grids[layer]->PrepareBulk(m_layers[layer].elements, shares[layer]);
         } catch (...) {
@@ -208,8 +236,9 @@ void CDisplayList::FileInBulk() const {
     for (int layer = 0; layer < MAX_LAYERS; ++layer)
         for (std::size_t share = 0; share < m_grids[layer]->BulkShares(); ++share)
             work.emplace_back(layer, share);
-    run_on_threads(work.size(),
-                   [&](std::size_t n) { m_grids[work[n].first]->FillBulkShare(work[n].second); });
+    run_on_some_threads(work.size(), threads, [&](std::size_t n) {
+        m_grids[work[n].first]->FillBulkShare(work[n].second);
+    });
     // A layer that could not prepare (memory ran out) keeps its elements waiting.
     for (const std::exception_ptr& e : failed)
         if (e)

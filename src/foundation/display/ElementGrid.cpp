@@ -47,15 +47,15 @@ void ElementGrid::Insert(dl_element* el) {
     Cover(f.cx0, f.cy0, f.cx1, f.cy1);
     for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
         for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
-            std::vector<Entry>& cell = Cell(cx, cy);
-            if (cell.empty()) {
+            Run& run = Cell(cx, cy);
+            // A cell that holds one element soon holds more: room for several at once spares
+            // most of its moving.
+            if (run.size == run.room)
+                MoveRun(run, std::max<std::uint32_t>(FIRST_CELL_ROOM, 2 * run.room));
+            if (run.size == 0)
                 ++m_occupied;
-                // A cell that holds one element soon holds more: room for several at once
-                // spares most of its growing.
-                cell.reserve(FIRST_CELL_ROOM);
-            }
-            PlaceIn(f, cx, cy) = std::uint32_t(cell.size());
-            cell.push_back({f.seq, el});
+            PlaceIn(f, cx, cy) = run.size;
+            m_entries[run.start + run.size++] = {f.seq, el};
         }
     }
 }
@@ -100,9 +100,13 @@ void ElementGrid::PrepareBulk(std::span<dl_element* const> elements, std::size_t
                     ++count[CellIndex(cx, cy)];
         }
         m_places.reserve(m_places.size() + places);
+        // A cell without room for what comes moves its run to the end of the block, with room
+        // for exactly that: the block grows once for all of them.
+        std::size_t more = 0;
         for (std::size_t i = 0; i < m_cells.size(); ++i)
-            if (count[i] > 0)
-                m_cells[i].reserve(m_cells[i].size() + count[i]);
+            if (count[i] > 0 && m_cells[i].size + count[i] > m_cells[i].room)
+                more += m_cells[i].size + count[i];
+        m_entries.reserve(m_entries.size() + more);
         bulk = DealOut(coming, count, std::max<std::size_t>(shares, 1));
     }
     // From here on nothing allocates.
@@ -119,9 +123,15 @@ void ElementGrid::PrepareBulk(std::span<dl_element* const> elements, std::size_t
             f.place = TakePlaces(
                 std::size_t((std::int64_t{f.cx1} - f.cx0 + 1) * (std::int64_t{f.cy1} - f.cy0 + 1)));
     }
-    for (std::size_t i = 0; i < count.size(); ++i)
-        if (count[i] > 0 && m_cells[i].empty())
+    for (std::size_t i = 0; i < count.size(); ++i) {
+        if (count[i] == 0)
+            continue;
+        Run& run = m_cells[i];
+        if (run.size == 0)
             ++m_occupied;
+        if (run.size + count[i] > run.room)
+            MoveRun(run, run.size + count[i]);
+    }
     m_bulk = std::move(bulk);
 }
 
@@ -171,9 +181,9 @@ void ElementGrid::FillBulkShare(std::size_t share) noexcept {
         for (std::int64_t cy = cy0; cy <= cy1; ++cy) {
             for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
                 // Each cell has its room already: this never allocates.
-                std::vector<Entry>& cell = Cell(cx, cy);
-                PlaceIn(f, cx, cy) = std::uint32_t(cell.size());
-                cell.push_back({f.seq, el});
+                Run& run = Cell(cx, cy);
+                PlaceIn(f, cx, cy) = run.size;
+                m_entries[run.start + run.size++] = {f.seq, el};
             }
         }
     }
@@ -200,12 +210,21 @@ std::uint32_t ElementGrid::TakePlaces(std::size_t count) {
     return start;
 }
 
-void ElementGrid::TakeOut(std::vector<Entry>& entries, std::uint32_t at, std::int64_t cx,
-                          std::int64_t cy) {
-    entries[at] = entries.back();
-    entries.pop_back();
-    if (at < entries.size())
+void ElementGrid::TakeOut(Entry* entries, std::uint32_t& size, std::uint32_t at,
+                          std::int64_t cx, std::int64_t cy) {
+    entries[at] = entries[--size];
+    if (at < size)
         PlaceIn(entries[at].el->filing, cx, cy) = at;
+}
+
+void ElementGrid::MoveRun(Run& run, std::uint32_t room) {
+    // Runs are numbered in 32 bits, as the places within a cell are. The run left behind
+    // stays unused until the index is cleared.
+    const auto start = std::uint32_t(m_entries.size());
+    m_entries.resize(m_entries.size() + room);
+    std::copy_n(m_entries.begin() + run.start, run.size, m_entries.begin() + start);
+    run.start = start;
+    run.room = room;
 }
 
 void ElementGrid::Grow(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
@@ -221,10 +240,10 @@ void ElementGrid::Grow(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::i
         nx1 = x1 >= m_x0 + m_columns ? nx1 : m_x0 + m_columns - 1;
         ny1 = y1 >= m_y0 + m_rows ? ny1 : m_y0 + m_rows - 1;
     }
-    std::vector<std::vector<Entry>> cells(std::size_t((nx1 - nx0 + 1) * (ny1 - ny0 + 1)));
+    std::vector<Run> cells(std::size_t((nx1 - nx0 + 1) * (ny1 - ny0 + 1)));
     for (std::int64_t cy = m_y0; cy < m_y0 + m_rows; ++cy)
         for (std::int64_t cx = m_x0; cx < m_x0 + m_columns; ++cx)
-            cells[std::size_t((cy - ny0) * (nx1 - nx0 + 1) + (cx - nx0))] = std::move(Cell(cx, cy));
+            cells[std::size_t((cy - ny0) * (nx1 - nx0 + 1) + (cx - nx0))] = Cell(cx, cy);
     m_cells = std::move(cells);
     m_x0 = nx0;
     m_y0 = ny0;
@@ -238,15 +257,17 @@ void ElementGrid::Erase(dl_element* el) {
         return;
     f.filed = false;
     if (f.wide) {
-        TakeOut(m_wide, f.place, 0, 0);
+        auto size = std::uint32_t(m_wide.size());
+        TakeOut(m_wide.data(), size, f.place, 0, 0);
+        m_wide.pop_back();
         return;
     }
     // Filed cells lie inside the table: it only ever grows.
     for (std::int64_t cy = f.cy0; cy <= f.cy1; ++cy) {
         for (std::int64_t cx = f.cx0; cx <= f.cx1; ++cx) {
-            std::vector<Entry>& cell = Cell(cx, cy);
-            TakeOut(cell, PlaceIn(f, cx, cy), cx, cy);
-            if (cell.empty())
+            Run& run = Cell(cx, cy);
+            TakeOut(m_entries.data() + run.start, run.size, PlaceIn(f, cx, cy), cx, cy);
+            if (run.size == 0)
                 --m_occupied;
         }
     }
@@ -258,6 +279,7 @@ void ElementGrid::Erase(dl_element* el) {
 
 void ElementGrid::Clear() {
     m_cells.clear();
+    m_entries = {};
     m_x0 = m_y0 = m_columns = m_rows = 0;
     m_occupied = 0;
     m_wide.clear();
@@ -279,9 +301,9 @@ std::optional<std::vector<const dl_element*>> ElementGrid::Query(const ElementBo
     const std::int64_t cy0 = std::max(y0, m_y0), cy1 = std::min(y1, m_y0 + m_rows - 1);
     for (std::int64_t cy = cy0; cy <= cy1; ++cy) {
         for (std::int64_t cx = cx0; cx <= cx1; ++cx) {
-            const std::vector<Entry>& cell =
-                m_cells[std::size_t((cy - m_y0) * m_columns + (cx - m_x0))];
-            found.insert(found.end(), cell.begin(), cell.end());
+            const Run& run = m_cells[std::size_t((cy - m_y0) * m_columns + (cx - m_x0))];
+            const auto first = m_entries.begin() + std::ptrdiff_t(run.start);
+            found.insert(found.end(), first, first + std::ptrdiff_t(run.size));
         }
     }
     std::sort(found.begin(), found.end(),

@@ -11,7 +11,9 @@
 // table of elements is needed; the filing also tells the element's place in each of its
 // cells, so that taking an element out never searches a cell, however full. The places of
 // the elements filed under several cells lie side by side in one table of the index, so
-// that filing an element allocates nothing of its own.
+// that filing an element allocates nothing of its own. The cells' entries lie in one block
+// too, each cell's run of them with room to grow; a cell whose run is full moves it to the
+// end of the block with twice the room, so that a cell costs no allocation of its own.
 // Many elements at once (a board read) are filed in bulk: their cells are counted first, so
 // that the table grows once and each cell makes its room once, and then they are put in
 // their cells by shares of the table's rows, which other threads may fill at the same time.
@@ -79,8 +81,17 @@ private:
     }
     /// Where the element stands in cell (cx, cy), or in the list of wide elements.
     std::uint32_t& PlaceIn(dl_filing& f, std::int64_t cx, std::int64_t cy);
-    /// Takes the entry at `at` out of `entries` by moving the last one into its place.
-    void TakeOut(std::vector<Entry>& entries, std::uint32_t at, std::int64_t cx, std::int64_t cy);
+    /// Where a cell's entries lie in m_entries: `size` of them from `start`, with room for
+    /// `room`.
+    struct Run {
+        std::uint32_t start = 0, size = 0, room = 0;
+    };
+    /// Takes the entry at `at` out of the `size` entries from `entries` by moving the last
+    /// one into its place; one entry fewer is left.
+    void TakeOut(Entry* entries, std::uint32_t& size, std::uint32_t at, std::int64_t cx,
+                 std::int64_t cy);
+    /// Moves a cell's run to the end of m_entries with room for `room` entries.
+    void MoveRun(Run& run, std::uint32_t room);
     /// The start of `count` free places side by side in m_places.
     std::uint32_t TakePlaces(std::size_t count);
     /// Grows the table, when it must, to hold the cells x0..x1 by y0..y1.
@@ -90,7 +101,7 @@ private:
             Grow(x0, y0, x1, y1);
     }
     void Grow(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
-    std::vector<Entry>& Cell(std::int64_t cx, std::int64_t cy) {
+    Run& Cell(std::int64_t cx, std::int64_t cy) {
         return m_cells[std::size_t((cy - m_y0) * m_columns + (cx - m_x0))];
     }
     /// Works out the cells of an element and whether it is wide; returns the number of its
@@ -114,7 +125,9 @@ private:
     int m_cell;
     ElementBoxOf m_box_of;
     /// Cells m_x0 .. m_x0 + m_columns - 1 by m_y0 .. m_y0 + m_rows - 1, row by row.
-    std::vector<std::vector<Entry>> m_cells;
+    std::vector<Run> m_cells;
+    /// The entries of every cell, each cell's in its run.
+    std::vector<Entry> m_entries;
     std::int64_t m_x0 = 0, m_y0 = 0, m_columns = 0, m_rows = 0;
     std::size_t m_occupied = 0;
     std::vector<Entry> m_wide;
