@@ -23,7 +23,9 @@ public:
     }
 
     int operator()(int n) const {
-        return static_cast<int>((std::int64_t{n} * m_multiplier) >> m_shift) + (n < 0 ? 1 : 0);
+        // The correction is added before narrowing: for the lowest length at a scale of 1 the
+        // floor lies one below the range of int.
+        return static_cast<int>(((std::int64_t{n} * m_multiplier) >> m_shift) + (n < 0 ? 1 : 0));
     }
 
 private:

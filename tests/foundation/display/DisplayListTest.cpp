@@ -37,8 +37,8 @@ TEST(DisplayList, EveryCoordinateIsTruncatedTowardZeroAtEveryScale) {
         for (const int k : {0, 1, 2, 7, 1000, 845 * 1000})
             for (const int d : {-1, 0, 1})
                 for (const int sign : {-1, 1})
-                    if (std::int64_t{k} * scale + d <= INT_MAX)
-                        lengths.push_back(sign * (k * scale + d));
+                    if (const std::int64_t length = std::int64_t{k} * scale + d; length <= INT_MAX)
+                        lengths.push_back(static_cast<int>(sign * length));
         for (int bit = 0; bit < 31; ++bit)
             for (const int d : {-1, 0, 1})
                 for (const int sign : {-1, 1})
