@@ -138,10 +138,13 @@ public:
 
     // --- Connections and trace editing (Connections.cpp, TraceEditing.cpp) ---------------
     /// A new connection of one ratline; nullopt (nothing added) unless both pins have a part
-    /// with a footprint that has the pin's name.
-    std::optional<int> AddPinToPinConnection(cnet& net, int p1, int p2);
-    /// A new stub with no segment at pin p; nullopt when the pin has no part.
-    std::optional<int> AddStubConnection(cnet& net, int p);
+    /// with a footprint that has the pin's name. Its lists have room for a route of
+    /// `route_segments` segments.
+    std::optional<int> AddPinToPinConnection(cnet& net, int p1, int p2,
+                                             std::size_t route_segments = 1);
+    /// A new stub with no segment at pin p; nullopt when the pin has no part. Its lists have
+    /// room for `route_segments` segments.
+    std::optional<int> AddStubConnection(cnet& net, int p, std::size_t route_segments = 0);
     /// A copy of `source` (a connection of another list whose pins have the same indices in
     /// `net`) as it stands, vertex by vertex, drawn; each tee id goes through `tee_id`. None
     /// (nothing added) when its pins are not on the board.
