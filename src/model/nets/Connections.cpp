@@ -5,6 +5,7 @@
 
 #include "model/nets/PartPinLinks.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -19,7 +20,8 @@ bool has_branch_end(const cnet& net, int tee_id) {
 
 } // namespace
 
-std::optional<int> CNetList::AddPinToPinConnection(cnet& net, int p1, int p2) {
+std::optional<int> CNetList::AddPinToPinConnection(cnet& net, int p1, int p2,
+                                                   std::size_t route_segments) {
     const std::optional<PinPlace> start = GetPinPlace(net.pin.at(p1));
     const std::optional<PinPlace> end = GetPinPlace(net.pin.at(p2));
     if (!start || !end)
@@ -27,6 +29,9 @@ std::optional<int> CNetList::AddPinToPinConnection(cnet& net, int p1, int p2) {
     cconnect c(*this);
     c.start_pin = p1;
     c.end_pin = p2;
+    route_segments = std::max<std::size_t>(route_segments, 1);
+    c.seg.reserve(route_segments);
+    c.vtx.reserve(route_segments + 1);
     cseg& s = c.seg.emplace_back(*this);
     s.layer = LAY_RAT_LINE;
     for (const PinPlace& place : {*start, *end}) {
@@ -42,12 +47,14 @@ std::optional<int> CNetList::AddPinToPinConnection(cnet& net, int p1, int p2) {
     return ic;
 }
 
-std::optional<int> CNetList::AddStubConnection(cnet& net, int p) {
+std::optional<int> CNetList::AddStubConnection(cnet& net, int p, std::size_t route_segments) {
     const cpin& pin = net.pin.at(p);
     if (!m_plist || !pin.part)
         return std::nullopt;
     cconnect c(*this);
     c.start_pin = p;
+    c.seg.reserve(route_segments);
+    c.vtx.reserve(route_segments + 1);
     cvertex& v = c.vtx.emplace_back(*this);
     const Point point = m_plist->GetPinPointByName(*pin.part, pin.pin_name);
     v.x = point.x;
@@ -153,17 +160,15 @@ std::optional<int> CNetList::InstallConnection(cnet& net, const ConnectionData& 
 
 std::optional<int> CNetList::BuildConnection(cnet& net, const ConnectionData& data,
                                              const ConnectionInstall& how) {
+    // Made with room for the whole route: its lists are allocated once.
     const std::optional<int> created =
-        data.end_pin ? AddPinToPinConnection(net, data.start_pin, *data.end_pin)
-                     : AddStubConnection(net, data.start_pin);
+        data.end_pin ? AddPinToPinConnection(net, data.start_pin, *data.end_pin, data.seg.size())
+                     : AddStubConnection(net, data.start_pin, data.seg.size());
     if (!created)
         return std::nullopt;
     const int ic = *created;
     net.connect[ic].locked = data.locked;
     const int n = static_cast<int>(data.seg.size());
-    // Room for the whole route at once: a long trace grows its lists only once.
-    net.connect[ic].seg.reserve(data.seg.size());
-    net.connect[ic].vtx.reserve(data.seg.size() + 1);
     for (int is = 0; is < n; ++is) {
         const ConnectionData::Segment& s = data.seg[is];
         const ConnectionData::Vertex& v = data.vtx.at(is + 1);

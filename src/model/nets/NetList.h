@@ -138,10 +138,13 @@ public:
 
     // --- Connections and trace editing (Connections.cpp, TraceEditing.cpp) ---------------
     /// A new connection of one ratline; nullopt (nothing added) unless both pins have a part
-    /// with a footprint that has the pin's name.
-    std::optional<int> AddPinToPinConnection(cnet& net, int p1, int p2);
-    /// A new stub with no segment at pin p; nullopt when the pin has no part.
-    std::optional<int> AddStubConnection(cnet& net, int p);
+    /// with a footprint that has the pin's name. Its lists have room for a route of
+    /// `route_segments` segments.
+    std::optional<int> AddPinToPinConnection(cnet& net, int p1, int p2,
+                                             std::size_t route_segments = 1);
+    /// A new stub with no segment at pin p; nullopt when the pin has no part. Its lists have
+    /// room for `route_segments` segments.
+    std::optional<int> AddStubConnection(cnet& net, int p, std::size_t route_segments = 0);
     /// A copy of `source` (a connection of another list whose pins have the same indices in
     /// `net`) as it stands, vertex by vertex, drawn; each tee id goes through `tee_id`. None
     /// (nothing added) when its pins are not on the board.
@@ -189,7 +192,7 @@ public:
     /// ends every index, or DropTeeIndex; meanwhile no connection of the net may be erased
     /// or reordered.
     void IndexTeesWhileInstalling(const cnet& net) { BuildTeeIndex(net); }
-    void DropTeeIndex() { m_tee_index.reset(); }
+    void DropTeeIndex() { m_tee_index.Clear(); }
     /// The same index for the life of the scope, for a pass over one net that moves
     /// vertices, unroutes, reroutes, splits and merges segments and draws connections, but
     /// erases or reorders no connection and gives no vertex a new tee id (moving a group
@@ -455,8 +458,20 @@ private:
     /// when the index was built, by their position then, in order; and the positions of the
     /// connections erased since, the latest last.
     struct TeeIndex {
-        const cnet* net = nullptr;
-        std::unordered_map<int, std::vector<int>> connections;
+        using Connections = std::unordered_map<int, std::vector<int>>;
+
+        /// Ends the index. A map that holds nothing is left as it is; one that holds tees is
+        /// given up with its buckets, since clearing it would wipe, for every later net, all
+        /// the buckets that a net of many tees grew.
+        void Clear() {
+            net = nullptr;
+            if (!connections.empty())
+                connections = Connections();
+            erased.clear();
+        }
+
+        const cnet* net = nullptr; ///< the net indexed; null while there is no index
+        Connections connections;
         std::vector<int> erased; ///< falling: each erase is below every earlier one
     };
     /// Builds the index of the net's tees for TeeJoinsLayers and FindTeeVertexInNet, which
@@ -556,7 +571,7 @@ private:
     std::unordered_set<int> m_tee_in_use;
     /// Where the tees of one net are, while a pass over it redraws connections without
     /// changing them (TeeIndexScope); none otherwise.
-    std::unique_ptr<TeeIndex> m_tee_index;
+    TeeIndex m_tee_index;
     bool m_bSMT_connect = false; ///< pad-only pins join areas of their net
     AreaMessageSwitches m_area_messages;
 };

@@ -113,15 +113,15 @@ ViaPad CNetList::GetViaPadOnLayer(const cnet& net, int ic, int iv, int layer) co
 template <class Visit>
 std::optional<bool> CNetList::VisitIndexedTeeConnections(const cnet& net, int tee_id,
                                                          Visit visit) const {
-    if (!m_tee_index || m_tee_index->net != &net)
+    if (m_tee_index.net != &net)
         return std::nullopt;
-    const auto it = m_tee_index->connections.find(tee_id);
-    if (it == m_tee_index->connections.end())
+    const auto it = m_tee_index.connections.find(tee_id);
+    if (it == m_tee_index.connections.end())
         return false;
     // Each erase was at or below every connection erased before it, so it moved only those
     // above it down by one, and a connection's position now is its position then less the
     // erases below it.
-    const std::vector<int>& erased = m_tee_index->erased;
+    const std::vector<int>& erased = m_tee_index.erased;
     for (const int ic : it->second) {
         if (std::binary_search(erased.begin(), erased.end(), ic, std::greater<>()))
             continue;
@@ -167,30 +167,30 @@ bool CNetList::TeeJoinsLayers(const cnet& net, int tee_id) const {
 }
 
 void CNetList::BuildTeeIndex(const cnet& net) {
-    auto index = std::make_unique<TeeIndex>();
-    index->net = &net;
+    TeeIndex& index = m_tee_index;
+    index.Clear();
+    index.net = &net;
     for (int ic = 0; ic < net.NumCons(); ++ic) {
         const cconnect& c = net.connect[ic];
         for (int j = 1; j <= c.NumSegs(); ++j) {
             if (!c.vtx[j].tee_ID)
                 continue;
-            std::vector<int>& holders = index->connections[c.vtx[j].tee_ID];
+            std::vector<int>& holders = index.connections[c.vtx[j].tee_ID];
             if (holders.empty() || holders.back() != ic)
                 holders.push_back(ic);
         }
     }
-    m_tee_index = std::move(index);
 }
 
 void CNetList::TeeIndexVertexTagged(const cnet& net, int ic, int tee_id) {
-    if (!m_tee_index || m_tee_index->net != &net || tee_id == 0)
+    if (m_tee_index.net != &net || tee_id == 0)
         return;
-    std::vector<int>& holders = m_tee_index->connections[tee_id];
+    std::vector<int>& holders = m_tee_index.connections[tee_id];
     if (!holders.empty() && holders.back() == ic)
         return;
     // The lists hold positions at the time of filing in rising order, which a new last
     // connection keeps only while no erase has moved the others.
-    if (!m_tee_index->erased.empty() || ic != net.NumCons() - 1 ||
+    if (!m_tee_index.erased.empty() || ic != net.NumCons() - 1 ||
         (!holders.empty() && holders.back() > ic)) {
         DropTeeIndex();
         return;
@@ -199,8 +199,8 @@ void CNetList::TeeIndexVertexTagged(const cnet& net, int ic, int tee_id) {
 }
 
 void CNetList::TeeIndexConnectionErased(int ic) {
-    if (m_tee_index)
-        m_tee_index->erased.push_back(ic);
+    if (m_tee_index.net)
+        m_tee_index.erased.push_back(ic);
 }
 
 std::optional<int> CNetList::FindTeeId(int tee_id) const {

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace {
@@ -38,6 +39,15 @@ constexpr double INTERIOR_FORCED_VIAS_AFTER = 1.312001;
 
 [[noreturn]] void parse_error() {
     throw CorvaneError(std::string(PARSE_MESSAGE));
+}
+
+/// The most records of a net that the reader makes room for ahead, whatever count the net's
+/// line claims: the counts are checked only as the records are read.
+constexpr int RESERVED_RECORDS_MAX = 4096;
+
+/// Room to make for `count` records that a net's line announces.
+std::size_t room_for(int count) {
+    return static_cast<std::size_t>(std::clamp(count, 0, RESERVED_RECORDS_MAX));
 }
 
 /// How far an area's drawing reaches around a corner: half its selector.
@@ -56,25 +66,25 @@ void check_reach(std::string_view line, Length x, Length y, double half) {
 }
 
 /// The first `count` characters of UTF-8 text.
-std::string first_chars(std::string_view text, int count) {
+std::string_view first_chars(std::string_view text, int count) {
     std::size_t end = 0;
     for (int chars = 0; end < text.size(); ++end) {
         const bool continuation = (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;
         if (!continuation && chars++ == count)
             break;
     }
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
 }
 
 class NetsSectionReader {
 public:
     NetsSectionReader(CNetList& nets, TextFileReader& file, double version,
                       const FileLayerMap& layers)
-        : m_nets(nets), m_file(file),
+        : m_nets(nets), m_file(file), m_section_start(file.Position()),
           m_layers(layers), m_install{.interior_forced_vias = version > INTERIOR_FORCED_VIAS_AFTER,
                                       .draw = false},
-          m_names(NamesInSection()), m_renamer(NET_NAME_MAX, [this](std::string_view name) {
-              return m_nets.FindNet(name) || m_names.contains(name);
+          m_renamer(NET_NAME_MAX, [this](std::string_view name) {
+              return m_nets.FindNet(name) || SectionNames().contains(name);
           }) {}
 
     /// The net whose line starts at `position`.
@@ -93,19 +103,22 @@ private:
     void ReadConnection(cnet& net);
     void ReadArea(cnet& net, int ia);
 
-    /// The net names of the section from the file's position on, as the reader takes them;
-    /// the file is left where it was.
+    /// Every net name of the section, as the reader takes them. They are gathered when a
+    /// net's name is first found taken, which most files never ask.
+    const std::set<std::string, std::less<>>& SectionNames();
+    /// The net names of the section from its start on; the file is left where it was.
     std::set<std::string, std::less<>> NamesInSection();
 
     CNetList& m_nets;
     TextFileReader& m_file;
+    std::uint64_t m_section_start; ///< the position of the section's first line after its header
     const FileLayerMap& m_layers;
     ConnectionInstall m_install;
     /// The connection being read; its lists keep their room from one connection to the next.
     ConnectionData m_data;
     std::string_view m_line_text; ///< the text of m_line, for messages
     KeyLineView m_line; ///< the line last split, its vector reused from line to line
-    std::set<std::string, std::less<>> m_names; ///< every net name of the section
+    std::optional<std::set<std::string, std::less<>>> m_names; ///< SectionNames, once gathered
     DuplicateRenamer m_renamer;
     std::vector<RenamedRecord> m_renamed;
 };
@@ -115,8 +128,16 @@ std::string net_name(std::string_view param) {
     return std::string(trim(first_chars(param, NET_NAME_MAX)));
 }
 
+const std::set<std::string, std::less<>>& NetsSectionReader::SectionNames() {
+    if (!m_names)
+        m_names = NamesInSection();
+    return *m_names;
+}
+
 std::set<std::string, std::less<>> NetsSectionReader::NamesInSection() {
-    const std::uint64_t start = m_file.Position();
+    const std::uint64_t resume = m_file.Position();
+    const std::uint64_t start = m_section_start;
+    m_file.Seek(start);
     // The section ends at the next header; only the lines that hold its '[', and then those
     // that hold "net:", need a look.
     std::uint64_t past_header = std::numeric_limits<std::uint64_t>::max();
@@ -139,7 +160,7 @@ std::set<std::string, std::less<>> NetsSectionReader::NamesInSection() {
         if (!m_line.params.empty())
             names.insert(net_name(m_line.params[0]));
     }
-    m_file.Seek(start);
+    m_file.Seek(resume);
     return names;
 }
 
@@ -181,6 +202,8 @@ void NetsSectionReader::ReadNet(const KeyLine& line, std::uint64_t position) {
     cnet& net = *m_nets.AddNet(name, npins, my_atoi(line.params[4]), my_atoi(line.params[5]),
                                my_atoi(line.params[6]));
     net.visible = line.params.size() < 8 || my_atoi(line.params[7]) != 0;
+    net.pin.reserve(room_for(npins));
+    net.connect.reserve(room_for(ncons));
     for (int ip = 0; ip < npins; ++ip)
         ReadPin(net);
     // Ended by the clean-up below, or by LoadNetsSection when the text is refused.
