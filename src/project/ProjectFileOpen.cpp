@@ -159,6 +159,9 @@ bool CCorvaneDoc::FileOpen(const std::string& path) {
         renamed_nets =
             m_nlist->LoadNetsSection(*file, m_read_version, m_file_layer_map, m_prompter);
         m_tlist->LoadTextsSection(*file, m_file_layer_map, m_prompter);
+        // Here, so that memory running out while the elements are filed is told as a failed
+        // open.
+        m_dlist->EndFilingHold();
     } catch (const std::exception& e) {
         // What was read stays on the board, but the project is not open; the next File
         // command empties it.

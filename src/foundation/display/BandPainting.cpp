@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <latch>
 #include <memory>
 #include <vector>
@@ -80,8 +81,15 @@ void run_on_threads(std::size_t count, const std::function<void(std::size_t)>& w
     };
     QThreadPool& pool = *QThreadPool::globalInstance();
     const auto threads = std::size_t(std::max(QThread::idealThreadCount(), 1));
-    for (std::size_t i = 1; i < std::min(count, threads); ++i)
-        pool.start(take_pieces);
+    for (std::size_t i = 1; i < std::min(count, threads); ++i) {
+        try {
+            pool.start(take_pieces);
+        } catch (const std::exception&) {
+            // No thread to be had (memory ran out): those started and this one take every
+            // piece, so that the pieces handed out are never left behind.
+            break;
+        }
+    }
     take_pieces();
     shared->done.wait();
 }

@@ -42,10 +42,17 @@ void run_on_some_threads(std::size_t count, std::size_t threads,
                          const std::function<void(std::size_t)>& work) {
     // Every piece of run_on_threads has returned when it returns, so `next` outlives them.
     std::atomic<std::size_t> next{0};
-    run_on_threads(std::min(count, threads), [&](std::size_t) {
+    const auto take = [&](std::size_t) {
         for (std::size_t i = next++; i < count; i = next++)
             work(i);
-    });
+    };
+    try {
+        run_on_threads(std::min(count, threads), take);
+    } catch (const std::exception&) {
+        // Memory ran out before any thread could start: the calling thread does the work, so
+        // that no index is left prepared and not filled.
+        take(0);
+    }
 }
 
 /// Below this many empty slots a layer is never closed up.
@@ -254,8 +261,7 @@ FilingHold::~FilingHold() {
     try {
         m_dl.EndFilingHold();
     } catch (const std::exception&) {
-        // Memory ran out: what still waits is filed when the index is next asked, where the
-        // shortage can be told.
+        // Memory ran out: what still waits is filed when the index is next asked.
     }
 }
 

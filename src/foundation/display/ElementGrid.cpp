@@ -210,8 +210,8 @@ std::uint32_t ElementGrid::TakePlaces(std::size_t count) {
     return start;
 }
 
-void ElementGrid::TakeOut(Entry* entries, std::uint32_t& size, std::uint32_t at,
-                          std::int64_t cx, std::int64_t cy) {
+void ElementGrid::TakeOut(Entry* entries, std::uint32_t& size, std::uint32_t at, std::int64_t cx,
+                          std::int64_t cy) {
     entries[at] = entries[--size];
     if (at < size)
         PlaceIn(entries[at].el->filing, cx, cy) = at;

@@ -16,8 +16,8 @@ CUniqueIdPool::CUniqueIdPool() : m_words(WORDS, 0u), m_random(0) {}
 
 int CUniqueIdPool::GetNewId() {
     const int id = DrawNewId();
-    // The next id most likely comes from the word of the next draw, which lies anywhere in
-    // the pool's 256 KiB: it is fetched now, while the caller goes on.
+    // The next id most likely comes from the word of the next draw, which may lie anywhere
+    // in the pool's table: it is fetched now, while the caller goes on.
     __builtin_prefetch(&m_words[static_cast<std::size_t>(m_random.peek() & 0xFFFF)]);
     return id;
 }

@@ -353,8 +353,8 @@ Rect CPolyLine::GetContourExtent(int contour) const {
 
 // --- Inside test ---------------------------------------------------------------------
 
-void CPolyLine::CountLineCrossings(int contour, double intercept, double slope, Length x,
-                                   Length y, LineCrossingCount& count) const {
+void CPolyLine::CountLineCrossings(int contour, double intercept, double slope, Length x, Length y,
+                                   LineCrossingCount& count) const {
     const int first = GetContourFirstCorner(contour);
     const int last = GetContourLastCorner(contour);
     for (int i = first; i <= last; ++i) {

@@ -122,8 +122,7 @@ private:
 /// or the end, and counts even when it is empty; the walk resumes just past the closing
 /// quote. Only the very first parameter opens with a quote at the start of the text itself,
 /// not after a separator.
-template <typename Params>
-void parse_params(std::string_view text, Params& params) {
+template <typename Params> void parse_params(std::string_view text, Params& params) {
     const char* p = text.data();
     const char* const end = p + text.size();
     const auto quoted_from = [&](const char* quote) {
@@ -176,8 +175,7 @@ struct KeyAndResult {
 };
 
 /// Splits `line` as parse_key_line does, adding its parameters to `params`.
-template <typename Params>
-KeyAndResult split_line(std::string_view line, Params& params) {
+template <typename Params> KeyAndResult split_line(std::string_view line, Params& params) {
     const std::string_view text = trimmed(line);
     if (text.empty() || text.front() == '/')
         return {};

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <optional>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -461,9 +462,14 @@ public:
     /// The painted elements by their numbers in the order they were added.
     static std::vector<std::size_t> Named(const std::vector<const dl_element*>& found,
                                           const std::vector<dl_element*>& set) {
+        std::unordered_map<const dl_element*, std::size_t> number;
+        for (std::size_t k = 0; k < set.size(); ++k)
+            number.emplace(set[k], k);
         std::vector<std::size_t> numbers;
-        for (const dl_element* el : found)
-            numbers.push_back(std::size_t(std::find(set.begin(), set.end(), el) - set.begin()));
+        for (const dl_element* el : found) {
+            const auto it = number.find(el);
+            numbers.push_back(it == number.end() ? set.size() : it->second);
+        }
         return numbers;
     }
 
@@ -501,6 +507,13 @@ TEST(ElementGrid, AListHoldingItsFilingAnswersAsOneFilingEachElementAsItComes) {
           {Step::Ask, 3},
           {Step::Remove, 20},
           {Step::Ask, 3}}},
+        {"a board big enough to be filed on several threads",
+         {{Step::Add, 40000},
+          {Step::Remove, 50},
+          {Step::Move, 50},
+          {Step::EndHold, 1},
+          {Step::Ask, 4},
+          {Step::Hold, 1}}},
         {"a layer cleared while elements wait",
          {{Step::Add, 200}, {Step::ClearLayer, 1}, {Step::Add, 50}, {Step::Ask, 5}}},
         {"everything cleared, then read again",
